@@ -1,0 +1,44 @@
+#pragma once
+// A key-value store kept as one JSON file, opened by name. Flush writes a
+// temporary file, syncs it, renames it over the old one and syncs the folder,
+// so a crash leaves the old or the new store whole. A file that cannot be read
+// is set aside (renamed, never deleted) and the store opens empty.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+class LocalStore {
+public:
+    // $ORVENNE_DATA_DIR, else $XDG_DATA_HOME/orvenne, else ~/.local/share/orvenne.
+    static std::filesystem::path dataDir();
+
+    // Never throws: problems are reported on the debug output.
+    static std::unique_ptr<LocalStore> open(const std::string& name);
+
+    bool has(const std::string& key) const;
+    // nullptr when absent.
+    const nlohmann::json* get(const std::string& key) const;
+    void set(const std::string& key, nlohmann::json value);
+    void remove(const std::string& key);
+    void clear();
+    const nlohmann::json& data() const { return _data; }
+
+    // Writes the whole store; false (and a report) when it could not, in
+    // which case the file on disk is as it was.
+    bool flush(bool sync = true);
+
+    const std::filesystem::path& path() const { return _path; }
+    const std::string& name() const { return _name; }
+
+private:
+    LocalStore(std::string name, std::filesystem::path path);
+    std::string _name;
+    std::filesystem::path _path;
+    nlohmann::json _data = nlohmann::json::object();
+};
+
+}  // namespace platform

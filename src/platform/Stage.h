@@ -1,0 +1,100 @@
+#pragma once
+// The stage: the root of the display, the one clock and the event loop.
+// Every event runs under its own catch: an error ends that event only, goes to
+// the debug output and is kept for the play driver.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Clip.h"
+#include "platform/Lifecycle.h"
+#include "platform/Signal.h"
+#include "platform/Tween.h"
+
+namespace platform {
+
+class Timer;
+
+class Stage {
+public:
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 480;
+    static constexpr int kFps = 30;
+
+    Stage();
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    // The stage most recently made; timers, tweens and calls go there.
+    static Stage& current();
+    static bool exists();
+
+    Clip& root() { return *_root; }
+
+    // --- clock
+    std::int64_t nowUs() const { return _nowUs; }
+    double nowMs() const { return _nowUs / 1000.0; }
+    std::int64_t frameCount() const { return _frames; }
+    // Moves the clock, running every timer tick, tween step and frame due in order.
+    void advance(double ms);
+
+    // --- input
+    // A tap at a point of the design area; returns the clip it landed on.
+    Clip* tapAt(float x, float y);
+    // The clip a tap at that point would land on.
+    Clip* hitTest(float x, float y) { return _root->hitTest(x, y); }
+    // A point where a tap lands on the clip (or inside it), if any.
+    bool findTapPoint(Clip* clip, Point& out);
+    void backKey();
+
+    // --- events
+    // Runs fn as one event: an error it raises is reported and swallowed.
+    void runEvent(const std::string& what, const std::function<void()>& fn);
+    const std::vector<std::string>& errors() const { return _errors; }
+    void clearErrors() { _errors.clear(); }
+    Signal<const std::string&> signalOnError;
+    // Runs after each event ends (the game writes its pending save here).
+    Signal<> signalOnEventEnd;
+
+    Lifecycle& lifecycle() { return _lifecycle; }
+    Tweens& tweens() { return _tweens; }
+
+    // The language whose captions the art shows (1 English, 2 Spanish).
+    int captionLanguage() const { return _captionLanguage; }
+    void setCaptionLanguage(int index) { _captionLanguage = index; }
+
+    // --- used by timers, calls and clips
+    void addTimer(Timer* t);
+    void removeTimer(Timer* t);
+    std::uint64_t addCall(std::int64_t dueUs, std::function<void()> fn);
+    void cancelCall(std::uint64_t id);
+    void forgetClip(const Clip* clip);
+
+private:
+    void runFrame();
+    std::int64_t nextFrameUs() const;
+
+    std::unique_ptr<Clip> _root;
+    std::int64_t _nowUs = 0;
+    std::int64_t _frames = 0;
+    std::vector<Timer*> _timers;
+    struct Call {
+        std::int64_t dueUs;
+        std::uint64_t id;
+        std::function<void()> fn;
+    };
+    std::vector<Call> _calls;
+    std::uint64_t _nextCallId = 0;
+    Tweens _tweens;
+    Lifecycle _lifecycle;
+    std::vector<std::string> _errors;
+    int _captionLanguage = 1;
+    int _eventDepth = 0;
+    Stage* _previous = nullptr;
+};
+
+}  // namespace platform
