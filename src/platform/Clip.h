@@ -112,6 +112,7 @@ public:
 
 private:
     void enterFrame(int frame);
+    bool stopsAt(int frame) const;
     void applyPlacements();
 
     std::string _name;

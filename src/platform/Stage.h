@@ -94,6 +94,7 @@ private:
     std::vector<std::string> _errors;
     int _captionLanguage = 1;
     int _eventDepth = 0;
+    std::vector<Clip*>* _frameClips = nullptr;
     Stage* _previous = nullptr;
 };
 

@@ -15,10 +15,10 @@ enum class Ease { Linear, QuadOut, QuadIn, QuadInOut };
 double easeValue(Ease ease, double t);
 
 struct TweenVars {
-    std::optional<float> x, y, alpha;
+    std::optional<float> x = {}, y = {}, alpha = {};
     double delayMs = 0;
     Ease ease = Ease::QuadOut;
-    std::function<void()> onComplete;
+    std::function<void()> onComplete = {};
 };
 
 class Tweens {
