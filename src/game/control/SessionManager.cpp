@@ -1,0 +1,134 @@
+#include "control/SessionManager.h"
+
+#include <cmath>
+#include <exception>
+#include <limits>
+
+#include "platform/Debug.h"
+#include "platform/LocalStore.h"
+
+namespace {
+
+void report(const std::string& store, const std::string& what) { platform::debugLine(store + ": " + what); }
+
+// A play time the timer can count on from: a whole or fractional number of
+// seconds, not negative, that fits 32 bits. Anything else restores as 0.
+void checkTimerCounter(const std::string& store, nlohmann::json& record)
+{
+    const std::string& key = SessionManager::KEY_TIMER_COUNTER;
+    auto it = record.find(key);
+    std::string problem;
+    if (it == record.end()) {
+        problem = "has no " + key;
+    } else if (!it->is_number()) {
+        problem = "has a " + key + " that is not a number (" + it->dump() + ")";
+    } else {
+        double seconds = it->get<double>();
+        if (!std::isfinite(seconds))
+            problem = "has a " + key + " that is not a finite number";
+        else if (seconds < 0)
+            problem = "has a negative " + key + " (" + it->dump() + ")";
+        else if (seconds > std::numeric_limits<std::uint32_t>::max())
+            problem = "has a " + key + " too large to count on from (" + it->dump() + ")";
+    }
+    if (problem.empty()) return;
+    report(store, SessionManager::KEY_GAME_DATA + " " + problem + "; the play time restores as 0");
+    record[key] = 0;
+}
+
+}  // namespace
+
+std::string SessionManager::storeName(unsigned sessionId) { return STORE_NAME_PREFIX + std::to_string(sessionId); }
+
+void SessionManager::saveSession(unsigned sessionId, const GameConfig& gameConfig,
+                                 const RecordSource& getSaveData) const
+{
+    const std::string name = storeName(sessionId);
+    // The record is built before anything is written, so a record that
+    // cannot be built never leaves half a save behind.
+    nlohmann::json record;
+    try {
+        record = getSaveData();
+    } catch (const std::exception& e) {
+        report(name, std::string("not saved: the game record could not be built: ") + e.what());
+        return;
+    } catch (...) {
+        report(name, "not saved: the game record could not be built");
+        return;
+    }
+    if (!record.is_object()) {
+        report(name, "not saved: the game record is not a record (" + std::string(record.type_name()) + ")");
+        return;
+    }
+
+    auto store = platform::LocalStore::open(name);
+    store->set(KEY_LANGUAGE, gameConfig.language());
+    store->set(KEY_HAND_DEXTERITY, gameConfig.handDexterityId());
+    store->set(KEY_SFX, gameConfig.sfxOn());
+    store->set(KEY_GAME_DATA, std::move(record));
+    // A failed flush is reported by the store and leaves the old file whole.
+    store->flush();
+}
+
+bool SessionManager::loadData(unsigned sessionId, GameConfig& gameConfig, const RecordSink& restoreSavedData) const
+{
+    const std::string name = storeName(sessionId);
+    auto store = platform::LocalStore::open(name);
+
+    const nlohmann::json* language = store->get(KEY_LANGUAGE);
+    if (!language) return false;
+    if (!language->is_string()) {
+        report(name, KEY_LANGUAGE + " is not a text (" + language->dump() + "); no saved game");
+        return false;
+    }
+    const GameConfig before = gameConfig;
+    gameConfig.setLanguage(language->get<std::string>());
+
+    if (const nlohmann::json* sfx = store->get(KEY_SFX)) {
+        if (sfx->is_boolean())
+            gameConfig.setSfxOn(sfx->get<bool>());
+        else
+            report(name, KEY_SFX + " is not a boolean (" + sfx->dump() +
+                             "); the sound setting is left as it was");
+    }
+
+    if (const nlohmann::json* hand = store->get(KEY_HAND_DEXTERITY)) {
+        if (!hand->is_string()) {
+            report(name, KEY_HAND_DEXTERITY + " is not a text (" + hand->dump() + "); the hand is left as it was");
+        } else if (*hand == GameConfig::HANDDEXTERITY_ID_LEFTHANDED ||
+                   *hand == GameConfig::HANDDEXTERITY_ID_RIGHTHANDED) {
+            gameConfig.setHandDexterityId(hand->get<std::string>());
+        } else {
+            report(name, KEY_HAND_DEXTERITY + " is neither left nor right (" + hand->dump() + "); right it is");
+            gameConfig.setHandDexterityId(GameConfig::HANDDEXTERITY_ID_RIGHTHANDED);
+        }
+    }
+
+    if (const nlohmann::json* gameData = store->get(KEY_GAME_DATA)) {
+        if (!gameData->is_object()) {
+            report(name, KEY_GAME_DATA + " is not a record (" + std::string(gameData->type_name()) +
+                             "); the game starts from the beginning");
+            return true;
+        }
+        platform::debugLine("restoring game_data");
+        nlohmann::json record = *gameData;
+        checkTimerCounter(name, record);
+        bool failed = true;
+        std::string failure = "unknown error";
+        try {
+            restoreSavedData(record);
+            failed = false;
+        } catch (const std::exception& e) {
+            failure = e.what();
+        } catch (...) {
+        }
+        if (failed) {
+            // Half a restored game is no game to resume: the player starts
+            // anew, as on a first run, and the first save replaces the record.
+            report(name, "the saved game could not be restored: " + failure + "; starting without it");
+            gameConfig = before;
+            return false;
+        }
+    }
+    return true;
+}
