@@ -1,0 +1,234 @@
+#include "platform/LocalStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+#include "platform/Debug.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+std::string errnoText(int err) { return std::strerror(err); }
+
+std::string envOrEmpty(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+void report(const std::string& name, const std::string& what) {
+    debugLine("store " + name + ": " + what);
+}
+
+// Reads the whole file. ENOENT is not an error: the store is new.
+enum class ReadResult { Ok, Missing, Failed };
+ReadResult readAll(const fs::path& path, std::string& out, int& err) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        err = errno;
+        return err == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    }
+    out.clear();
+    char buf[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            ::close(fd);
+            return ReadResult::Failed;
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return ReadResult::Ok;
+}
+
+bool writeAll(int fd, const std::string& bytes, int& err) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// "20240131-235959" in UTC; the aside name only has to be unique and sortable.
+std::string timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+// Renames a file we cannot use out of the way; an earlier aside file is never
+// overwritten.
+void setAside(const std::string& name, const fs::path& path, const std::string& why) {
+    std::string base = path.string() + ".damaged-" + timestamp();
+    std::string aside = base;
+    for (int n = 2; ::access(aside.c_str(), F_OK) == 0 || errno != ENOENT; ++n) {
+        if (n > 1000) {
+            report(name, why + "; could not find a free name to set " + path.string() + " aside");
+            return;
+        }
+        aside = base + "-" + std::to_string(n);
+    }
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+        report(name, why + "; could not set " + path.string() + " aside: " + errnoText(errno));
+        return;
+    }
+    report(name, why + "; set aside as " + aside + ", starting empty");
+}
+
+bool syncFolder(const fs::path& dir, int& err) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        err = errno;
+        return false;
+    }
+    bool ok = ::fsync(fd) == 0;
+    if (!ok) err = errno;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+fs::path LocalStore::dataDir() {
+    std::string dir = envOrEmpty("ORVENNE_DATA_DIR");
+    if (!dir.empty()) return dir;
+    std::string xdg = envOrEmpty("XDG_DATA_HOME");
+    if (!xdg.empty()) return fs::path(xdg) / "orvenne";
+    std::string home = envOrEmpty("HOME");
+    if (home.empty()) home = ".";
+    return fs::path(home) / ".local" / "share" / "orvenne";
+}
+
+LocalStore::LocalStore(std::string name, fs::path path) : _name(std::move(name)), _path(std::move(path)) {}
+
+std::unique_ptr<LocalStore> LocalStore::open(const std::string& name) {
+    std::unique_ptr<LocalStore> store;
+    try {
+        fs::path dir = dataDir();
+        store.reset(new LocalStore(name, dir / (name + ".json")));
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        if (ec) report(name, "could not create " + dir.string() + ": " + ec.message());
+
+        // A temporary file left by a flush that never finished is of no use.
+        fs::path tmp = store->_path.string() + ".tmp";
+        if (fs::is_regular_file(fs::symlink_status(tmp, ec))) fs::remove(tmp, ec);
+
+        std::string text;
+        int err = 0;
+        switch (readAll(store->_path, text, err)) {
+        case ReadResult::Missing:
+            break;
+        case ReadResult::Failed: {
+            std::string why = "could not read " + store->_path.string() + ": " + errnoText(err);
+            struct stat st {};
+            if (::lstat(store->_path.c_str(), &st) == 0)
+                setAside(name, store->_path, why);
+            else
+                report(name, why + "; starting empty");
+            break;
+        }
+        case ReadResult::Ok: {
+            nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+            if (parsed.is_discarded())
+                setAside(name, store->_path, store->_path.string() + " is not valid JSON");
+            else if (!parsed.is_object())
+                setAside(name, store->_path, store->_path.string() + " does not hold a record");
+            else
+                store->_data = std::move(parsed);
+            break;
+        }
+        }
+    } catch (const std::exception& e) {
+        report(name, std::string("could not open: ") + e.what());
+        if (store) store->_data = nlohmann::json::object();
+    } catch (...) {
+        report(name, "could not open");
+        if (store) store->_data = nlohmann::json::object();
+    }
+    if (!store) {
+        // Only an allocation failure gets here; a store that cannot flush
+        // is still better than none.
+        store.reset(new LocalStore(name, fs::path(name + ".json")));
+    }
+    return store;
+}
+
+bool LocalStore::has(const std::string& key) const { return _data.contains(key); }
+
+const nlohmann::json* LocalStore::get(const std::string& key) const {
+    auto it = _data.find(key);
+    return it == _data.end() ? nullptr : &*it;
+}
+
+void LocalStore::set(const std::string& key, nlohmann::json value) { _data[key] = std::move(value); }
+
+void LocalStore::remove(const std::string& key) { _data.erase(key); }
+
+void LocalStore::clear() { _data = nlohmann::json::object(); }
+
+bool LocalStore::flush(bool sync) {
+    const fs::path dir = _path.parent_path();
+    const std::string tmp = _path.string() + ".tmp";
+    std::string bytes;
+    try {
+        // Replace rather than throw on a string that is not UTF-8.
+        bytes = _data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        std::error_code ec;
+        if (!dir.empty()) fs::create_directories(dir, ec);
+    } catch (const std::exception& e) {
+        report(_name, std::string("could not write: ") + e.what());
+        return false;
+    }
+
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        report(_name, "could not write " + tmp + ": " + errnoText(errno) + "; " + _path.string() + " left as it was");
+        return false;
+    }
+    auto fail = [&](const std::string& what, int err) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(tmp.c_str());
+        report(_name, what + " " + tmp + ": " + errnoText(err) + "; " + _path.string() + " left as it was");
+        return false;
+    };
+    int err = 0;
+    if (!writeAll(fd, bytes, err)) return fail("could not write", err);
+    if (sync && ::fsync(fd) != 0) return fail("could not sync", errno);
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return fail("could not write", errno);
+    if (::rename(tmp.c_str(), _path.c_str()) != 0) return fail("could not rename", errno);
+
+    // The new file is in place; a folder that will not sync only weakens the
+    // guarantee against power loss, so it is reported but the flush stands.
+    if (sync && !syncFolder(dir.empty() ? fs::path(".") : dir, err))
+        report(_name, "could not sync the folder " + dir.string() + ": " + errnoText(err));
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,423 @@
+#include "platform/LocalStore.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/Debug.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using platform::DebugLog;
+using platform::LocalStore;
+
+namespace {
+
+const char* const kName = "pmor2sd1";
+
+std::string readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// A game record of roughly the given size, shaped like a save.
+json bigRecord(int rooms, const std::string& tag) {
+    json game = json::object();
+    for (int r = 0; r < rooms; ++r) {
+        json room = {{"status", tag + "_" + std::to_string(r)}, {"visited", r % 2 == 0}, {"count", r}};
+        room["items"] = {{"lamp", {{"status", "on"}, {"extra", {{"x", r * 0.5}, {"label", tag}}}}}};
+        game["room_" + std::to_string(r)] = room;
+    }
+    return game;
+}
+
+class LocalStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "orvenne-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        setenv("ORVENNE_DATA_DIR", dir.c_str(), 1);
+        DebugLog::instance().setEcho(false);
+        DebugLog::instance().clear();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, ec);
+        fs::remove_all(dir, ec);
+        unsetenv("ORVENNE_DATA_DIR");
+        DebugLog::instance().setEcho(true);
+    }
+
+    fs::path file() const { return dir / (std::string(kName) + ".json"); }
+    fs::path tmpFile() const { return dir / (std::string(kName) + ".json.tmp"); }
+
+    std::vector<fs::path> asideFiles() const {
+        std::vector<fs::path> out;
+        const std::string prefix = std::string(kName) + ".json.damaged-";
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    // Writes a store with the given contents through the store itself.
+    void storeContents(const json& contents, bool sync = true) {
+        auto store = LocalStore::open(kName);
+        store->clear();
+        for (const auto& [k, v] : contents.items()) store->set(k, v);
+        ASSERT_TRUE(store->flush(sync));
+    }
+
+    fs::path dir;
+};
+
+TEST_F(LocalStoreTest, NewStoreIsEmptyAndNothingIsWrittenUntilFlushed) {
+    fs::path nested = dir / "a" / "b";
+    setenv("ORVENNE_DATA_DIR", nested.c_str(), 1);
+
+    auto store = LocalStore::open(kName);
+    EXPECT_TRUE(fs::is_directory(nested));
+    EXPECT_TRUE(store->data().is_object());
+    EXPECT_TRUE(store->data().empty());
+    EXPECT_FALSE(store->has("cfg_lan"));
+    EXPECT_EQ(store->get("cfg_lan"), nullptr);
+    EXPECT_EQ(store->path(), nested / "pmor2sd1.json");
+
+    store->set("cfg_lan", "english");
+    EXPECT_FALSE(fs::exists(store->path()));
+    EXPECT_TRUE(LocalStore::open(kName)->data().empty());
+
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(LocalStore::open(kName)->data(), json({{"cfg_lan", "english"}}));
+    EXPECT_TRUE(DebugLog::instance().lines().empty());
+}
+
+TEST_F(LocalStoreTest, ValueTreeRoundTrips) {
+    const json tree = {
+        {"cfg_lan", "spanish"},
+        {"cfg_hand", "left"},
+        {"cfg_sfx", false},
+        {"game_data",
+         {{"text", "ñandú \"quoted\"\nline\ttab \\ back"},
+          {"empty", ""},
+          {"zero", 0},
+          {"negative", -17},
+          {"big", 9007199254740993LL},
+          {"fraction", 0.1},
+          {"tiny", -2.5e-307},
+          {"huge", 1.7976931348623157e308},
+          {"yes", true},
+          {"none", json::object()},
+          {"list", {1, "two", false, {{"three", 3}}}},
+          {"rooms", {{"living_1", {{"status", "open"}, {"items", {{"lamp", {{"on", true}, {"turns", 3}}}}}}}}}}},
+    };
+    for (bool sync : {true, false}) {
+        SCOPED_TRACE(sync ? "sync" : "no sync");
+        storeContents(tree, sync);
+        auto back = LocalStore::open(kName);
+        EXPECT_EQ(back->data(), tree);
+        // Types survive, not just values that compare equal.
+        const json& g = *back->get("game_data");
+        EXPECT_TRUE(back->get("cfg_sfx")->is_boolean());
+        EXPECT_TRUE(g["zero"].is_number_integer());
+        EXPECT_TRUE(g["fraction"].is_number_float());
+        EXPECT_EQ(g["big"].get<long long>(), 9007199254740993LL);
+        EXPECT_EQ(g["fraction"].get<double>(), 0.1);
+    }
+
+    // Replacing and removing keys reaches the file at the next flush.
+    auto store = LocalStore::open(kName);
+    store->set("cfg_lan", "english");
+    store->remove("cfg_hand");
+    ASSERT_TRUE(store->flush());
+    auto back = LocalStore::open(kName);
+    EXPECT_EQ(*back->get("cfg_lan"), "english");
+    EXPECT_FALSE(back->has("cfg_hand"));
+    EXPECT_EQ(*back->get("game_data"), tree["game_data"]);
+    EXPECT_TRUE(DebugLog::instance().lines().empty());
+}
+
+TEST_F(LocalStoreTest, DataDirFollowsTheEnvironment) {
+    struct Case {
+        const char* orvenne;
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/d/own", "/x", "/h", "/d/own"},
+        {nullptr, "/x", "/h", "/x/orvenne"},
+        {"", "/x", "/h", "/x/orvenne"},
+        {nullptr, nullptr, "/h", "/h/.local/share/orvenne"},
+        {nullptr, "", "/h", "/h/.local/share/orvenne"},
+    };
+    auto saved = [](const char* n) -> std::optional<std::string> {
+        const char* v = std::getenv(n);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    auto put = [](const char* n, const char* v) { v ? setenv(n, v, 1) : unsetenv(n); };
+    const auto xdg = saved("XDG_DATA_HOME"), home = saved("HOME");
+    for (const Case& c : cases) {
+        put("ORVENNE_DATA_DIR", c.orvenne);
+        put("XDG_DATA_HOME", c.xdg);
+        put("HOME", c.home);
+        EXPECT_EQ(LocalStore::dataDir(), fs::path(c.expected))
+            << (c.orvenne ? c.orvenne : "-") << " " << (c.xdg ? c.xdg : "-");
+    }
+    put("XDG_DATA_HOME", xdg ? xdg->c_str() : nullptr);
+    put("HOME", home ? home->c_str() : nullptr);
+}
+
+// A child flushes two different stores in turn, as fast as it can, and is
+// killed at random moments; the store it leaves must always be one of the two.
+TEST_F(LocalStoreTest, KillDuringFlushLeavesOneWholeStore) {
+    // Long strings keep the time in writing and syncing rather than in
+    // building the text, and keep reading it back cheap.
+    const json a = {{"cfg_lan", "english"}, {"game_data", {{"blob", std::string(30000, 'a')}, {"n", 1}}}};
+    const json b = {{"cfg_lan", "spanish"},
+                    {"cfg_sfx", true},
+                    {"game_data", {{"blob", std::string(18000, 'b')}, {"rooms", bigRecord(10, "b")}}}};
+    storeContents(a);
+
+    // The child inherits this store, so it starts flushing at once.
+    auto store = LocalStore::open(kName);
+    auto fill = [&store](const json& contents) {
+        store->clear();
+        for (const auto& [k, v] : contents.items()) store->set(k, v);
+    };
+    // Kill within about two flushes of the first one, so most kills land
+    // somewhere inside a flush.
+    long flushUs = 0;
+    for (const json* c : {&b, &a}) {
+        auto t0 = std::chrono::steady_clock::now();
+        fill(*c);
+        ASSERT_TRUE(store->flush());
+        flushUs +=
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+    }
+    std::mt19937 rng(20240611);
+    std::uniform_int_distribution<long> delay(0, std::max<long>(100, flushUs));
+
+    const int kRuns = 200;
+    int runs = 0, sawA = 0, sawB = 0, killedMidFlush = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    for (; runs < kRuns && std::chrono::steady_clock::now() < deadline; ++runs) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // Child: no gtest here, and leave by _exit only.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(ready[0]);
+            for (long i = 0; i < 1000000; ++i) {
+                fill(i % 2 == 0 ? b : a);
+                store->flush((i / 2) % 2 == 0);
+                if (i == 0 && write(ready[1], "r", 1) != 1) _exit(2);
+            }
+            _exit(0);
+        }
+        close(ready[1]);
+        pollfd p{ready[0], POLLIN, 0};
+        ASSERT_EQ(poll(&p, 1, 5000), 1) << "child never flushed";
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself, status " << status;
+        if (fs::exists(tmpFile())) ++killedMidFlush;
+
+        const json got = LocalStore::open(kName)->data();
+        if (got == a)
+            ++sawA;
+        else if (got == b)
+            ++sawB;
+        else
+            FAIL() << "run " << runs << ": store holds neither content (" << got.dump().size() << " bytes)";
+        EXPECT_FALSE(fs::exists(tmpFile())) << "a stale temporary file survived the reopen";
+    }
+    RecordProperty("runs", runs);
+    RecordProperty("killedMidFlush", killedMidFlush);
+    EXPECT_TRUE(asideFiles().empty());
+    EXPECT_TRUE(DebugLog::instance().lines().empty());
+    // The kills must really have hit flushes of both contents, or the test
+    // proves nothing.
+    EXPECT_GE(runs, 50);
+    EXPECT_GT(killedMidFlush, 0);
+    EXPECT_GT(sawA, 0);
+    EXPECT_GT(sawB, 0);
+}
+
+struct Damage {
+    const char* what;
+    std::string bytes;
+};
+
+class DamagedStoreTest : public LocalStoreTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedStoreTest, IsSetAsideAndTheStoreOpensEmpty) {
+    const std::string bytes = GetParam().bytes;
+    writeBytes(file(), bytes);
+
+    auto store = LocalStore::open(kName);
+    EXPECT_TRUE(store->data().is_object());
+    EXPECT_TRUE(store->data().empty());
+    EXPECT_FALSE(fs::exists(file()));
+    auto aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readBytes(aside[0]), bytes);
+    ASSERT_EQ(DebugLog::instance().lines().size(), 1u);
+    const std::string& line = DebugLog::instance().lines()[0];
+    EXPECT_NE(line.find(kName), std::string::npos) << line;
+    EXPECT_NE(line.find(aside[0].filename().string()), std::string::npos) << line;
+
+    // The store carries on as a new one.
+    store->set("cfg_lan", "english");
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(LocalStore::open(kName)->data(), json({{"cfg_lan", "english"}}));
+    EXPECT_EQ(asideFiles().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedStoreTest,
+    ::testing::Values(Damage{"truncated", R"({"cfg_lan":"english","game_data":{"rooms":{"liv)"},
+                      Damage{"empty", ""},
+                      Damage{"array", R"(["cfg_lan","english"])"},
+                      Damage{"string", R"("pmor2sd1")"},
+                      Damage{"null", "null"},
+                      Damage{"trailing", R"({"cfg_lan":"english"} {"x":1})"},
+                      Damage{"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18)}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.what); });
+
+TEST_F(LocalStoreTest, AnEarlierAsideFileIsNeverReplaced) {
+    writeBytes(file(), "first junk");
+    LocalStore::open(kName);
+    writeBytes(file(), "second junk");
+    LocalStore::open(kName);
+
+    auto aside = asideFiles();
+    ASSERT_EQ(aside.size(), 2u);
+    std::vector<std::string> contents{readBytes(aside[0]), readBytes(aside[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first junk", "second junk"}));
+}
+
+TEST_F(LocalStoreTest, AFileThatCannotBeReadIsSetAside) {
+    fs::create_directory(file());
+    writeBytes(file() / "inside", "kept");
+
+    auto store = LocalStore::open(kName);
+    EXPECT_TRUE(store->data().empty());
+    auto aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readBytes(aside[0] / "inside"), "kept");
+    EXPECT_TRUE(DebugLog::instance().contains("could not read"));
+    EXPECT_TRUE(store->flush());
+}
+
+// Ways to make a flush fail; the test undoes each before checking recovery.
+enum class Breakage { ReadOnlyFolder, TempPathIsAFolder, FileSizeLimit };
+
+class FailedFlushTest : public LocalStoreTest, public ::testing::WithParamInterface<Breakage> {};
+
+TEST_P(FailedFlushTest, ReportsAndLeavesTheOldFileAsItWas) {
+    const json old = {{"cfg_lan", "english"}, {"game_data", {{"status", "old"}}}};
+    storeContents(old);
+    const std::string oldBytes = readBytes(file());
+    auto store = LocalStore::open(kName);
+    store->set("game_data", bigRecord(400, "new"));
+    DebugLog::instance().clear();
+
+    rlimit savedLimit{};
+    switch (GetParam()) {
+    case Breakage::ReadOnlyFolder:
+        // Root writes through permissions; TempPathIsAFolder covers it there.
+        if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        break;
+    case Breakage::TempPathIsAFolder:
+        fs::create_directory(tmpFile());
+        break;
+    case Breakage::FileSizeLimit:
+        // The temporary file is made, then the write stops part way (as on
+        // a full disk): it must not be left behind.
+        signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &savedLimit);
+        {
+            rlimit small = savedLimit;
+            small.rlim_cur = 4096;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        break;
+    }
+
+    for (bool sync : {true, false}) {
+        EXPECT_FALSE(store->flush(sync));
+        EXPECT_EQ(readBytes(file()), oldBytes);
+    }
+
+    switch (GetParam()) {
+    case Breakage::ReadOnlyFolder:
+        fs::permissions(dir, fs::perms::owner_all);
+        break;
+    case Breakage::TempPathIsAFolder:
+        EXPECT_TRUE(fs::is_directory(tmpFile()));
+        fs::remove(tmpFile());
+        break;
+    case Breakage::FileSizeLimit:
+        setrlimit(RLIMIT_FSIZE, &savedLimit);
+        signal(SIGXFSZ, SIG_DFL);
+        break;
+    }
+
+    EXPECT_FALSE(fs::exists(tmpFile()));
+    ASSERT_EQ(DebugLog::instance().lines().size(), 2u);
+    for (const auto& line : DebugLog::instance().lines()) {
+        EXPECT_NE(line.find(kName), std::string::npos) << line;
+        EXPECT_NE(line.find("left as it was"), std::string::npos) << line;
+    }
+    EXPECT_EQ(LocalStore::open(kName)->data(), old);
+
+    // Once the cause is gone the same store flushes again.
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(*LocalStore::open(kName)->get("game_data"), bigRecord(400, "new"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, FailedFlushTest,
+                         ::testing::Values(Breakage::ReadOnlyFolder, Breakage::TempPathIsAFolder,
+                                           Breakage::FileSizeLimit),
+                         [](const ::testing::TestParamInfo<Breakage>& info) {
+                             switch (info.param) {
+                             case Breakage::ReadOnlyFolder: return "ReadOnlyFolder";
+                             case Breakage::TempPathIsAFolder: return "TempPathIsAFolder";
+                             case Breakage::FileSizeLimit: return "FileSizeLimit";
+                             }
+                             return "Unknown";
+                         });
+
+}  // namespace
