@@ -1,0 +1,10 @@
+#include "ui/ResumeGameButton.h"
+
+#include "platform/Debug.h"
+
+void ResumeGameButton::disableButton()
+{
+    platform::debugLine("disabliiing");
+    disable();
+    setAlpha(DISABLED_ALPHA);
+}
