@@ -28,7 +28,15 @@ void Random::script(std::initializer_list<double> values) {
 }
 
 int Random::between(int lo, int hi) {
-    return lo + static_cast<int>(std::floor(next() * (hi - lo) + 0.5));
+    const double r = next();
+    const double span = hi - lo;
+    // Decided on the exact product r * span (fma rounds once, keeping the
+    // sign): the rounded product can land on a half that r lies just below.
+    double k = std::floor(r * span);
+    while (std::fma(r, span, -k) < 0) k -= 1;
+    while (std::fma(r, span, -(k + 1)) >= 0) k += 1;
+    if (std::fma(r, span, -(k + 0.5)) >= 0) k += 1;
+    return lo + static_cast<int>(k);
 }
 
 }  // namespace platform
