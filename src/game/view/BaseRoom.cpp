@@ -1,0 +1,143 @@
+#include "view/BaseRoom.h"
+
+#include <stdexcept>
+
+#include "control/RoomsManager.h"
+#include "platform/Debug.h"
+#include "platform/Tween.h"
+
+BaseRoom::BaseRoom(platform::Clip* clip, const std::string& newId) : _id(newId), _clip(clip) {
+    if (!_clip) throw std::invalid_argument("the view '" + newId + "' was built without its clip");
+    _clip->setVisible(false);
+}
+
+BaseRoom::~BaseRoom() = default;
+
+void BaseRoom::xPosition(float value) { _xPosition = value; }
+
+void BaseRoom::appear(unsigned direction) {
+    switch (direction) {
+        case RoomsManager::DIRECTION_LEFT: _clip->setPosition(_xPosition + SLIDE_IN_DISTANCE_X, 0); break;
+        case RoomsManager::DIRECTION_RIGHT: _clip->setPosition(_xPosition - SLIDE_IN_DISTANCE_X, 0); break;
+        case RoomsManager::DIRECTION_UP: _clip->setPosition(_xPosition, VIEW_HEIGHT); break;
+        case RoomsManager::DIRECTION_DOWN: _clip->setPosition(_xPosition, -VIEW_HEIGHT); break;
+        default: break;  // it slides home from wherever it stands
+    }
+    _clip->setVisible(true);
+    // Both properties, so that a slide out still running is replaced whole
+    // and never hides the view at its end.
+    platform::Tweens::to(_clip, SLIDE_MS, {.x = _xPosition, .y = 0.0f});
+}
+
+void BaseRoom::disappear(unsigned direction) {
+    float endX = _xPosition;
+    float endY = 0;
+    switch (direction) {
+        case RoomsManager::DIRECTION_LEFT: endX = _xPosition - VIEW_WIDTH; break;
+        case RoomsManager::DIRECTION_RIGHT: endX = _xPosition + VIEW_WIDTH; break;
+        case RoomsManager::DIRECTION_UP: endY = -VIEW_HEIGHT; break;
+        case RoomsManager::DIRECTION_DOWN: endY = VIEW_HEIGHT; break;
+        default: return;
+    }
+    std::weak_ptr<int> alive = _alive;
+    platform::Tweens::to(_clip, SLIDE_MS, {.x = endX, .y = endY, .onComplete = [this, alive] {
+                                               if (alive.lock()) onSlidOut();
+                                           }});
+}
+
+void BaseRoom::onSlidOut() { _clip->setVisible(false); }
+
+void BaseRoom::addAllListeners() {
+    for (RoomItemBase* item : _allItems) {
+        item->signalOnShouldWrite.add(this, &BaseRoom::onItemShouldWrite);
+        item->signalOnShouldWriteOld.add(this, &BaseRoom::onItemShouldWriteOld);
+        item->signalOnPickUpItem.add(this, &BaseRoom::onItemPickedUp);
+        item->signalOnItemUsed.add(this, &BaseRoom::onItemUsed);
+        item->signalOnChangeItemStatus.add(this, &BaseRoom::onItemChangeStatus);
+        item->signalOnShouldSave.add(this, &BaseRoom::onItemShouldSave);
+        item->signalOnShouldUnlockAchievement.add(this, &BaseRoom::onItemShouldUnlockAchievement);
+        item->signalOnShouldSelectInventoryItem.add(this, &BaseRoom::onItemShouldSelectInventoryItem);
+    }
+    for (BaseRoomMover* mover : _allMovers) mover->signalOnShouldSwapRoom.add(this, &BaseRoom::onMoverShouldSwapRoom);
+}
+
+void BaseRoom::onItemShouldWrite(const std::string& key) { signalOnShouldWrite.dispatch(key); }
+
+void BaseRoom::onItemShouldWriteOld(const std::string& englishText, const std::string& spanishText) {
+    signalOnShouldWriteOld.dispatch(englishText, spanishText);
+}
+
+// The three relays that change the bag ask for a save after it, so the save
+// already holds the change.
+void BaseRoom::onItemPickedUp(const std::string& itemId) {
+    signalOnItemPickedUp.dispatch(itemId);
+    signalOnShouldSaveGame.dispatch();
+}
+
+void BaseRoom::onItemUsed(const std::string& itemId) {
+    signalOnItemUsed.dispatch(itemId);
+    signalOnShouldSaveGame.dispatch();
+}
+
+void BaseRoom::onItemChangeStatus(const std::string& itemId, const std::string& newStatus, bool selectItNow) {
+    signalOnItemChangeState.dispatch(itemId, newStatus, selectItNow);
+    signalOnShouldSaveGame.dispatch();
+}
+
+void BaseRoom::onItemShouldSave() { signalOnShouldSaveGame.dispatch(); }
+
+void BaseRoom::onItemShouldUnlockAchievement(const std::string& achievementId) {
+    signalOnShouldUnlockAchievement.dispatch(achievementId);
+}
+
+void BaseRoom::onItemShouldSelectInventoryItem(const std::string& itemId, bool) {
+    signalOnShouldSelectInventoryItem.dispatch(itemId);
+}
+
+void BaseRoom::onMoverShouldSwapRoom(const std::string& roomId, unsigned direction) {
+    signalOnShouldSwapRoom.dispatch(roomId, direction);
+}
+
+void BaseRoom::setActionsPanel(ActionsPanel* newActionsPanel) {
+    for (RoomItemBase* item : _allItems) item->setActionsPanel(newActionsPanel);
+}
+
+void BaseRoom::showHints() {
+    for (RoomItemBase* item : _allItems) {
+        platform::debugLine("item " + item->_baseId);
+        item->showHint();
+    }
+}
+
+nlohmann::json BaseRoom::getSaveData() {
+    nlohmann::json items = nlohmann::json::object();
+    for (std::size_t i = 0; i < _allItems.size(); ++i) items[std::to_string(i)] = _allItems[i]->getSaveData();
+    nlohmann::json movers = nlohmann::json::object();
+    for (std::size_t i = 0; i < _allMovers.size(); ++i) movers[std::to_string(i)] = _allMovers[i]->getSaveData();
+    return {{"id", _id}, {"items", std::move(items)}, {"movers", std::move(movers)}};
+}
+
+namespace {
+// The entry under the position, or nullptr.
+const nlohmann::json* entryAt(const nlohmann::json& record, const char* list, std::size_t position) {
+    if (!record.is_object()) return nullptr;
+    auto group = record.find(list);
+    if (group == record.end() || !group->is_object()) return nullptr;
+    auto entry = group->find(std::to_string(position));
+    return entry == group->end() ? nullptr : &*entry;
+}
+}  // namespace
+
+void BaseRoom::restoreSavedData(const nlohmann::json& newSavedData) {
+    for (std::size_t i = 0; i < _allItems.size(); ++i)
+        if (const nlohmann::json* entry = entryAt(newSavedData, "items", i)) _allItems[i]->restoreSavedData(*entry);
+    for (std::size_t i = 0; i < _allMovers.size(); ++i)
+        if (const nlohmann::json* entry = entryAt(newSavedData, "movers", i)) _allMovers[i]->restoreSavedData(*entry);
+}
+
+void BaseRoom::resetBase() {
+    for (RoomItemBase* item : _allItems) item->reset();
+    for (BaseRoomMover* mover : _allMovers) mover->reset();
+}
+
+void BaseRoom::reset() { resetBase(); }
