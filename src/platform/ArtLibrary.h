@@ -33,23 +33,30 @@ public:
     void addSource(const std::string& fileName, std::string text);
     // Queues every embedded file.
     void addEmbedded();
-    // Parses the next queued file; false once nothing is left.
+    // Parses the next queued file; false when nothing was left to parse.
+    // Throws ArtError for an error in that file, and after the last file for
+    // the first child that shows an unknown symbol or a symbol inside itself.
     bool loadStep();
     void loadAll();
     bool loaded() const { return _pending.empty(); }
     std::size_t bytesLoaded() const { return _bytesLoaded; }
     std::size_t bytesTotal() const { return _bytesTotal; }
 
-    // Parses one file now; throws ArtError.
+    // Parses one file now; throws ArtError and then adds none of its symbols.
     void parseFile(const std::string& fileName, const std::string& text);
+    // Every child showing an unknown symbol and every symbol inside itself.
+    std::vector<ArtError> referenceErrors() const;
 
     bool hasSymbol(const std::string& name) const { return _symbols.count(name) != 0; }
     const Symbol& symbol(const std::string& name) const;  // throws ArtError
     const std::map<std::string, Symbol>& symbols() const { return _symbols; }
 
-    // A clip tree of the symbol, with every child its frames place.
+    // A clip tree of the symbol, with a child clip for every instance name its
+    // frames place, stacked in the order the names first appear; each starts
+    // where, and as, it is first placed. Throws ArtError.
     std::unique_ptr<Clip> instantiate(const std::string& symbolName, const std::string& instanceName = "") const;
 
+    // Forgets everything; clips built before point at symbols no longer there.
     void clear();
 
 private:
@@ -61,6 +68,10 @@ private:
     std::map<std::string, Symbol> _symbols;
     std::size_t _bytesLoaded = 0, _bytesTotal = 0;
 };
+
+// The first placement of each instance name the symbol's frames place, in
+// order of first appearance.
+std::vector<const ChildPlacement*> firstPlacements(const Symbol& symbol);
 
 // What the code needs of the art: per symbol, children (a path of instance
 // names) and labels. Code declares its needs; tools/artcheck and a test check

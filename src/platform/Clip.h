@@ -109,6 +109,9 @@ public:
 
     // Set by the art library for children it created from the symbol's frames.
     void markTimelineChild() { _timelineChild = true; }
+    // Where its first placement puts it; unlike setX/setY this leaves later
+    // keyframes free to move it.
+    void placeFromTimeline(float px, float py) { _x = px; _y = py; }
 
 private:
     void enterFrame(int frame);
