@@ -91,7 +91,8 @@ Rect unite(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-Clip::Clip(std::string name, const Symbol* symbol) : _name(std::move(name)), _symbol(symbol) {}
+Clip::Clip(std::string name, const Symbol* symbol)
+    : _name(std::move(name)), _symbol(symbol), _tapEnabled(!(symbol && symbol->tapTransparent)) {}
 
 Clip::~Clip() {
     if (Stage::exists()) Stage::current().forgetClip(this);
