@@ -1,12 +1,16 @@
 #include "ArtNeedsDeclared.h"
 
 #include "view/PanelAndTextBoxArtNeeds.h"
+#include "view/overlays/OverlaysArtNeeds.h"
 
 namespace game {
 
 // Each view adds here the symbols it builds from, with the children it binds
 // and the labels it goes to, e.g.
 //   needs.require({"Item_Door", {"itemKnob", "itemKnob/itemShine"}, {"opened"}, 0});
-void declareAllArtNeeds(platform::ArtNeeds& needs) { declarePanelAndTextBoxArtNeeds(needs); }
+void declareAllArtNeeds(platform::ArtNeeds& needs) {
+    declarePanelAndTextBoxArtNeeds(needs);
+    declareOverlaysArtNeeds(needs);
+}
 
 }  // namespace game
