@@ -1,5 +1,6 @@
 #include "ArtNeedsDeclared.h"
 
+#include "view/InventoryArtNeeds.h"
 #include "view/PanelAndTextBoxArtNeeds.h"
 #include "view/overlays/OverlaysArtNeeds.h"
 
@@ -11,6 +12,7 @@ namespace game {
 void declareAllArtNeeds(platform::ArtNeeds& needs) {
     declarePanelAndTextBoxArtNeeds(needs);
     declareOverlaysArtNeeds(needs);
+    declareInventoryArtNeeds(needs);
 }
 
 }  // namespace game

@@ -1,0 +1,66 @@
+#include "view/InventoryItemBase.h"
+
+InventoryItemBase::InventoryItemBase(platform::Clip* clip, const std::string& newId,
+                                     const std::string& newDescriptionId)
+    : ItemBase(clip, TYPE_INVENTORY, newId), _descriptionId(newDescriptionId) {
+    _status = STATUS_NORMAL;
+    _got = false;
+    _used = false;
+    setVisible(false);
+}
+
+void InventoryItemBase::resetBase() {
+    _got = false;
+    setVisible(false);
+    _used = false;
+    clip()->gotoAndStop(1);
+    _status = STATUS_NORMAL;
+}
+
+void InventoryItemBase::reset() { resetBase(); }
+
+void InventoryItemBase::got(bool value) {
+    _got = value;
+    if (value) _used = false;
+    setVisible(value);
+}
+
+void InventoryItemBase::used(bool value) {
+    _used = value;
+    if (value) setVisible(false);
+}
+
+void InventoryItemBase::getItemSaveData() {}
+void InventoryItemBase::restoreItemSavedData(const nlohmann::json&) {}
+
+void InventoryItemBase::getExtraSaveData() {
+    _saveData["got"] = _got;
+    _saveData["used"] = _used;
+    _saveData["descriptionId"] = _descriptionId;
+    getItemSaveData();
+}
+
+void InventoryItemBase::restoreExtraSavedData(const nlohmann::json& newSavedData) {
+    if (newSavedData.is_object()) {
+        auto g = newSavedData.find("got");
+        if (g != newSavedData.end() && g->is_boolean()) got(g->get<bool>());
+        auto u = newSavedData.find("used");
+        if (u != newSavedData.end() && u->is_boolean()) used(u->get<bool>());
+        auto d = newSavedData.find("descriptionId");
+        if (d != newSavedData.end() && d->is_string()) _descriptionId = d->get<std::string>();
+    }
+    restoreItemSavedData(newSavedData);
+}
+
+void InventoryItemBase::bearId(const std::string& newId) {
+    const std::string id = newId;
+    _id = id;
+    _descriptionId = DESCRIPTION_ID_PREFIX + id;
+}
+
+void InventoryItemBase::resetState(const std::string& initialStatus) {
+    const std::string start = initialStatus;
+    resetBase();
+    _status = start;
+    bearId(_baseId);
+}
