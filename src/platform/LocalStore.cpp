@@ -191,6 +191,12 @@ void LocalStore::remove(const std::string& key) { _data.erase(key); }
 
 void LocalStore::clear() { _data = nlohmann::json::object(); }
 
+void LocalStore::moveAside(const std::string& why) {
+    std::error_code ec;
+    if (fs::exists(_path, ec)) platform::setAside(_name, _path, why);
+    _data = nlohmann::json::object();
+}
+
 bool LocalStore::flush(bool sync) {
     const fs::path dir = _path.parent_path();
     const std::string tmp = _path.string() + ".tmp";

@@ -30,6 +30,9 @@ public:
     // Writes the whole store; false (and a report) when it could not, in
     // which case the file on disk is as it was.
     bool flush(bool sync = true);
+    // Renames the file out of the way, as a damaged one, and empties the
+    // store: for a file whose content the game could not use. Never deletes.
+    void moveAside(const std::string& why);
 
     const std::filesystem::path& path() const { return _path; }
     const std::string& name() const { return _name; }

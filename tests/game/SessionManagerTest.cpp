@@ -311,8 +311,15 @@ TEST_F(SessionManagerTest, ARestoreThatFailsStartsTheGameWithoutTheSave)
     EXPECT_EQ(config.language(), "english");
     EXPECT_EQ(config.languageIndex(), 0u);
     EXPECT_EQ(config.handDexterityId(), "right");
-    // The store keeps the save until the next one replaces it.
-    EXPECT_EQ(readStore()["game_data"], kGame);
+    // The file that could not be applied is kept aside, whole, and the
+    // store opens empty, as on a first run.
+    EXPECT_EQ(readStore(), json::object());
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().rfind("pmor2sd1.json.damaged", 0) == 0) aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    std::ifstream in(aside[0]);
+    EXPECT_EQ(json::parse(in)["game_data"], kGame);
 }
 
 TEST_F(SessionManagerTest, ADamagedStoreFileIsSetAsideAndTheGameStartsFresh)

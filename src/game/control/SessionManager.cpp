@@ -124,8 +124,8 @@ bool SessionManager::loadData(unsigned sessionId, GameConfig& gameConfig, const 
         }
         if (failed) {
             // Half a restored game is no game to resume: the player starts
-            // anew, as on a first run, and the first save replaces the record.
-            report(name, "the saved game could not be restored: " + failure + "; starting without it");
+            // anew, as on a first run. The file is kept aside, never lost.
+            store->moveAside("the saved game could not be restored: " + failure + "; starting without it");
             gameConfig = before;
             return false;
         }
