@@ -1,5 +1,6 @@
 #include "ArtNeedsDeclared.h"
 
+#include "ShellArtNeeds.h"
 #include "view/InventoryArtNeeds.h"
 #include "view/PanelAndTextBoxArtNeeds.h"
 #include "view/overlays/OverlaysArtNeeds.h"
@@ -13,6 +14,7 @@ void declareAllArtNeeds(platform::ArtNeeds& needs) {
     declarePanelAndTextBoxArtNeeds(needs);
     declareOverlaysArtNeeds(needs);
     declareInventoryArtNeeds(needs);
+    declareShellArtNeeds(needs);
 }
 
 }  // namespace game

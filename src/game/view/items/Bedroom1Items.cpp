@@ -1,0 +1,79 @@
+#include "view/items/Bedroom1Items.h"
+
+#include <limits>
+
+namespace {
+
+// The last frame of the loop that starts at the label: the frame before the
+// next label, or the clip's last frame.
+int loopEnd(const platform::Clip& clip, const std::string& label)
+{
+    const platform::Symbol* s = clip.symbol();
+    if (!s || !clip.hasLabel(label)) return clip.totalFrames();
+    const int start = clip.frameOfLabel(label);
+    int next = std::numeric_limits<int>::max();
+    for (const auto& [name, frame] : s->labels)
+        if (frame > start && frame < next) next = frame;
+    return next == std::numeric_limits<int>::max() ? clip.totalFrames() : next - 1;
+}
+
+}  // namespace
+
+Item_Piranha::Item_Piranha(platform::Clip* clip) : RoomItemBase(clip)
+{
+    status(STATUS_ALIVE);
+    clip->signalOnEnterFrame.add(this, &Item_Piranha::onFrame);
+}
+
+Item_Piranha::~Item_Piranha() { clip()->signalOnEnterFrame.remove(this, &Item_Piranha::onFrame); }
+
+void Item_Piranha::reset()
+{
+    resetBase();
+    talkedTo = false;
+    status(STATUS_ALIVE);
+}
+
+void Item_Piranha::onFrame()
+{
+    // Keeps the living or the knocked-out loop going.
+    const std::string& s = status();
+    if (s != STATUS_ALIVE && s != STATUS_DEADPIRANHA) return;
+    if (clip()->currentFrame() >= loopEnd(*clip(), s)) clip()->gotoAndPlay(s);
+}
+
+void Item_Piranha::getItemSaveData() { _saveData["talkedTo"] = talkedTo; }
+
+void Item_Piranha::restorItemSavedData(const nlohmann::json& newSavedData)
+{
+    auto it = newSavedData.find("talkedTo");
+    talkedTo = it != newSavedData.end() && it->is_boolean() && it->get<bool>();
+}
+
+Item_Respirator::Item_Respirator(platform::Clip* clip) : RoomItemBase(clip) { status(STATUS_ANIMATIONLOOP); }
+
+void Item_Respirator::reset()
+{
+    resetBase();
+    status(STATUS_ANIMATIONLOOP);
+}
+
+Item_PadlockSide::Item_PadlockSide(platform::Clip* clip) : RoomItemBase(clip) { clip->gotoAndStop(1); }
+
+Item_PadlockDebris::Item_PadlockDebris(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { hidden(true); }
+
+void Item_PadlockDebris::reset()
+{
+    resetBase();
+    hidden(true);
+}
+
+Item_SideChest::Item_SideChest(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { clip->gotoAndStop(1); }
+
+void Item_SideChest::reset()
+{
+    resetBase();
+    setStatus(STATUS_CLOSED, true);
+}
+
+Item_ClosetKey::Item_ClosetKey(platform::Clip* clip) : RoomItemBase(clip) {}

@@ -1,0 +1,30 @@
+#include "view/pages/AchievementsPage.h"
+
+#include "framework/view/ArtBinding.h"
+
+AchievementsPage::AchievementsPage() : BasePopup(PAGE_ID, &artbinding::symbol(SYMBOL))
+{
+    artbinding::buildChildren(*this);
+    title = child("title");
+    for (int i = 1; i <= ROWS; ++i) row(i)->child("nameText");
+    setChildrenTakeTaps(false);
+    signalOnTap.add(this, &AchievementsPage::onTap);
+}
+
+platform::Clip* AchievementsPage::row(int index) const { return child("row" + std::to_string(index)); }
+
+void AchievementsPage::showEntries(const std::vector<platform::AchievementEntry>& entries)
+{
+    for (int i = 1; i <= ROWS; ++i) {
+        platform::Clip* r = row(i);
+        const auto at = static_cast<std::size_t>(i - 1);
+        r->setVisible(at < entries.size());
+        if (at >= entries.size()) continue;
+        r->gotoAndStop(entries[at].unlocked ? FRAME_UNLOCKED : FRAME_LOCKED);
+        r->child("nameText")->setText(entries[at].name);
+    }
+}
+
+void AchievementsPage::changeLanguage(unsigned newLanguageid) { title->gotoAndStop(static_cast<int>(newLanguageid)); }
+
+void AchievementsPage::onTap(platform::Clip*) { signalOnShouldClose.dispatch(); }

@@ -1,0 +1,89 @@
+#include "view/pages/ConfigPage.h"
+
+#include "framework/view/ArtBinding.h"
+#include "model/PagesData.h"
+
+ConfigPage::ConfigPage(const GameConfig& config)
+    : BasePage(PagesData::PAGEID_CONFIG, &artbinding::symbol(SYMBOL)), _pageToGoBackTo(PagesData::PAGEID_MENU)
+{
+    artbinding::buildChildren(*this);
+    title = child("title");
+    languageTitle = child("languageTitle");
+    languageEnglishButton = artbinding::bind<BaseTapButton>(*this, "languageEnglishButton");
+    languageSpanishButton = artbinding::bind<BaseTapButton>(*this, "languageSpanishButton");
+    handDexterityButton = artbinding::bind<HandDexterityButton>(*this, "handDexterityButton");
+    quitGameButton = artbinding::bind<BaseTextButton>(*this, "quitGameButton");
+    backButton = artbinding::bind<BaseTapButton>(*this, "backButton");
+
+    const int frame = static_cast<int>(config.languageIndex());
+    title->gotoAndStop(frame);
+    languageTitle->gotoAndStop(frame);
+
+    languageEnglishButton->signalOnClicked.add(this, &ConfigPage::onEnglish);
+    languageSpanishButton->signalOnClicked.add(this, &ConfigPage::onSpanish);
+    handDexterityButton->signalOnToggledOn.add(this, &ConfigPage::onRightHanded);
+    handDexterityButton->signalOnToggledOff.add(this, &ConfigPage::onLeftHanded);
+    backButton->signalOnClicked.add(this, &ConfigPage::onBack);
+    quitGameButton->signalOnClicked.add(this, &ConfigPage::onQuit);
+}
+
+bool ConfigPage::customAppear(const PageParams& restParams)
+{
+    // Only the two pages that open the settings are places to go back to.
+    const bool known = !restParams.empty() &&
+                       (restParams.front() == PagesData::PAGEID_MENU || restParams.front() == PagesData::PAGEID_GAME);
+    _pageToGoBackTo = known ? restParams.front() : PagesData::PAGEID_MENU;
+    quitGameButton->setVisible(_pageToGoBackTo != PagesData::PAGEID_MENU);
+    return true;
+}
+
+void ConfigPage::enable()
+{
+    languageEnglishButton->enable();
+    languageSpanishButton->enable();
+    backButton->enable();
+    if (_pageToGoBackTo == PagesData::PAGEID_GAME) quitGameButton->enable();
+}
+
+void ConfigPage::disable()
+{
+    languageEnglishButton->disable();
+    languageSpanishButton->disable();
+    backButton->disable();
+    quitGameButton->disable();
+}
+
+void ConfigPage::changeLanguage(unsigned newLanguageid)
+{
+    title->gotoAndStop(static_cast<int>(newLanguageid));
+    languageTitle->gotoAndStop(static_cast<int>(newLanguageid));
+    quitGameButton->changeLanguage(newLanguageid);
+    handDexterityButton->changeLanguage(newLanguageid);
+}
+
+void ConfigPage::goBack() { onBack(); }
+
+void ConfigPage::showHandDexterity(const std::string& handDexterityId)
+{
+    handDexterityButton->setState(handDexterityId != GameConfig::HANDDEXTERITY_ID_LEFTHANDED);
+}
+
+void ConfigPage::onEnglish() { signalOnLanguageChanged.dispatch(GameConfig::LANGUAGE_INDEX_ENGLISH); }
+
+void ConfigPage::onSpanish() { signalOnLanguageChanged.dispatch(GameConfig::LANGUAGE_INDEX_SPANISH); }
+
+void ConfigPage::onRightHanded() { signalOnHandDexterityChanged.dispatch(GameConfig::HANDDEXTERITY_ID_RIGHTHANDED); }
+
+void ConfigPage::onLeftHanded() { signalOnHandDexterityChanged.dispatch(GameConfig::HANDDEXTERITY_ID_LEFTHANDED); }
+
+void ConfigPage::onBack()
+{
+    disable();
+    swapTo(_pageToGoBackTo);
+}
+
+void ConfigPage::onQuit()
+{
+    disable();
+    swapTo(PagesData::PAGEID_MENU);
+}

@@ -1,0 +1,48 @@
+#include "view/pages/ConfirmPage.h"
+
+#include "framework/view/ArtBinding.h"
+#include "model/PagesData.h"
+
+ConfirmPage::ConfirmPage(const GameConfig&) : BasePage(PagesData::PAGEID_CONFIRM, &artbinding::symbol(SYMBOL))
+{
+    artbinding::buildChildren(*this);
+    coverMovie = child("coverMovie");
+    title = child("title");
+    confirmText = child("confirmText");
+    yesButton = artbinding::bind<BaseTextButton>(*this, "yesButton");
+    noButton = artbinding::bind<BaseTextButton>(*this, "noButton");
+    yesButton->signalOnClicked.add(this, &ConfirmPage::onYes);
+    noButton->signalOnClicked.add(this, &ConfirmPage::onNo);
+}
+
+void ConfirmPage::enable()
+{
+    yesButton->enable();
+    noButton->enable();
+}
+
+void ConfirmPage::disable()
+{
+    yesButton->disable();
+    noButton->disable();
+}
+
+void ConfirmPage::changeLanguage(unsigned newLanguageid)
+{
+    title->gotoAndStop(static_cast<int>(newLanguageid));
+    confirmText->gotoAndStop(static_cast<int>(newLanguageid));
+    yesButton->changeLanguage(newLanguageid);
+    noButton->changeLanguage(newLanguageid);
+}
+
+void ConfirmPage::onYes()
+{
+    disable();
+    signalOnConfirmed.dispatch();
+}
+
+void ConfirmPage::onNo()
+{
+    disable();
+    swapTo(PagesData::PAGEID_MENU);
+}

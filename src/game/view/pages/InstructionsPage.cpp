@@ -1,0 +1,31 @@
+#include "view/pages/InstructionsPage.h"
+
+#include "framework/view/ArtBinding.h"
+#include "model/PagesData.h"
+
+InstructionsPage::InstructionsPage(const GameConfig& config)
+    : BasePage(PagesData::PAGEID_INSTRUCTIONS, &artbinding::symbol(SYMBOL))
+{
+    artbinding::buildChildren(*this);
+    title = child("title");
+    creditsText = child("creditsText");
+    backButton = artbinding::bind<BaseTapButton>(*this, "backButton");
+    changeLanguage(config.languageIndex());
+    backButton->signalOnClicked.add(this, &InstructionsPage::goBack);
+}
+
+void InstructionsPage::enable() { backButton->enable(); }
+
+void InstructionsPage::disable() { backButton->disable(); }
+
+void InstructionsPage::changeLanguage(unsigned newLanguageid)
+{
+    title->gotoAndStop(static_cast<int>(newLanguageid));
+    creditsText->gotoAndStop(static_cast<int>(newLanguageid));
+}
+
+void InstructionsPage::goBack()
+{
+    disable();
+    swapTo(PagesData::PAGEID_MENU);
+}

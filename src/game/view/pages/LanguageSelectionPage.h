@@ -1,0 +1,27 @@
+#pragma once
+// The first page of a first run: English or Spanish, then the menu.
+#include "framework/model/SizeData.h"
+#include "framework/ui/BaseTapButton.h"
+#include "framework/view/BasePage.h"
+
+class LanguageSelectionPage : public BasePage, public BackKeyTarget {
+public:
+    inline static const std::string SYMBOL = "LanguageSelectionPage";
+
+    explicit LanguageSelectionPage(const SizeData& sizeData);
+
+    void enable() override;
+    void disable() override;
+    // The back key does nothing here.
+    void goBack() override {}
+
+    BaseTapButton* englishButton;
+    BaseTapButton* spanishButton;
+
+    platform::Signal<unsigned> signalOnLanguageSelected;
+
+private:
+    void onEnglish();
+    void onSpanish();
+    void choose(unsigned languageIndex);
+};

@@ -1,0 +1,17 @@
+#include "view/rooms/Room_Bedroom1.h"
+
+#include "model/RoomsData.h"
+#include "view/rooms/movers/BedroomAndBathroomMovers.h"
+
+Room_Bedroom1::Room_Bedroom1(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_BEDROOM_1)
+{
+    itemPiranha = pushItem<Item_Piranha>("itemPiranha");
+    itemRespirator = pushItem<Item_Respirator>("itemRespirator");
+    itemClosetKey = pushItem<Item_ClosetKey>("itemClosetKey");
+    itemSidePadlockDebris = pushItem<Item_PadlockDebris>("itemSidePadlockDebris");
+    itemSidePadlock = pushItem<Item_PadlockSide>("itemSidePadlock");
+    itemSideChest = pushItem<Item_SideChest>("itemSideChest");
+    moverBedroom2 = pushMover<MoverBedroom1Bed2>("moverBedroom2");
+    moverBedroom4 = pushMover<MoverBedroom1Bed4>("moverBedroom4");
+    addAllListeners();
+}
