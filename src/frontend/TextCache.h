@@ -1,0 +1,62 @@
+#pragma once
+// Rendered texts kept as textures, so that a text costs one rasterisation for
+// as long as it stays on screen. Texts are rendered white and tinted when
+// drawn, so a colour or alpha change needs no new texture. Entries unused for
+// kKeepFrames frames are dropped.
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "frontend/FontLibrary.h"
+#include "platform/ArtTypes.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace frontend {
+
+struct TextImage {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+};
+
+class TextCache {
+public:
+    static constexpr std::uint64_t kKeepFrames = 120;
+
+    explicit TextCache(SDL_Renderer* renderer);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The text at that pixel size; wrapPx > 0 breaks lines to that width.
+    // nullptr for an empty text or one that cannot be rendered.
+    const TextImage* get(const std::string& text, int pixelSize, bool bold, int wrapPx, platform::TextAlign align);
+    // Ends a frame: drops what was not used for kKeepFrames frames.
+    void endFrame();
+    // Drops everything (the renderer lost its textures).
+    void clear();
+    std::size_t size() const { return _entries.size(); }
+    FontLibrary& fonts() { return _fonts; }
+
+private:
+    struct Key {
+        std::string text;
+        int pixelSize;
+        bool bold;
+        int wrapPx;
+        platform::TextAlign align;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Entry {
+        TextImage image;
+        std::uint64_t lastFrame;
+    };
+    SDL_Renderer* _renderer;
+    FontLibrary _fonts;
+    std::map<Key, Entry> _entries;
+    std::uint64_t _frame = kKeepFrames;  // so that "last used before frame - keep" never wraps
+};
+
+}  // namespace frontend

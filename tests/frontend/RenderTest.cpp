@@ -1,0 +1,506 @@
+// Draws small clip trees with SDL's software renderer and reads the pixels.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+
+#include "frontend/Letterbox.h"
+#include "frontend/Renderer.h"
+#include "platform/Debug.h"
+#include "platform/Stage.h"
+
+using frontend::Letterbox;
+using frontend::Renderer;
+using platform::Clip;
+using platform::Color;
+using platform::Shape;
+using platform::ShapeKind;
+using platform::Symbol;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Shape filled(ShapeKind kind, float x, float y, float w, float h, Color c) {
+    Shape s;
+    s.kind = kind;
+    s.x = x;
+    s.y = y;
+    s.w = w;
+    s.h = h;
+    s.fill = c;
+    return s;
+}
+
+Shape polygon(std::vector<float> pts, Color c) {
+    Shape s;
+    s.kind = ShapeKind::Polygon;
+    s.points = std::move(pts);
+    s.fill = c;
+    return s;
+}
+
+const Color kWhite{255, 255, 255, 255};
+const Color kOrange{200, 100, 50, 255};
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::DebugLog::instance().clear(); resize(800, 480); }
+    void TearDown() override { release(); }
+
+    void release() {
+        renderer.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+        sdl = nullptr;
+        surface = nullptr;
+    }
+    void resize(int w, int h) {
+        release();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface, nullptr) << SDL_GetError();
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(sdl, nullptr) << SDL_GetError();
+        renderer = std::make_unique<Renderer>(sdl);
+    }
+
+    // A clip showing one frame of the given shapes, added to the parent (the root by default).
+    Clip* add(std::vector<Shape> shapes, Clip* parent = nullptr, const std::string& name = "c") {
+        Symbol& s = symbols.emplace_back();
+        s.name = name;
+        s.frames.resize(1);
+        s.frames[0].shapes = std::move(shapes);
+        return (parent ? parent : &stage.root())->add(std::make_unique<Clip>(name, &s));
+    }
+    Clip* addTextField(const std::string& text, platform::TextFieldSpec spec, float x, float y) {
+        Symbol& s = symbols.emplace_back();
+        s.name = "field";
+        s.frames.resize(1);
+        s.textField = spec;
+        Clip* c = stage.root().add(std::make_unique<Clip>("field", &s));
+        c->setText(text);
+        c->setPosition(x, y);
+        return c;
+    }
+
+    void draw() { renderer->drawFrame(stage); }
+    Rgb at(int x, int y) const {
+        EXPECT_TRUE(x >= 0 && y >= 0 && x < surface->w && y < surface->h) << x << "," << y;
+        auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        Uint32 px = reinterpret_cast<const Uint32*>(row)[x];
+        Uint8 r, g, b;
+        SDL_GetRGB(px, surface->format, &r, &g, &b);
+        return {r, g, b};
+    }
+    bool lit(int x, int y) const {
+        Rgb c = at(x, y);
+        return c.r + c.g + c.b > 0;
+    }
+    // Lit pixels in a box, and the rows and columns they span.
+    struct Ink {
+        int count = 0, top = 1 << 30, bottom = -1, left = 1 << 30, right = -1;
+    };
+    Ink inkIn(int x0, int y0, int x1, int y1) const {
+        Ink ink;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (lit(x, y)) {
+                    ++ink.count;
+                    ink.top = std::min(ink.top, y);
+                    ink.bottom = std::max(ink.bottom, y);
+                    ink.left = std::min(ink.left, x);
+                    ink.right = std::max(ink.right, x);
+                }
+        return ink;
+    }
+
+    platform::Stage stage;
+    std::deque<Symbol> symbols;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<Renderer> renderer;
+};
+
+void expectColour(Rgb got, Rgb want, int tolerance, const std::string& where) {
+    EXPECT_NEAR(got.r, want.r, tolerance) << where;
+    EXPECT_NEAR(got.g, want.g, tolerance) << where;
+    EXPECT_NEAR(got.b, want.b, tolerance) << where;
+}
+
+TEST_F(RenderTest, FilledRectCoversExactlyItsBox) {
+    add({filled(ShapeKind::Rect, 100, 100, 200, 50, kOrange)});
+    draw();
+    expectColour(at(100, 100), {200, 100, 50}, 0, "top left");
+    expectColour(at(299, 149), {200, 100, 50}, 0, "bottom right");
+    expectColour(at(200, 120), {200, 100, 50}, 0, "inside");
+    for (auto [x, y] : {std::pair{99, 120}, {300, 120}, {200, 99}, {200, 150}})
+        EXPECT_FALSE(lit(x, y)) << x << "," << y;
+}
+
+TEST_F(RenderTest, ClipAndParentOffsetsMoveShapes) {
+    Clip* parent = add({}, nullptr, "parent");
+    parent->setPosition(100, 50);
+    Clip* child = add({filled(ShapeKind::Rect, 10, 10, 20, 20, kWhite)}, parent, "child");
+    child->setPosition(5, 5);
+    draw();
+    EXPECT_TRUE(lit(115, 65));
+    EXPECT_TRUE(lit(134, 84));
+    EXPECT_FALSE(lit(114, 65));
+    EXPECT_FALSE(lit(135, 84));
+}
+
+struct LetterboxCase {
+    int w, h;
+    int barLeft, barTop;  // size of each bar
+};
+std::ostream& operator<<(std::ostream& os, const LetterboxCase& c) { return os << c.w << "x" << c.h; }
+
+class LetterboxRender : public RenderTest, public ::testing::WithParamInterface<LetterboxCase> {};
+
+TEST_P(LetterboxRender, DesignAreaFillsTheMiddleAndBarsStayBlack) {
+    const LetterboxCase c = GetParam();
+    resize(c.w, c.h);
+    // Larger than the design area: what lies outside it must not reach the bars.
+    add({filled(ShapeKind::Rect, -200, -200, 1200, 880, kWhite)});
+    draw();
+    const int right = c.w - c.barLeft, bottom = c.h - c.barTop;
+    EXPECT_TRUE(lit(c.barLeft, c.barTop));
+    EXPECT_TRUE(lit(right - 1, bottom - 1));
+    EXPECT_TRUE(lit(c.w / 2, c.h / 2));
+    if (c.barLeft > 0) {
+        EXPECT_FALSE(lit(c.barLeft - 1, c.h / 2));
+        EXPECT_FALSE(lit(right, c.h / 2));
+        EXPECT_FALSE(lit(0, c.h / 2));
+        EXPECT_FALSE(lit(c.w - 1, c.h / 2));
+    }
+    if (c.barTop > 0) {
+        EXPECT_FALSE(lit(c.w / 2, c.barTop - 1));
+        EXPECT_FALSE(lit(c.w / 2, bottom));
+        EXPECT_FALSE(lit(c.w / 2, 0));
+        EXPECT_FALSE(lit(c.w / 2, c.h - 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, LetterboxRender,
+                         ::testing::Values(LetterboxCase{800, 480, 0, 0}, LetterboxCase{1000, 480, 100, 0},
+                                           LetterboxCase{800, 600, 0, 60}, LetterboxCase{400, 240, 0, 0},
+                                           LetterboxCase{1600, 1200, 0, 120}, LetterboxCase{1200, 480, 200, 0}));
+
+TEST_F(RenderTest, ShapesScaleWithTheWindow) {
+    resize(1600, 960);
+    add({filled(ShapeKind::Rect, 100, 100, 50, 50, kWhite)});
+    draw();
+    EXPECT_TRUE(lit(200, 200));
+    EXPECT_TRUE(lit(299, 299));
+    EXPECT_FALSE(lit(199, 250));
+    EXPECT_FALSE(lit(300, 250));
+}
+
+TEST(LetterboxMapping, WindowPointsMapToDesignPoints) {
+    struct Case {
+        int w, h;
+        float wx, wy;
+        std::optional<platform::Point> design;
+    } cases[] = {
+        {800, 480, 0, 0, platform::Point{0, 0}},
+        {800, 480, 799, 479, platform::Point{799, 479}},
+        {800, 480, 800, 240, std::nullopt},
+        {1000, 480, 100, 0, platform::Point{0, 0}},
+        {1000, 480, 50, 240, std::nullopt},
+        {1000, 480, 899, 479, platform::Point{799, 479}},
+        {1000, 480, 900, 240, std::nullopt},
+        {800, 600, 400, 60, platform::Point{400, 0}},
+        {800, 600, 400, 59, std::nullopt},
+        {800, 600, 400, 540, std::nullopt},
+        {1600, 960, 800, 480, platform::Point{400, 240}},
+        {400, 240, 200, 120, platform::Point{400, 240}},
+        {1600, 1200, 800, 600, platform::Point{400, 240}},
+        {1600, 1200, 0, 119, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto got = Letterbox::fit(c.w, c.h).designPointAt(c.wx, c.wy);
+        std::string where = std::to_string(c.w) + "x" + std::to_string(c.h) + " at " + std::to_string(c.wx) + "," +
+                            std::to_string(c.wy);
+        ASSERT_EQ(got.has_value(), c.design.has_value()) << where;
+        if (got) {
+            EXPECT_NEAR(got->x, c.design->x, 1e-3) << where;
+            EXPECT_NEAR(got->y, c.design->y, 1e-3) << where;
+        }
+    }
+}
+
+TEST_F(RenderTest, AlphaMultipliesDownTheTree) {
+    struct Case {
+        const char* what;
+        float parentAlpha, clipAlpha, shapeAlpha;
+        unsigned char colourAlpha;
+        int grey;
+    } cases[] = {
+        {"shape alpha", 1, 1, 0.5f, 255, 128},
+        {"clip alpha", 1, 0.5f, 1, 255, 128},
+        {"colour alpha", 1, 1, 1, 128, 128},
+        {"parent alpha", 0.5f, 1, 1, 255, 128},
+        {"parent x clip x shape", 0.5f, 0.5f, 0.5f, 255, 32},
+        {"opaque", 1, 1, 1, 255, 255},
+    };
+    for (const Case& c : cases) {
+        stage.root().removeChild(stage.root().findChild("parent"));
+        Clip* parent = add({}, nullptr, "parent");
+        parent->setAlpha(c.parentAlpha);
+        Shape s = filled(ShapeKind::Rect, 0, 0, 100, 100, Color{255, 255, 255, c.colourAlpha});
+        s.alpha = c.shapeAlpha;
+        add({s}, parent)->setAlpha(c.clipAlpha);
+        draw();
+        expectColour(at(50, 50), {c.grey, c.grey, c.grey}, 2, c.what);
+    }
+}
+
+TEST_F(RenderTest, InvisibleAndTransparentClipsDrawNothing) {
+    Clip* hidden = add({filled(ShapeKind::Rect, 0, 0, 100, 100, kWhite)}, nullptr, "hidden");
+    hidden->setVisible(false);
+    Clip* zero = add({filled(ShapeKind::Rect, 200, 0, 100, 100, kWhite)}, nullptr, "zero");
+    zero->setAlpha(0);
+    // The child of an invisible parent stays hidden too.
+    add({filled(ShapeKind::Rect, 0, 200, 100, 100, kWhite)}, hidden, "inner");
+    draw();
+    EXPECT_EQ(inkIn(0, 0, 800, 480).count, 0);
+    hidden->setVisible(true);
+    draw();
+    EXPECT_TRUE(lit(50, 50));
+    EXPECT_TRUE(lit(50, 250));
+}
+
+TEST_F(RenderTest, FrameChildrenShowOnlyOnFramesThatPlaceThem) {
+    Symbol& parentSym = symbols.emplace_back();
+    parentSym.name = "Parent";
+    parentSym.frames.resize(2);
+    parentSym.frames[0].children.push_back({"door", "Door", 0, 0});
+    Clip* parent = stage.root().add(std::make_unique<Clip>("parent", &parentSym));
+    Clip* door = add({filled(ShapeKind::Rect, 10, 10, 50, 50, kWhite)}, parent, "door");
+    door->markTimelineChild();
+    draw();
+    EXPECT_TRUE(lit(30, 30));
+    parent->gotoAndStop(2);
+    draw();
+    EXPECT_FALSE(lit(30, 30));
+}
+
+TEST_F(RenderTest, LaterChildrenDrawOnTop) {
+    add({filled(ShapeKind::Rect, 0, 0, 100, 100, kWhite)}, nullptr, "under");
+    add({filled(ShapeKind::Rect, 50, 50, 100, 100, kOrange)}, nullptr, "over");
+    draw();
+    expectColour(at(75, 75), {200, 100, 50}, 0, "overlap");
+    expectColour(at(25, 25), {255, 255, 255}, 0, "under only");
+}
+
+TEST_F(RenderTest, EllipseFillsItsCentreButNotItsCorners) {
+    add({filled(ShapeKind::Ellipse, 100, 100, 200, 100, kWhite)});
+    draw();
+    EXPECT_TRUE(lit(200, 150));
+    EXPECT_TRUE(lit(105, 150));  // near the left end of the long axis
+    EXPECT_TRUE(lit(200, 103));  // near the top of the short axis
+    for (auto [x, y] : {std::pair{102, 102}, {297, 102}, {102, 197}, {297, 197}})
+        EXPECT_FALSE(lit(x, y)) << x << "," << y;
+}
+
+TEST_F(RenderTest, RoundRectLeavesItsCornersOut) {
+    Shape s = filled(ShapeKind::RoundRect, 100, 100, 200, 100, kWhite);
+    s.radius = 30;
+    add({s});
+    draw();
+    EXPECT_TRUE(lit(200, 150));
+    EXPECT_TRUE(lit(200, 101));  // straight top edge
+    EXPECT_TRUE(lit(101, 150));  // straight left edge
+    EXPECT_FALSE(lit(102, 102));
+    EXPECT_FALSE(lit(297, 197));
+}
+
+TEST_F(RenderTest, ConcavePolygonLeavesItsNotchEmpty) {
+    // A "U": two arms joined at the bottom, the notch between them open at the top.
+    std::vector<float> u = {100, 100, 150, 100, 150, 250, 250, 250, 250, 100, 300, 100, 300, 300, 100, 300};
+    std::vector<float> reversed;
+    for (std::size_t i = u.size(); i >= 2; i -= 2) reversed.insert(reversed.end(), {u[i - 2], u[i - 1]});
+    for (const auto& pts : {u, reversed}) {
+        stage.root().removeChild(stage.root().findChild("c"));
+        add({polygon(pts, kWhite)});
+        draw();
+        EXPECT_TRUE(lit(125, 150));  // left arm
+        EXPECT_TRUE(lit(275, 150));  // right arm
+        EXPECT_TRUE(lit(200, 275));  // bottom
+        EXPECT_FALSE(lit(200, 150)); // notch
+        EXPECT_FALSE(lit(200, 240));
+        EXPECT_FALSE(lit(90, 200));
+    }
+}
+
+TEST_F(RenderTest, StarPolygonWithManyReflexCorners) {
+    std::vector<float> star;
+    for (int i = 0; i < 10; ++i) {
+        double a = -M_PI / 2 + i * M_PI / 5;
+        double r = i % 2 == 0 ? 100 : 40;
+        star.push_back(static_cast<float>(400 + r * std::cos(a)));
+        star.push_back(static_cast<float>(240 + r * std::sin(a)));
+    }
+    add({polygon(star, kWhite)});
+    draw();
+    EXPECT_TRUE(lit(400, 240));  // centre
+    EXPECT_TRUE(lit(400, 150));  // inside the top point
+    EXPECT_FALSE(lit(340, 160)); // between two points
+    EXPECT_FALSE(lit(460, 160));
+}
+
+TEST_F(RenderTest, LineHasItsWidth) {
+    Shape line;
+    line.kind = ShapeKind::Line;
+    line.points = {100, 200, 300, 200, 300, 400};
+    line.stroke = kWhite;
+    line.strokeWidth = 10;
+    add({line});
+    draw();
+    EXPECT_TRUE(lit(200, 196));
+    EXPECT_TRUE(lit(200, 203));
+    EXPECT_FALSE(lit(200, 190));
+    EXPECT_FALSE(lit(200, 210));
+    EXPECT_TRUE(lit(303, 300));  // second segment
+    EXPECT_FALSE(lit(310, 300));
+    EXPECT_TRUE(lit(303, 197));  // the mitred corner is filled
+}
+
+TEST_F(RenderTest, StrokedRectIsAnEvenFrame) {
+    Shape s;
+    s.kind = ShapeKind::Rect;
+    s.x = 100;
+    s.y = 100;
+    s.w = 200;
+    s.h = 100;
+    s.stroke = Color{255, 255, 255, 128};
+    s.strokeWidth = 6;
+    add({s});
+    draw();
+    EXPECT_FALSE(lit(200, 150));  // no fill
+    const Rgb edge = at(200, 100);
+    EXPECT_NEAR(edge.r, 128, 2);
+    // Corners get the same coverage as edges: the joins do not overlap.
+    for (auto [x, y] : {std::pair{100, 100}, {299, 100}, {299, 199}, {100, 199}, {98, 98}, {301, 201}})
+        expectColour(at(x, y), edge, 2, std::to_string(x) + "," + std::to_string(y));
+    EXPECT_FALSE(lit(95, 150));
+    EXPECT_FALSE(lit(105, 150));
+}
+
+platform::TextFieldSpec field(float w, float h, float size, bool multiline = false,
+                              platform::TextAlign align = platform::TextAlign::Left) {
+    platform::TextFieldSpec f;
+    f.w = w;
+    f.h = h;
+    f.size = size;
+    f.color = Color{255, 40, 40, 255};
+    f.multiline = multiline;
+    f.align = align;
+    return f;
+}
+
+TEST_F(RenderTest, TextFieldDrawsItsTextInsideItsBox) {
+    for (const char* text : {"Hello", "¿Añadir canción?", "á é í ó ú ñ ü ¡Sí!"}) {
+        stage.root().removeChild(stage.root().findChild("field"));
+        addTextField(text, field(300, 40, 24), 100, 100);
+        draw();
+        Ink ink = inkIn(100, 100, 400, 140);
+        EXPECT_GT(ink.count, 50) << text;
+        EXPECT_EQ(inkIn(0, 0, 800, 480).count, ink.count) << text << ": ink outside the box";
+        Rgb c = at(ink.left, ink.top);
+        for (int y = ink.top; y <= ink.bottom; ++y)
+            for (int x = ink.left; x <= ink.right; ++x)
+                if (lit(x, y) && at(x, y).r > 200) c = at(x, y);
+        EXPECT_GT(c.r, 200) << text;
+        EXPECT_LT(c.g, 80) << text;
+    }
+    EXPECT_FALSE(platform::DebugLog::instance().contains("text:"));
+}
+
+TEST_F(RenderTest, SingleLineFieldIsCroppedAndMultilineWraps) {
+    const std::string longText = "one two three four five six seven eight nine ten";
+    addTextField(longText, field(150, 200, 20, false), 100, 100);
+    draw();
+    Ink single = inkIn(0, 0, 800, 480);
+    EXPECT_LE(single.right, 250);
+    EXPECT_LT(single.bottom - single.top, 30);
+
+    stage.root().removeChild(stage.root().findChild("field"));
+    addTextField(longText, field(150, 200, 20, true), 100, 100);
+    draw();
+    Ink wrapped = inkIn(0, 0, 800, 480);
+    EXPECT_LE(wrapped.right, 250);
+    EXPECT_GT(wrapped.bottom - wrapped.top, 60);  // at least three lines
+}
+
+TEST_F(RenderTest, TextFieldAlignment) {
+    struct Case {
+        platform::TextAlign align;
+        int minLeft, maxRight;
+    } cases[] = {
+        {platform::TextAlign::Left, 100, 250},
+        {platform::TextAlign::Center, 200, 400},
+        {platform::TextAlign::Right, 350, 500},
+    };
+    for (const Case& c : cases) {
+        stage.root().removeChild(stage.root().findChild("field"));
+        addTextField("Hi", field(400, 40, 24, false, c.align), 100, 100);
+        draw();
+        Ink ink = inkIn(0, 0, 800, 480);
+        EXPECT_GE(ink.left, c.minLeft) << static_cast<int>(c.align);
+        EXPECT_LE(ink.right, c.maxRight) << static_cast<int>(c.align);
+    }
+}
+
+TEST_F(RenderTest, TextShapeShowsTheCaptionLanguage) {
+    Shape caption;
+    caption.kind = ShapeKind::Text;
+    caption.x = 100;
+    caption.y = 100;
+    caption.w = 600;
+    caption.h = 40;
+    caption.size = 24;
+    caption.fill = kWhite;
+    caption.text.en = "I";
+    caption.text.es = "¿Añadir canción?";
+    add({caption});
+    stage.setCaptionLanguage(1);
+    draw();
+    const int english = inkIn(0, 0, 800, 480).count;
+    stage.setCaptionLanguage(2);
+    draw();
+    const int spanish = inkIn(0, 0, 800, 480).count;
+    EXPECT_GT(english, 10);
+    EXPECT_GT(spanish, english * 5);
+}
+
+TEST_F(RenderTest, TextCacheKeepsWhatShowsAndDropsWhatIsGone) {
+    Clip* f = addTextField("Hello", field(300, 40, 24), 0, 0);
+    for (int i = 0; i < 5; ++i) draw();
+    EXPECT_EQ(renderer->textCache().size(), 1u);
+    f->setText("Goodbye");
+    draw();
+    EXPECT_EQ(renderer->textCache().size(), 2u);
+    for (std::uint64_t i = 0; i <= frontend::TextCache::kKeepFrames + 1; ++i) draw();
+    EXPECT_EQ(renderer->textCache().size(), 1u);  // "Hello" is gone, "Goodbye" stays
+    f->setVisible(false);
+    for (std::uint64_t i = 0; i <= frontend::TextCache::kKeepFrames + 1; ++i) draw();
+    EXPECT_EQ(renderer->textCache().size(), 0u);
+    EXPECT_EQ(renderer->textCache().fonts().openCount(), 0u);
+}
+
+TEST_F(RenderTest, TextFollowsTheWindowScale) {
+    addTextField("Hello", field(300, 40, 24), 100, 100);
+    draw();
+    Ink small = inkIn(0, 0, 800, 480);
+    resize(1600, 960);
+    draw();
+    Ink large = inkIn(0, 0, 1600, 960);
+    EXPECT_NEAR(large.bottom - large.top, 2 * (small.bottom - small.top), 3);
+    EXPECT_NEAR(large.right - large.left, 2 * (small.right - small.left), 4);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Starts the real executable in a virtual X display for 60 frames and checks
+# that it quits by itself with status 0 and that its last frame, saved as a
+# BMP, is the 800x480 window and shows something. Runs twice: with the
+# renderer SDL picks, and with SDL's software renderer (there with leaks checked).
+#
+# Usage: window_test.sh <orvenne> [x,y=rrggbb ...]
+#   each x,y=rrggbb also checks that pixel of the last frame (exact colour).
+# The frame must hold more than one colour unless the program said it has
+# nothing to show (no game yet, and none of its art).
+set -euo pipefail
+
+exe="${1:?usage: window_test.sh <orvenne> [x,y=rrggbb ...]}"
+shift
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+fail() {
+  echo "window_test: $*" >&2
+  exit 1
+}
+
+tmp="$(mktemp -d)"
+xvfb=""
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
+
+# A virtual display on a free number: Xvfb picks it and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.txt" &
+xvfb=$!
+for _ in $(seq 200); do
+  [ -s "$tmp/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.05
+done
+[ -s "$tmp/display" ] || { cat "$tmp/xvfb.txt" >&2; fail "Xvfb did not start"; }
+export DISPLAY=":$(head -n 1 "$tmp/display")"
+export ORVENNE_DATA_DIR="$tmp/data"
+mkdir -p "$ORVENNE_DATA_DIR"
+export SDL_VIDEODRIVER=x11
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/tests/window_test.lsan:print_suppressions=0"
+shot="$tmp/last.bmp"
+
+# Runs the program once; $1 names the SDL renderer ("" lets SDL choose).
+run() {
+  local status=0
+  local -a env=()
+  # With the software renderer, SDL is kept from probing GL too (it would load
+  # Mesa just to see whether a window surface is faster through it).
+  [ -n "$1" ] && env+=("SDL_RENDER_DRIVER=$1")
+  [ "$1" = software ] && env+=("SDL_FRAMEBUFFER_ACCELERATION=0")
+  rm -f "$shot"
+  # timeout signals the program itself (SDL turns TERM into a quit; KILL 5 s later).
+  env "${env[@]}" timeout -k 5 60 "$exe" --frames 60 --screenshot "$shot" >"$tmp/out.txt" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    cat "$tmp/out.txt" >&2
+    [ "$status" -eq 124 ] && fail "no exit within 60 s (renderer '${1:-default}')"
+    fail "exit status $status (renderer '${1:-default}')"
+  fi
+}
+
+# Little-endian fields of the BMP header.
+field() { od -An -t"$2" -j "$1" -N"$3" "$shot" | tr -d ' '; }
+
+# Colour of a pixel as rrggbb (rows are stored bottom-up when the height is positive).
+pixel() {
+  local x=$1 y=$2 b g r
+  [ "$height" -gt 0 ] && y=$((height - 1 - y))
+  read -r b g r < <(od -An -tx1 -j $((data + y * row + x * bytes)) -N3 "$shot")
+  echo "$r$g$b"
+}
+
+check_shot() {
+  local what="renderer '${1:-default}'"
+  [ -s "$shot" ] || fail "no screenshot written ($what)"
+  [ "$(head -c 2 "$shot")" = "BM" ] || fail "screenshot is no BMP ($what)"
+  data=$(field 10 u4 4)
+  width=$(field 18 d4 4)
+  height=$(field 22 d4 4)
+  local bpp
+  bpp=$(field 28 u2 2)
+  [ "$width" -eq 800 ] && [ "${height#-}" -eq 480 ] || fail "screenshot is ${width}x${height}, not 800x480 ($what)"
+  [ "$bpp" -eq 24 ] || [ "$bpp" -eq 32 ] || fail "screenshot has $bpp bits a pixel ($what)"
+  bytes=$((bpp / 8))
+  row=$(((width * bpp + 31) / 32 * 4))
+
+  local want got
+  for want in "${checks[@]}"; do
+    [[ "$want" =~ ^([0-9]+),([0-9]+)=([0-9a-fA-F]{6})$ ]] || fail "bad pixel check '$want'"
+    got=$(pixel "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}")
+    [ "$got" = "${BASH_REMATCH[3],,}" ] ||
+      fail "pixel ${BASH_REMATCH[1]},${BASH_REMATCH[2]} is $got, not ${BASH_REMATCH[3]} ($what)"
+  done
+
+  local colours
+  colours=$(od -An -v -tx1 -w"$bytes" -j "$data" "$shot" | cut -c1-9 | sort -u | head -n 2 | wc -l)
+  if [ "$colours" -le 1 ]; then
+    grep -q "nothing to show" "$tmp/out.txt" || fail "the window shows a single colour ($what)"
+    echo "window_test: $what: the program has nothing to show yet: a blank frame passes"
+  else
+    echo "window_test: $what: ok"
+  fi
+}
+
+checks=("$@")
+# Mesa's GL driver leaks, and once it is unloaded its leaks cannot be told
+# from ours: leaks count only with the software renderer, which loads no GL.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" run ""
+check_shot ""
+run software
+check_shot software
