@@ -30,6 +30,8 @@ public:
     // reached. 0, or 1 when the screenshot could not be written.
     int run();
     SDL_Window* window() const { return _window; }
+    // Whether the hand cursor shows (the clip under the mouse takes taps).
+    bool handCursorShown() const { return _handShown; }
 
     // Time steps longer than this (a stall, a debugger stop) count as this much.
     static constexpr double kMaxStepMs = 100;

@@ -101,6 +101,39 @@ TEST_F(AppTest, TapPointsAreMappedIntoTheDesignArea) {
     EXPECT_EQ(taps, 1);
 }
 
+void moveMouse(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    push(e);
+}
+
+TEST_F(AppTest, HandCursorShowsOverClipsThatTakeTaps) {
+    symbol.frames[0].shapes[0].w = 100;  // the pad, with a tap listener, covers x 0..100
+    platform::Clip* holder = stage.root().add(std::make_unique<platform::Clip>("holder"));
+    holder->signalOnTap.add([](platform::Clip*) {});
+    platform::Clip* inner = holder->add(std::make_unique<platform::Clip>("inner", &symbol));
+    inner->setX(200);  // no listener of its own: its parent's counts
+    platform::Clip* plain = stage.root().add(std::make_unique<platform::Clip>("plain", &symbol));
+    plain->setX(400);  // nobody listens
+    platform::Clip* off = stage.root().add(std::make_unique<platform::Clip>("off", &symbol));
+    off->setX(600);
+    off->setTapEnabled(false);
+    off->signalOnTap.add([](platform::Clip*) {});
+
+    App app(stage, AppOptions{1, ""});
+    struct Case {
+        int x;
+        bool hand;
+    } cases[] = {{50, true}, {250, true}, {450, false}, {650, false}, {150, false}, {50, true}};
+    for (const Case& c : cases) {
+        moveMouse(c.x, 240);
+        ASSERT_EQ(app.run(), 0);
+        EXPECT_EQ(app.handCursorShown(), c.hand) << "at x " << c.x;
+    }
+}
+
 TEST_F(AppTest, EscapeAndTheBackKeyGoToTheStage) {
     App app(stage, AppOptions{2, ""});
     key(SDL_SCANCODE_ESCAPE);
