@@ -14,6 +14,8 @@ GamePage::GamePage(const SizeData&, LanguageManager& languageManager)
     settingsButton->signalOnClicked.add(this, &GamePage::onSettingsOpen);
     finalCoinButton->signalOnClicked.add(this, &GamePage::onFinalCoinTaken);
     roomBedroom1 = std::make_unique<Room_Bedroom1>(child("roomBedroom1"));
+    roomBedroom1->signalOnShouldSaveGame.add(this, &GamePage::onShouldSaveGame);
+    roomBedroom1->signalOnShouldUnlockAchievement.add(this, &GamePage::onShouldUnlockAchievement);
     shouldShowIntroText = false;
 }
 
@@ -58,11 +60,18 @@ void GamePage::setHandDexterity(const std::string& handDexterityId) { _handDexte
 
 nlohmann::json GamePage::getSaveData()
 {
-    return nlohmann::json{{KEY_TIMER_COUNTER, timerManager.getCurrentTimeInSeconds()}};
+    nlohmann::json rooms = nlohmann::json::object();
+    rooms[ROOM_BEDROOM1_KEY] = roomBedroom1->getSaveData();
+    return nlohmann::json{{KEY_ROOMS_DATA, rooms}, {KEY_TIMER_COUNTER, timerManager.getCurrentTimeInSeconds()}};
 }
 
 void GamePage::restoreSavedData(const nlohmann::json& record)
 {
+    auto rooms = record.find(KEY_ROOMS_DATA);
+    if (rooms != record.end() && rooms->is_object()) {
+        auto bedroom = rooms->find(ROOM_BEDROOM1_KEY);
+        if (bedroom != rooms->end()) roomBedroom1->restoreSavedData(*bedroom);
+    }
     auto it = record.find(KEY_TIMER_COUNTER);
     if (it != record.end() && it->is_number()) timerManager.setCurrentTimeInSeconds(it->get<double>());
 }
@@ -72,6 +81,13 @@ bool GamePage::wasRecordTime() const { return timerManager.getCurrentTimeInSecon
 bool GamePage::checkFishAlive() const { return roomBedroom1->itemPiranha->status() != ItemBase::STATUS_DEADPIRANHA; }
 
 bool GamePage::checkIsLocksmithHidden() const { return mainDoorLockSmithStatus == "hidden"; }
+
+void GamePage::onShouldSaveGame() { signalOnShouldSaveGame.dispatch(); }
+
+void GamePage::onShouldUnlockAchievement(const std::string& achievementId)
+{
+    signalOnShouldUnlockAchievement.dispatch(achievementId);
+}
 
 void GamePage::onSettingsOpen()
 {

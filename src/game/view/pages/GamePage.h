@@ -23,6 +23,9 @@ public:
     static constexpr double SLIDE_MS = 500;
     static constexpr unsigned RECORD_TIME_SECONDS = 671;
     inline static const std::string KEY_TIMER_COUNTER = "timerCounter";
+    inline static const std::string KEY_ROOMS_DATA = "roomsData";
+    // A view's record is keyed by its place among the views.
+    inline static const std::string ROOM_BEDROOM1_KEY = "13";
 
     GamePage(const SizeData& sizeData, LanguageManager& languageManager);
     ~GamePage() override;
@@ -60,6 +63,8 @@ public:
     platform::Signal<const std::string&> signalOnShouldUnlockAchievement;
 
 private:
+    void onShouldSaveGame();
+    void onShouldUnlockAchievement(const std::string& achievementId);
     void onSettingsOpen();
     void onBackClicked();
     void onFinalCoinTaken();

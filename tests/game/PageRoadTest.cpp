@@ -1,0 +1,355 @@
+// The road between pages through the main class: the saving switch, new
+// games with and without confirmation, resume, the settings' way back, the
+// back key on every page and the achievements decided at the end.
+#include <gtest/gtest.h>
+
+#include "model/AchievementsData.h"
+#include "platform/LocalStore.h"
+#include "support/ShellHarness.h"
+#include "view/pages/ConfigPage.h"
+#include "view/pages/ConfirmPage.h"
+#include "view/pages/FinalPage.h"
+#include "view/pages/GamePage.h"
+#include "view/pages/IntroPage.h"
+#include "view/pages/MenuPage.h"
+#include "view/pages/OutroPage.h"
+
+using testsupport::ShellHarness;
+
+namespace {
+
+class PageRoadTest : public ::testing::Test {
+protected:
+    // First run, English, the menu.
+    void startAtMenu()
+    {
+        h.start();
+        ASSERT_TRUE(h.tap("language/englishButton"));
+        h.settle();
+        ASSERT_EQ(h.currentPage(), "menu");
+    }
+    void storeAGame(const std::string& language = "english")
+    {
+        auto store = platform::LocalStore::open("pmor2sd1");
+        store->set("cfg_lan", language);
+        store->set("cfg_hand", "right");
+        store->set("cfg_sfx", false);
+        store->set("game_data", {{"timerCounter", 40}});
+        ASSERT_TRUE(store->flush());
+    }
+    // From the menu through the intro to the game page.
+    void newGameFromMenu()
+    {
+        ASSERT_TRUE(h.tap("menu/startButton"));
+        h.settle();
+        if (h.currentPage() == "confirm") {
+            ASSERT_TRUE(h.tap("confirm/yesButton"));
+            h.settle();
+        }
+        ASSERT_EQ(h.currentPage(), "intro");
+        ASSERT_TRUE(h.tap("intro/skipButton"));
+        h.settle();
+        ASSERT_EQ(h.currentPage(), "game");
+    }
+    bool storeHoldsAGame() { return platform::LocalStore::open("pmor2sd1")->has("game_data"); }
+    void askForASave() { h.game->gamePage->signalOnShouldSaveGame.dispatch(); }
+
+    ShellHarness h;
+};
+
+TEST_F(PageRoadTest, SavesAreWrittenOnlyWhileTheGamePageIsAskedForAndDroppedOtherwise)
+{
+    startAtMenu();
+    askForASave();
+    EXPECT_FALSE(storeHoldsAGame());
+    EXPECT_FALSE(h.logged("== Saving Game == "));
+
+    newGameFromMenu();
+    EXPECT_TRUE(h.game->saveGameEnabled());
+    EXPECT_FALSE(h.game->saveGameExists());  // entering the page asks for no save
+    askForASave();
+    EXPECT_EQ(h.count("== Saving Game == "), 1);
+    auto store = platform::LocalStore::open("pmor2sd1");
+    for (const char* key : {"cfg_lan", "cfg_hand", "cfg_sfx", "game_data"}) EXPECT_TRUE(store->has(key)) << key;
+    EXPECT_TRUE(h.game->saveGameExists());
+    EXPECT_TRUE(h.game->menuPage->resumeGameButton->enabled());
+
+    h.backKey();
+    EXPECT_FALSE(h.game->saveGameEnabled());  // at the request, not after the fade
+    askForASave();
+    EXPECT_EQ(h.count("== Saving Game == "), 1);
+}
+
+TEST_F(PageRoadTest, AStatusSetOnTheGameScreenIsSavedOnlyThere)
+{
+    startAtMenu();
+    Item_Piranha* piranha = h.game->gamePage->roomBedroom1->itemPiranha;
+    piranha->status(ItemBase::STATUS_DEADPIRANHA);
+    EXPECT_FALSE(storeHoldsAGame());
+    newGameFromMenu();
+    piranha->status(ItemBase::STATUS_DEADPIRANHA);
+    EXPECT_TRUE(storeHoldsAGame());
+
+    h.restart();
+    EXPECT_EQ(h.currentPage(), "menu");
+    EXPECT_EQ(h.game->gamePage->roomBedroom1->itemPiranha->status(), ItemBase::STATUS_DEADPIRANHA);
+}
+
+TEST_F(PageRoadTest, WithoutAStoredGameStartGoesStraightToTheIntroAndTheFirstSaveEnablesResume)
+{
+    startAtMenu();
+    ASSERT_TRUE(h.tap("menu/startButton"));
+    h.settle();
+    EXPECT_EQ(h.currentPage(), "intro");
+    EXPECT_FALSE(h.game->menuPage->resumeGameButton->enabled());
+    ASSERT_TRUE(h.tap("intro/skipButton"));
+    h.settle();
+    EXPECT_EQ(h.currentPage(), "game");
+    EXPECT_TRUE(h.game->gamePage->introTextShown);
+    askForASave();
+    h.backKey();
+    h.settle();
+    EXPECT_EQ(h.currentPage(), "menu");
+    EXPECT_EQ(h.game->menuPage->resumeGameButton->alpha(), 1);
+    ASSERT_TRUE(h.tap("menu/resumeGameButton"));
+    h.settle();
+    EXPECT_EQ(h.currentPage(), "game");
+}
+
+TEST_F(PageRoadTest, WithAStoredGameStartAsksFirstAndNoKeepsTheGame)
+{
+    storeAGame();
+    h.start();
+    ASSERT_TRUE(h.tap("menu/startButton"));
+    h.settle();
+    EXPECT_EQ(h.currentPage(), "confirm");
+    ASSERT_TRUE(h.tap("confirm/noButton"));
+    h.settle();
+    EXPECT_EQ(h.currentPage(), "menu");
+    EXPECT_EQ(h.game->gamePage->timerManager.getCurrentTimeInSeconds(), 40u);
+}
+
+TEST_F(PageRoadTest, ConfirmingResetsEveryPageAndTheIntroStartsAtItsFirstPicture)
+{
+    storeAGame();
+    h.start();
+    IntroPage* intro = h.game->introPage;
+    intro->goToNextFrame();
+    intro->goToNextFrame();
+    ASSERT_TRUE(h.tap("menu/startButton"));
+    h.settle();
+    ASSERT_TRUE(h.tap("confirm/yesButton"));
+    EXPECT_FALSE(h.game->confirmPage->yesButton->enabled());
+    h.tap("confirm/yesButton");  // a second tap during the fade does nothing
+    h.settle();
+    EXPECT_EQ(h.currentPage(), "intro");
+    EXPECT_EQ(intro->currentBaseFrame(), 1u);
+    EXPECT_EQ(h.game->gamePage->timerManager.getCurrentTimeInSeconds(), 0u);
+    EXPECT_TRUE(h.game->gamePage->shouldShowIntroText);
+
+    // Left from the intro, the stored game stays, and resuming shows the
+    // reset game with its opening text.
+    h.backKey();
+    h.settle();
+    EXPECT_EQ(h.currentPage(), "menu");
+    EXPECT_TRUE(storeHoldsAGame());
+    EXPECT_EQ(platform::LocalStore::open("pmor2sd1")->get("game_data")->at("timerCounter"), 40);
+    ASSERT_TRUE(h.tap("menu/resumeGameButton"));
+    h.settle();
+    EXPECT_EQ(h.currentPage(), "game");
+    EXPECT_TRUE(h.game->gamePage->introTextShown);
+    EXPECT_FALSE(h.game->gamePage->shouldShowIntroText);
+}
+
+TEST_F(PageRoadTest, TheGamePageSlidesInAndOutAndItsTimerRunsOnlyWhileItIsCurrent)
+{
+    startAtMenu();
+    newGameFromMenu();
+    GamePage* game = h.game->gamePage;
+    EXPECT_EQ(game->y(), 0);
+    h.wait(3000);
+    EXPECT_EQ(game->timerManager.getCurrentTimeInSeconds(), 3u);  // counting since the slide began
+    ASSERT_TRUE(h.tap("game/settingsButton"));
+    h.settle();
+    EXPECT_EQ(h.currentPage(), "config");
+    h.wait(5000);
+    EXPECT_EQ(game->timerManager.getCurrentTimeInSeconds(), 3u);
+    EXPECT_TRUE(h.game->configPage->quitGameButton->visible());
+    ASSERT_TRUE(h.tap("config/backButton"));
+    h.wait(500);
+    EXPECT_EQ(h.currentPage(), "game");
+    EXPECT_EQ(game->y(), GamePage::OFF_SCREEN_Y);
+    h.wait(250);
+    EXPECT_FLOAT_EQ(game->y(), GamePage::OFF_SCREEN_Y * 0.25f);  // half the time, eased
+    h.wait(250);
+    EXPECT_EQ(game->y(), 0);
+}
+
+TEST_F(PageRoadTest, ALanguageChosenInTheSettingsWhilePlayingReachesTheStoreWithTheNextSaveOnTheGamePage)
+{
+    startAtMenu();
+    newGameFromMenu();
+    askForASave();
+    ASSERT_TRUE(h.tap("game/settingsButton"));
+    h.settle();
+    ASSERT_TRUE(h.tap("config/languageSpanishButton"));
+    EXPECT_EQ(h.game->configPage->title->currentFrame(), 2);
+    EXPECT_EQ(*platform::LocalStore::open("pmor2sd1")->get("cfg_lan"), "english");
+    ASSERT_TRUE(h.tap("config/handDexterityButton"));
+    EXPECT_EQ(h.game->gameConfig().handDexterityId(), "left");
+    EXPECT_EQ(h.game->gamePage->handDexterityId(), "left");
+    ASSERT_TRUE(h.tap("config/backButton"));
+    h.settle();
+    askForASave();
+    auto store = platform::LocalStore::open("pmor2sd1");
+    EXPECT_EQ(*store->get("cfg_lan"), "spanish");
+    EXPECT_EQ(*store->get("cfg_hand"), "left");
+}
+
+TEST_F(PageRoadTest, QuitInTheSettingsGoesToTheMenuLeavingTheTimerPaused)
+{
+    startAtMenu();
+    newGameFromMenu();
+    ASSERT_TRUE(h.tap("game/settingsButton"));
+    h.settle();
+    ASSERT_TRUE(h.tap("config/quitGameButton"));
+    h.settle();
+    EXPECT_EQ(h.currentPage(), "menu");
+    const auto seconds = h.game->gamePage->timerManager.getCurrentTimeInSeconds();
+    h.wait(3000);
+    EXPECT_EQ(h.game->gamePage->timerManager.getCurrentTimeInSeconds(), seconds);
+}
+
+struct BackCase {
+    const char* page;
+    const char* after;  // the page current after the back key; "" when the app leaves
+};
+
+class BackKeyTest : public PageRoadTest, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(BackKeyTest, TheBackKeyOnEachPage)
+{
+    startAtMenu();
+    const std::string page = GetParam().page;
+    if (page == "game") {
+        newGameFromMenu();
+    } else if (page == "config" || page == "instructions" || page == "credits") {
+        ASSERT_TRUE(h.tap("menu/" + page + "Button"));
+        h.settle();
+    } else if (page != "menu") {
+        h.game->pageManager()->pageSwap(page);
+        h.settle();
+    }
+    ASSERT_EQ(h.currentPage(), page);
+    h.backKey();
+    h.settle();
+    const std::string after = GetParam().after;
+    EXPECT_EQ(h.stage->lifecycle().exitRequested(), after.empty());
+    if (!after.empty()) {
+        EXPECT_EQ(h.currentPage(), after);
+    }
+    EXPECT_TRUE(h.stage->errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, BackKeyTest,
+                         ::testing::Values(BackCase{"language", "language"}, BackCase{"menu", ""},
+                                           BackCase{"confirm", "confirm"}, BackCase{"intro", "menu"},
+                                           BackCase{"game", "menu"}, BackCase{"outro", "menu"},
+                                           BackCase{"instructions", "menu"}, BackCase{"config", "menu"},
+                                           BackCase{"credits", "menu"}, BackCase{"final", "menu"}),
+                         [](const auto& info) { return std::string(info.param.page); });
+
+TEST_F(PageRoadTest, TheBackKeyOnTheMenuWhileItFadesOutStillLeavesTheApp)
+{
+    startAtMenu();
+    ASSERT_TRUE(h.tap("menu/creditsButton"));
+    h.wait(200);
+    h.backKey();
+    EXPECT_TRUE(h.stage->lifecycle().exitRequested());
+}
+
+struct EndCase {
+    unsigned seconds;
+    bool fishDead;
+    bool locksmithHidden;
+    std::vector<std::string> unlocked;
+};
+
+class GameEndTest : public PageRoadTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(GameEndTest, TheOutrosEndUnlocksWhatThePlayDeserves)
+{
+    const EndCase& c = GetParam();
+    h.recording.signedIn = true;
+    startAtMenu();
+    newGameFromMenu();
+    GamePage* game = h.game->gamePage;
+    game->timerManager.pause();
+    game->timerManager.reset();
+    game->timerManager.setCurrentTimeInSeconds(c.seconds);
+    if (c.fishDead) game->roomBedroom1->itemPiranha->status(ItemBase::STATUS_DEADPIRANHA);
+    game->roomBedroom1->itemRespirator->status(ItemBase::STATUS_PEGGED);
+    if (c.locksmithHidden) game->mainDoorLockSmithStatus = "hidden";
+
+    ASSERT_TRUE(h.tap("game/finalCoinButton"));
+    EXPECT_FALSE(h.game->saveGameEnabled());
+    h.settle();
+    ASSERT_EQ(h.currentPage(), "outro");
+    OutroPage* outro = h.game->outroPage;
+    EXPECT_EQ(outro->bedroomBack->itemPiranha->status(), c.fishDead ? "deadpiranha" : "alive");
+    EXPECT_EQ(outro->bedroomBack->itemRespirator->status(), "pegged");
+    h.recording.clearCalls();
+    ASSERT_TRUE(h.tap("outro/skipButton"));
+    h.settle();
+    EXPECT_EQ(h.currentPage(), "final");
+    std::vector<std::string> expected;
+    for (const auto& id : c.unlocked) expected.push_back("unlock:" + id);
+    EXPECT_EQ(h.recording.requests(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, GameEndTest,
+    ::testing::Values(
+        EndCase{671, false, true, {AchievementsData::achievementOrvenned, AchievementsData::achievementSpeedrun}},
+        EndCase{672, false, true, {AchievementsData::achievementOrvenned}},
+        EndCase{900, true, true, {AchievementsData::achievementOrvenned, AchievementsData::achievementFateUnknown}},
+        EndCase{30, true, false,
+                {AchievementsData::achievementOrvenned, AchievementsData::achievementFateUnknown,
+                 AchievementsData::achievementCuriosityDidntKillTheCat, AchievementsData::achievementSpeedrun}}));
+
+TEST_F(PageRoadTest, SignedOutTheEndsAchievementsAreDroppedAndNeverRetried)
+{
+    startAtMenu();
+    newGameFromMenu();
+    h.recording.clearCalls();
+    ASSERT_TRUE(h.tap("game/finalCoinButton"));
+    h.settle();
+    ASSERT_TRUE(h.tap("outro/skipButton"));
+    h.settle();
+    EXPECT_TRUE(h.logged("unlock achievement " + AchievementsData::achievementOrvenned));
+    EXPECT_EQ(h.recording.count("unlock:" + AchievementsData::achievementOrvenned), 0);
+    h.recording.signedIn = true;
+    h.wait(5000);
+    EXPECT_TRUE(h.recording.requests().empty());
+}
+
+TEST_F(PageRoadTest, ContinuingThroughTheOutroWhileItFadesOutReportsTheEndAgainButShowsTheFinalPageOnce)
+{
+    h.recording.signedIn = true;
+    startAtMenu();
+    newGameFromMenu();
+    ASSERT_TRUE(h.tap("game/finalCoinButton"));
+    h.settle();
+    for (unsigned i = 1; i < OutroPage::FRAMES_PER_LANGUAGE; ++i) ASSERT_TRUE(h.tap("outro/continueButton"));
+    h.recording.clearCalls();
+    ASSERT_TRUE(h.tap("outro/continueButton"));  // the end of the story
+    h.wait(100);
+    ASSERT_TRUE(h.tap("outro/continueButton"));  // still the last picture: the end again
+    h.settle();
+    EXPECT_EQ(h.currentPage(), "final");
+    EXPECT_EQ(h.recording.count("unlock:" + AchievementsData::achievementOrvenned), 2);
+    EXPECT_TRUE(h.game->finalPage->visible());
+    EXPECT_FALSE(h.game->outroPage->visible());
+}
+
+}  // namespace
