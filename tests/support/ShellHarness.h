@@ -60,7 +60,7 @@ public:
     void runUntilBuilt()
     {
         for (int i = 0; i < 200 && !game->displayBuilt(); ++i) stage->advance(50);
-        ASSERT_TRUE(game->displayBuilt()) << "the pages were never built";
+        ASSERT_TRUE(game->displayBuilt()) << "the pages were never built: " << (stage->errors().empty() ? std::string("no error") : stage->errors().front());
     }
 
     void wait(double ms) { stage->advance(ms); }
