@@ -4,6 +4,7 @@
 #include "view/InventoryArtNeeds.h"
 #include "view/PanelAndTextBoxArtNeeds.h"
 #include "view/overlays/OverlaysArtNeeds.h"
+#include "view/rooms/RoomsArtNeeds.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void declareAllArtNeeds(platform::ArtNeeds& needs) {
     declareOverlaysArtNeeds(needs);
     declareInventoryArtNeeds(needs);
     declareShellArtNeeds(needs);
+    declareRoomsArtNeeds(needs);
 }
 
 }  // namespace game

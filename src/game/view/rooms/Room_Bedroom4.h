@@ -1,0 +1,34 @@
+#pragma once
+// The bedroom wall with the snake ("room_4"): the door to the bathroom, the books, the
+// skull and the snake.
+#include <string>
+
+#include "platform/Signal.h"
+#include "view/BaseRoom.h"
+#include "view/rooms/movers/BedroomAndBathroomMovers.h"
+
+class Room_Bedroom4 : public BaseRoom {
+public:
+    inline static const std::string SYMBOL = "Room_Bedroom4";
+
+    // clip: the view's clip, whose children are its objects and arrows.
+    explicit Room_Bedroom4(platform::Clip* clip);
+
+    // The door to the bathroom opened.
+    platform::Signal<> signalOnDoorOpened;
+    // TODO(bedrooms and bathrooms wing): the snake sends this.
+    platform::Signal<> signalOnShouldCheckAnimalsTalkedTo;
+
+    // Objects and arrows in the order of the saved game.
+    RoomItemBase* itemDoor = nullptr;
+    RoomItemBase* itemMiscBooks = nullptr;
+    RoomItemBase* itemSkull = nullptr;
+    RoomItemBase* itemSnake = nullptr;
+    RoomItemBase* itemBook2 = nullptr;
+    MoverBedroom4Bed1* moverBedroom1 = nullptr;
+    MoverBedroom4Bed3* moverBedroom3 = nullptr;
+    MoverBedroom4Bat1* moverBathroom1 = nullptr;
+
+private:
+    void onDoorOpened();
+};

@@ -1,0 +1,79 @@
+#include "view/rooms/Room_Living2.h"
+
+#include "model/AchievementsData.h"
+#include "model/RoomsData.h"
+#include "view/items/PlainRoomItem.h"
+
+Room_Living2::Room_Living2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_LIVING_2) {
+    // The order of both lists is the saved game's.
+    itemDoor = pushItem<PlainRoomItem>("itemDoor", ItemBase::TYPE_DOOR, ItemBase::STATUS_LOCKED);
+    itemMirrorCorner = pushItem<PlainRoomItem>("itemMirrorCorner");
+    itemDrawerTop = pushItem<PlainRoomItem>("itemDrawerTop", ItemBase::TYPE_DOOR, ItemBase::STATUS_CLOSED);
+    itemDrawerBottom = pushItem<PlainRoomItem>("itemDrawerBottom", ItemBase::TYPE_DOOR, ItemBase::STATUS_LOCKED);
+    itemClockKey = pushItem<PlainRoomItem>("itemClockKey",
+        ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    itemKitchenKey = pushItem<PlainRoomItem>("itemKitchenKey",
+        ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    itemPainting = pushItem<PlainRoomItem>("itemPainting");
+    itemSafe = pushItem<PlainRoomItem>("itemSafe");
+    itemBedroomKey = pushItem<PlainRoomItem>("itemBedroomKey");
+    itemSideClock = pushItem<PlainRoomItem>("itemSideClock");
+    itemSideClockDoor = pushItem<PlainRoomItem>("itemSideClockDoor", ItemBase::TYPE_STANDARD, ItemBase::STATUS_LOCKED);
+    itemSafeSlot1 = pushItem<PlainRoomItem>("itemSafeSlot1",
+        ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    itemSafeSlot3 = pushItem<PlainRoomItem>("itemSafeSlot3",
+        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    itemSafeSlot4 = pushItem<PlainRoomItem>("itemSafeSlot4",
+        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    itemSafeLock1 = pushItem<PlainRoomItem>("itemSafeLock1");
+    itemSafeLock2 = pushItem<PlainRoomItem>("itemSafeLock2");
+    itemSafeLock3 = pushItem<PlainRoomItem>("itemSafeLock3");
+    itemSafeLock4 = pushItem<PlainRoomItem>("itemSafeLock4");
+    itemSafeCover1 = pushItem<PlainRoomItem>("itemSafeCover1",
+        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    itemSafeCover2 = pushItem<PlainRoomItem>("itemSafeCover2",
+        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    itemSafeCover3 = pushItem<PlainRoomItem>("itemSafeCover3",
+        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    itemSafeCover4 = pushItem<PlainRoomItem>("itemSafeCover4",
+        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    itemSafeSlotsBack = pushItem<PlainRoomItem>("itemSafeSlotsBack", ItemBase::TYPE_BACKGROUND);
+    sunBeam1 = pushItem<PlainRoomItem>("sunBeam1",
+        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    sunBeam2 = pushItem<PlainRoomItem>("sunBeam2",
+        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    moverLiving1 = pushMover<MoverLiving2L1>("moverLiving1");
+    moverLiving3 = pushMover<MoverLiving2L3>("moverLiving3");
+    moverTable = pushMover<MoverLiving2Tab>("moverTable");
+    moverBedroom1 = pushMover<MoverLiving2Bed1>("moverBedroom1");
+    moverSafe = pushMover<MoverLiving2Safe>("moverSafe");
+    addAllListeners();
+    itemSafeSlot1->hidden(true);
+    itemDoor->signalOnDoorOpened.add(this, &Room_Living2::onDoorOpened);
+    itemDoor->signalOnDoorClosed.add(this, &Room_Living2::onDoorClosed);
+}
+
+void Room_Living2::reset() {
+    resetBase();
+    itemSafeSlot1->hidden(true);
+    moverSafe->enable();
+}
+
+void Room_Living2::setSafeOpened() {
+    for (RoomItemBase* item : {itemSafeSlot1, itemSafeSlot3, itemSafeSlot4, itemSafeLock1, itemSafeLock2, itemSafeLock3,
+                               itemSafeLock4, itemSafeCover1, itemSafeCover2, itemSafeCover3, itemSafeCover4,
+                               itemSafeSlotsBack, itemSafe})
+        item->hidden(true);
+    itemSafe->setVisible(false);
+    moverSafe->disable();
+}
+
+void Room_Living2::onSafeOpened() {
+    setSafeOpened();
+    signalOnShouldUnlockAchievement.dispatch(AchievementsData::achievementCatBurglar);
+    signalOnShouldSaveGame.dispatch();
+}
+
+void Room_Living2::onDoorOpened() { signalOnDoorOpened.dispatch(); }
+
+void Room_Living2::onDoorClosed() { signalOnDoorClosed.dispatch(); }

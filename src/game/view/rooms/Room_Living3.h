@@ -1,0 +1,50 @@
+#pragma once
+// The window wall of the living room ("living_3"): the balcony door, the blinds and their
+// strap, the four season paintings, the lemon tree, the balcony seen through the window and
+// the copies of the trophy wall's trophy and left speaker.
+#include <string>
+
+#include "platform/Signal.h"
+#include "view/BaseRoom.h"
+#include "view/rooms/movers/LivingRoomMovers.h"
+
+class Room_Living3 : public BaseRoom {
+public:
+    inline static const std::string SYMBOL = "Room_Living3";
+
+    // clip: the view's clip, whose children are its objects and arrows.
+    explicit Room_Living3(platform::Clip* clip);
+
+    // The spring key and the lemons' fall key have both been taken.
+    bool checkStrangeKeysTaken() const;
+    // TODO(living room wing): the balcony view shows the perched bird, hides its violet and
+    // gives its pot holder the status.
+    void onBirdPerched();
+    void onVioletTaken();
+    void onPlantPotStatusChanged(const std::string& newStatus);
+
+    // TODO(living room wing): the strap and the two keys send these.
+    platform::Signal<> signalOnBlindsOpen;
+    platform::Signal<> signalOnBlindsClose;
+    platform::Signal<> signalOnStrangeKeyPickedUp;
+
+    // Objects and arrows in the order of the saved game.
+    RoomItemBase* balconyDoor = nullptr;
+    RoomItemBase* blindsStrap = nullptr;
+    RoomItemBase* balconyBlinds = nullptr;
+    RoomItemBase* springKey = nullptr;
+    RoomItemBase* lemons = nullptr;
+    RoomItemBase* tree = nullptr;
+    RoomItemBase* paintingSummer = nullptr;
+    RoomItemBase* paintingFall = nullptr;
+    RoomItemBase* paintingWinter = nullptr;
+    RoomItemBase* paintingSpring = nullptr;
+    RoomItemBase* balconyView = nullptr;
+    RoomItemBase* itemSideTrophy = nullptr;
+    RoomItemBase* itemSideSpeaker = nullptr;
+    RoomItemBase* sunBeam1 = nullptr;
+    MoverLiving3L2* moverLiving2 = nullptr;
+    MoverLiving3L4* moverLiving4 = nullptr;
+    MoverLiving3Tab* moverTable = nullptr;
+    MoverLiving3Balc* moverBalcony = nullptr;
+};
