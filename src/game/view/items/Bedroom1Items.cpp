@@ -17,6 +17,12 @@ int loopEnd(const platform::Clip& clip, const std::string& label)
     return next == std::numeric_limits<int>::max() ? clip.totalFrames() : next - 1;
 }
 
+// Plays the status's loop again once it has reached its end.
+void keepLooping(platform::Clip& clip, const std::string& status)
+{
+    if (clip.hasLabel(status) && clip.currentFrame() >= loopEnd(clip, status)) clip.gotoAndPlay(status);
+}
+
 }  // namespace
 
 Item_Piranha::Item_Piranha(platform::Clip* clip) : RoomItemBase(clip)
@@ -37,9 +43,7 @@ void Item_Piranha::reset()
 void Item_Piranha::onFrame()
 {
     // Keeps the living or the knocked-out loop going.
-    const std::string& s = status();
-    if (s != STATUS_ALIVE && s != STATUS_DEADPIRANHA) return;
-    if (clip()->currentFrame() >= loopEnd(*clip(), s)) clip()->gotoAndPlay(s);
+    if (status() == STATUS_ALIVE || status() == STATUS_DEADPIRANHA) keepLooping(*clip(), status());
 }
 
 void Item_Piranha::getItemSaveData() { _saveData["talkedTo"] = talkedTo; }
@@ -50,7 +54,18 @@ void Item_Piranha::restorItemSavedData(const nlohmann::json& newSavedData)
     talkedTo = it != newSavedData.end() && it->is_boolean() && it->get<bool>();
 }
 
-Item_Respirator::Item_Respirator(platform::Clip* clip) : RoomItemBase(clip) { status(STATUS_ANIMATIONLOOP); }
+Item_Respirator::Item_Respirator(platform::Clip* clip) : RoomItemBase(clip)
+{
+    status(STATUS_ANIMATIONLOOP);
+    clip->signalOnEnterFrame.add(this, &Item_Respirator::onFrame);
+}
+
+Item_Respirator::~Item_Respirator() { clip()->signalOnEnterFrame.remove(this, &Item_Respirator::onFrame); }
+
+void Item_Respirator::onFrame()
+{
+    if (status() == STATUS_ANIMATIONLOOP) keepLooping(*clip(), status());
+}
 
 void Item_Respirator::reset()
 {

@@ -19,11 +19,15 @@ private:
     void onFrame();
 };
 
-// The air pump of the fishbowl: running, or pegged.
+// The air pump of the fishbowl: running (a loop), or pegged.
 class Item_Respirator : public RoomItemBase {
 public:
     explicit Item_Respirator(platform::Clip* clip);
+    ~Item_Respirator() override;
     void reset() override;
+
+private:
+    void onFrame();
 };
 
 // The copy of room_2's padlock, stopped on its first frame.
