@@ -54,7 +54,10 @@ public:
         platform::Random::instance().clearScript();
         bagClip = stage.root().add(bagArt().instantiate(Inventory::SYMBOL, "inventory"));
         panel = std::make_unique<ActionsPanel>(stage.root().add(panelArt.actionsPanel()));
-        textBox = std::make_unique<GameTextBox>(stage.root().add(panelArt.textBox()));
+        // Under the view area, as the game page's art places it.
+        platform::Clip* box = stage.root().add(panelArt.textBox());
+        box->setPosition(0, 412);
+        textBox = std::make_unique<GameTextBox>(box);
         inventory = std::make_unique<Inventory>(bagClip);
 
         panel->signalOnWriteText.add([this](const std::string& key, const std::vector<std::string>& keys) {
