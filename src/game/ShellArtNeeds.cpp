@@ -47,7 +47,6 @@ void declareShellArtNeeds(platform::ArtNeeds& needs)
     needs.require({"Bedroom1Respirator", {}, {"animationLoop", "pegged"}, 0});
     needs.require({"Bedroom1SideChest", {}, {"closed", "opened"}, 0});
     needs.require({"Bedroom1SidePadlock", {}, {"frozen", "shattered"}, 0});
-    needs.require({"GamePage", {"settingsButton", "finalCoinButton", "roomBedroom1"}, {}, 0});
 
     std::vector<std::string> rows;
     for (int i = 1; i <= 24; ++i) rows.push_back("row" + std::to_string(i) + "/nameText");
