@@ -1,12 +1,10 @@
 #include "playdriver/GameSteps.h"
 
 #include "playdriver/Driver.h"
+#include "playdriver/ShellSteps.h"
 
 namespace playdriver {
 
-void registerGameSteps(Driver&) {
-    // No game steps yet: the game's main class does not exist. Its `start`
-    // step registers here.
-}
+void registerGameSteps(Driver& driver) { registerShellSteps(driver); }
 
 }  // namespace playdriver

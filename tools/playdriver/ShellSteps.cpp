@@ -1,0 +1,196 @@
+#include "playdriver/ShellSteps.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "OrvenneMain.h"
+#include "config/GameServicesSettings.h"
+#include "framework/control/PageManager.h"
+#include "framework/ui/BaseTapButton.h"
+#include "framework/ui/OnOffMultilanguageButton.h"
+#include "platform/Browser.h"
+#include "platform/LocalGameServices.h"
+#include "platform/Tween.h"
+#include "playdriver/Driver.h"
+
+namespace playdriver {
+
+namespace {
+
+// One store folder for the whole run of the driver, so that a restart finds
+// what the game saved; it goes when the driver ends.
+class PlayStore {
+public:
+    static const std::filesystem::path& dir()
+    {
+        static PlayStore store;
+        return store._dir;
+    }
+    ~PlayStore()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(_dir, ec);
+    }
+
+private:
+    PlayStore()
+    {
+        std::random_device rd;
+        _dir = std::filesystem::temp_directory_path() / ("orvenne-play-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(_dir);
+        ::setenv("ORVENNE_DATA_DIR", _dir.c_str(), 1);
+    }
+    std::filesystem::path _dir;
+};
+
+// The addresses the game opens, said as they are opened.
+class SayingBrowser : public platform::Browser {
+public:
+    explicit SayingBrowser(Driver& d) : _driver(d) {}
+    void openUrl(const std::string& url) override
+    {
+        opened.push_back(url);
+        _driver.say("opens " + url);
+    }
+    std::vector<std::string> opened;
+
+private:
+    Driver& _driver;
+};
+
+// The game with what it uses. The game leaves the stage before the services
+// it listens to go.
+struct Session {
+    Session(Driver& d) : browser(d), stage(&d.stage()) {}
+    ~Session()
+    {
+        if (game) stage->root().removeChild(game);
+    }
+    platform::LocalGameServices services{GameServicesSettings::achievementList()};
+    SayingBrowser browser;
+    platform::Stage* stage;
+    OrvenneMain* game = nullptr;
+};
+
+Session* g_session = nullptr;
+
+OrvenneMain& game()
+{
+    if (!g_session || !g_session->game) throw StepFailure("the game has not started: use start first");
+    return *g_session->game;
+}
+
+std::string currentPageId()
+{
+    PageManager* pages = game().pageManager();
+    BasePage* page = pages ? pages->currentPage() : nullptr;
+    return game().displayBuilt() && page ? page->pageId() : "";
+}
+
+// The current page, shown and no longer moving or fading.
+bool settledOn(const std::string& pageId)
+{
+    if (currentPageId() != pageId) return false;
+    PageManager* pages = game().pageManager();
+    BasePage* page = pages->currentPage();
+    return pages->nextPageIndex() == PageManager::NO_PAGE_PENDING && page->visible() &&
+           !platform::Tweens::isTweening(page);
+}
+
+void startGame(Driver& d)
+{
+    PlayStore::dir();
+    auto session = std::make_unique<Session>(d);
+    g_session = session.get();
+    d.keep(std::move(session));
+    g_session->game = &OrvenneMain::startOn(
+        d.stage().root(), std::make_unique<OrvenneMain>(g_session->services, g_session->browser));
+    double waited = 0;
+    while (!game().displayBuilt() || !settledOn(currentPageId())) {
+        if (waited >= 20000) throw StepFailure("no page settled within 20 s of the start");
+        d.stage().advance(50);
+        waited += 50;
+    }
+    d.say("first page " + currentPageId() + " after " + Driver::formatNumber(waited) + " ms");
+}
+
+void start(Driver& d, const StepArgs& a)
+{
+    a.expectCount(0, 0, "start");
+    if (g_session) throw StepFailure("the game has started already: use restart");
+    startGame(d);
+}
+
+void restart(Driver& d, const StepArgs& a)
+{
+    a.expectCount(0, 0, "restart");
+    game();
+    g_session = nullptr;
+    d.restartStage();
+    startGame(d);
+}
+
+void press(Driver& d, const StepArgs& a)
+{
+    a.expectCount(1, 1, "press PAGE/BUTTON");
+    platform::Clip* c = game().findPath(a.text(0));
+    if (!c) throw StepFailure("no button at " + a.text(0) + " in the game");
+    auto* tapButton = dynamic_cast<BaseTapButton*>(c);
+    auto* toggle = dynamic_cast<OnOffMultilanguageButton*>(c);
+    if ((tapButton && !tapButton->enabled()) || (toggle && !toggle->enabled()))
+        throw StepFailure(Driver::pathOf(*c) + " is disabled", a.text(0));
+    platform::Point p;
+    if (!d.stage().findTapPoint(c, p))
+        throw StepFailure("cannot press " + Driver::pathOf(*c) + ": nothing of it can be tapped", a.text(0));
+    d.say("press " + Driver::pathOf(*c) + " at (" + Driver::formatNumber(p.x) + ", " + Driver::formatNumber(p.y) + ")");
+    d.stage().tapAt(p.x, p.y);
+}
+
+void waitPage(Driver& d, const StepArgs& a)
+{
+    a.expectCount(1, 2, "wait-page PAGE [MAX_MS]");
+    const double most = a.has(1) ? a.number(1) : 10000;
+    double waited = 0;
+    while (!settledOn(a.text(0))) {
+        if (waited >= most)
+            throw StepFailure("page " + a.text(0) + " did not settle within " + Driver::formatNumber(most) +
+                              " ms; the page is " + currentPageId());
+        d.stage().advance(50);
+        waited += 50;
+    }
+    d.say("page " + a.text(0) + " after " + Driver::formatNumber(waited) + " ms");
+}
+
+void expectPage(Driver&, const StepArgs& a)
+{
+    a.expectCount(1, 1, "expect-page PAGE");
+    const std::string now = currentPageId();
+    if (now != a.text(0)) throw StepFailure("the page is " + (now.empty() ? std::string("none yet") : now));
+}
+
+void expectOpened(Driver&, const StepArgs& a)
+{
+    a.expectCount(1, 1, "expect-opened URL");
+    game();
+    const auto& opened = g_session->browser.opened;
+    if (opened.empty()) throw StepFailure("no address was opened");
+    if (opened.back() != a.text(0)) throw StepFailure("the last address opened is " + opened.back());
+}
+
+}  // namespace
+
+void registerShellSteps(Driver& d)
+{
+    d.registerStep("start", start);
+    d.registerStep("restart", restart);
+    d.registerStep("press", press);
+    d.registerStep("wait-page", waitPage);
+    d.registerStep("expect-page", expectPage);
+    d.registerStep("expect-opened", expectOpened);
+}
+
+}  // namespace playdriver
