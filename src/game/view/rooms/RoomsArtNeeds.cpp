@@ -1,5 +1,7 @@
 #include "view/rooms/RoomsArtNeeds.h"
 
+#include <string>
+
 namespace game {
 
 // Object symbols are named after their view and field; their labels are
@@ -61,10 +63,15 @@ void declareRoomsArtNeeds(platform::ArtNeeds& needs) {
                    {"itemWinterDoor", "itemSpringDoor", "itemSummerDoor", "itemFallDoor", "itemWinterSlot",
                     "itemSpringSlot", "itemSummerSlot", "itemFallSlot", "itemWinterLock", "itemSpringLock",
                     "itemSummerLock", "itemFallLock", "itemSunbeam", "moverLiving2"}, {}, 0});
-    needs.require({"Room_Safe1_itemWinterDoor", {}, {"opened"}, 0});
-    needs.require({"Room_Safe1_itemSpringDoor", {}, {"opened"}, 0});
-    needs.require({"Room_Safe1_itemSummerDoor", {}, {"opened"}, 0});
-    needs.require({"Room_Safe1_itemFallDoor", {}, {"opened"}, 0});
+    // A door holds on frames 1 and 10; its closing run ends on its last frame.
+    for (const char* season : {"Winter", "Spring", "Summer", "Fall"}) {
+        const std::string name = season;
+        needs.require({"Room_Safe1_item" + name + "Door", {}, {"opened", "closing", "closed"}, 10});
+        needs.require({"Room_Safe1_item" + name + "Lock", {}, {"key", "twisted"}, 0});
+    }
+    needs.require({"Room_Safe1_itemSpringSlot", {}, {"violet"}, 0});
+    needs.require({"Room_Safe1_itemFallSlot", {}, {"leaf", "dryleaf"}, 0});
+    needs.require({"Room_Safe1_itemWinterSlot", {}, {"icicle"}, 0});
     // balcony
     needs.require({"Room_Balcony",
                    {"itemBird", "itemBirdPerch", "itemPotHolder", "itemViolet", "itemPlant", "itemPlantPot",
