@@ -3,6 +3,7 @@
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
 #include "view/items/PlainRoomItem.h"
+#include "view/items/Safe1Items.h"
 
 Room_Living2::Room_Living2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_LIVING_2) {
     // The order of both lists is the saved game's.
@@ -25,10 +26,10 @@ Room_Living2::Room_Living2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROO
         ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
     itemSafeSlot4 = pushItem<PlainRoomItem>("itemSafeSlot4",
         ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
-    itemSafeLock1 = pushItem<PlainRoomItem>("itemSafeLock1");
-    itemSafeLock2 = pushItem<PlainRoomItem>("itemSafeLock2");
-    itemSafeLock3 = pushItem<PlainRoomItem>("itemSafeLock3");
-    itemSafeLock4 = pushItem<PlainRoomItem>("itemSafeLock4");
+    itemSafeLock1 = pushItem<Item_Safe1SpringLock>("itemSafeLock1");
+    itemSafeLock2 = pushItem<Item_Safe1SummerLock>("itemSafeLock2");
+    itemSafeLock3 = pushItem<Item_Safe1FallLock>("itemSafeLock3");
+    itemSafeLock4 = pushItem<Item_Safe1WinterLock>("itemSafeLock4");
     itemSafeCover1 = pushItem<PlainRoomItem>("itemSafeCover1",
         ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
     itemSafeCover2 = pushItem<PlainRoomItem>("itemSafeCover2",
