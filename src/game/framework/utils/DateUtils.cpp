@@ -17,7 +17,12 @@ std::string plain(double value)
 }
 
 // Below 10 gets one leading zero; anything else is written in full.
-std::string pad(double value) { return value < 10 ? "0" + plain(value) : plain(value); }
+std::string pad(double value)
+{
+    std::string text = plain(value);
+    if (value < 10) text.insert(text.begin(), '0');  // insert, not "0" + text: g++ 12 warns falsely on that
+    return text;
+}
 
 // The leading digits of text[from, from + length); 0 when there are none.
 int readField(const std::string& text, std::size_t from, std::size_t length, bool& found)
