@@ -5,6 +5,7 @@
 
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/Living1Items.h"
 #include "view/rooms/movers/LivingRoomMovers.h"
 
 class Room_Living1 : public BaseRoom {
@@ -14,34 +15,52 @@ public:
     // clip: the view's clip, whose children are its objects and arrows.
     explicit Room_Living1(platform::Clip* clip);
 
+    // The cactus's spines are not in the list, so they get the panel here.
+    void setActionsPanel(ActionsPanel* newActionsPanel) override;
+
+    // The achievement for the three balloons, asked for when the yellow one
+    // pops after the other two.
+    void checkAllBalloonsPopped();
+
     // The clock door opened or closed, the clock's glass pushed or taken.
-    // TODO(living room wing): the clock door's and the lens's own signals send these.
     platform::Signal<> signalOnClockDoorOpened;
     platform::Signal<> signalOnClockDoorClosed;
     platform::Signal<> signalOnClockLensPushed;
     platform::Signal<> signalOnClockLensTaken;
 
     // Objects and arrows in the order of the saved game.
-    RoomItemBase* itemBalloonBlue = nullptr;
-    RoomItemBase* itemBalloonRed = nullptr;
-    RoomItemBase* itemBalloonYellow = nullptr;
-    RoomItemBase* itemCactus = nullptr;
-    RoomItemBase* itemCactusPot = nullptr;
-    RoomItemBase* itemClock = nullptr;
-    RoomItemBase* itemClockDoor = nullptr;
-    RoomItemBase* itemClockFront = nullptr;
-    RoomItemBase* itemHairpin = nullptr;
-    RoomItemBase* itemLens = nullptr;
-    RoomItemBase* itemLightSwitch = nullptr;
-    RoomItemBase* itemMainDoor = nullptr;
-    RoomItemBase* itemMainDoorHandle = nullptr;
-    RoomItemBase* itemMainDoorKeyhole = nullptr;
-    RoomItemBase* itemMainDoorLatch = nullptr;
-    RoomItemBase* itemMainDoorLockSmith = nullptr;
-    RoomItemBase* itemMainDoorPeek = nullptr;
-    RoomItemBase* itemSpine = nullptr;
-    RoomItemBase* itemSunBeam = nullptr;
+    Item_BalloonBlue* itemBalloonBlue = nullptr;
+    Item_BalloonRed* itemBalloonRed = nullptr;
+    Item_BalloonYellow* itemBalloonYellow = nullptr;
+    Item_Cactus* itemCactus = nullptr;
+    Item_CactusPot* itemCactusPot = nullptr;
+    Item_Clock* itemClock = nullptr;
+    Item_ClockDoor* itemClockDoor = nullptr;
+    Item_ClockFront* itemClockFront = nullptr;
+    Item_Hairpin* itemHairpin = nullptr;
+    Item_Lens* itemLens = nullptr;
+    Item_LightSwitchLiving1* itemLightSwitch = nullptr;
+    Item_MainDoor* itemMainDoor = nullptr;
+    Item_MainDoorHandle* itemMainDoorHandle = nullptr;
+    Item_MainDoorKeyhole* itemMainDoorKeyhole = nullptr;
+    Item_MainDoorLatch* itemMainDoorLatch = nullptr;
+    Item_MainDoorLockSmith* itemMainDoorLockSmith = nullptr;
+    Item_MainDoorPeek* itemMainDoorPeek = nullptr;
+    Item_Spine* itemSpine = nullptr;
+    Item_SunBeamLiving1* itemSunBeam = nullptr;
     MoverLiving1L2* moverLiving2 = nullptr;
     MoverLiving1L4* moverLiving4 = nullptr;
     MoverLiving1Table* moverTable = nullptr;
+
+    // Outside the saved game: never saved, never reset.
+    Item_Spines* itemSpines = nullptr;
+
+private:
+    void onYellowBaloonPopped();
+    void onLensPushed();
+    void onLensTaken();
+    void onClockDoorOpened();
+    void onClockDoorClosed();
+    void onSpinesShouldWrite(const std::string& key);
+    void onSpinesShouldWriteOld(const std::string& englishText, const std::string& spanishText);
 };

@@ -5,6 +5,7 @@
 
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/TableItems.h"
 #include "view/rooms/movers/LivingRoomMovers.h"
 
 class Room_Table : public BaseRoom {
@@ -17,19 +18,26 @@ public:
     // The summer key has been taken.
     bool checkStrangeKeysTaken() const;
 
-    // TODO(living room wing): the summer key sends this.
+    // The summer key was taken.
     platform::Signal<> signalOnStrangeKeyPickedUp;
 
     // Objects and arrows in the order of the saved game.
-    RoomItemBase* itemChampagneBottle = nullptr;
-    RoomItemBase* itemDeckOfCards = nullptr;
-    RoomItemBase* itemPokerChips = nullptr;
-    RoomItemBase* itemSingleCard = nullptr;
-    RoomItemBase* itemSummerKey = nullptr;
-    RoomItemBase* itemTableBulge = nullptr;
-    RoomItemBase* itemBalconyKey = nullptr;
+    Item_ChampagneBottle* itemChampagneBottle = nullptr;
+    Item_DeckOfCards* itemDeckOfCards = nullptr;
+    Item_PokerChips* itemPokerChips = nullptr;
+    Item_SingleCard* itemSingleCard = nullptr;
+    Item_SummerKey* itemSummerKey = nullptr;
+    Item_TableBulge* itemTableBulge = nullptr;
+    Item_BalconyKey* itemBalconyKey = nullptr;
     MoverTableL1* moverLiving1 = nullptr;
     MoverTableL2* moverLiving2 = nullptr;
     MoverTableL4* moverLiving4 = nullptr;
     MoverTableUT* moverUnderTable = nullptr;
+
+private:
+    // Each shows what was under; none looks at a status.
+    void onCardFlipped();
+    void onTableClothCut();
+    void onChampagneTaken();
+    void onStrangeKeyTaken();
 };

@@ -4,6 +4,7 @@
 
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/UnderTableItems.h"
 #include "view/rooms/movers/LivingRoomMovers.h"
 
 class Room_UnderTable : public BaseRoom {
@@ -13,14 +14,17 @@ public:
     // clip: the view's clip, whose children are its objects and arrows.
     explicit Room_UnderTable(platform::Clip* clip);
 
-    // TODO(living room wing): licking a gum sends this.
+    // A gum was licked, again or not: the game page counts what was licked.
     platform::Signal<> signalOnCheckDisgustingThingsLicked;
 
     // Objects and arrows in the order of the saved game.
-    RoomItemBase* itemGumBlue = nullptr;
-    RoomItemBase* itemGumPink = nullptr;
-    RoomItemBase* itemGumGreen = nullptr;
-    RoomItemBase* itemStraw = nullptr;
-    RoomItemBase* itemTableStaples = nullptr;
+    Item_GumBlue* itemGumBlue = nullptr;
+    Item_GumPink* itemGumPink = nullptr;
+    Item_GumGreen* itemGumGreen = nullptr;
+    Item_Straw* itemStraw = nullptr;
+    Item_TableStaples* itemTableStaples = nullptr;
     MoverUnderTableT* moverTable = nullptr;
+
+private:
+    void onGumLicked();
 };

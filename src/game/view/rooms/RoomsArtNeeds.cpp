@@ -2,21 +2,14 @@
 
 #include <string>
 
+#include "view/rooms/EntranceAndTableArtNeeds.h"
+
 namespace game {
 
 // Object symbols are named after their view and field; their labels are
 // the statuses the objects start and reset in, and a door's three.
 void declareRoomsArtNeeds(platform::ArtNeeds& needs) {
-    // living_1
-    needs.require({"Room_Living1",
-                   {"itemBalloonBlue", "itemBalloonRed", "itemBalloonYellow", "itemCactus", "itemCactusPot",
-                    "itemClock", "itemClockDoor", "itemClockFront", "itemHairpin", "itemLens", "itemLightSwitch",
-                    "itemMainDoor", "itemMainDoorHandle", "itemMainDoorKeyhole", "itemMainDoorLatch",
-                    "itemMainDoorLockSmith", "itemMainDoorPeek", "itemSpine", "itemSunBeam", "moverLiving2",
-                    "moverLiving4", "moverTable"}, {}, 0});
-    needs.require({"Room_Living1_itemClockDoor", {}, {"locked"}, 0});
-    needs.require({"Room_Living1_itemMainDoorLatch", {}, {"closed"}, 0});
-    needs.require({"Room_Living1_itemMainDoorPeek", {}, {"closed"}, 0});
+    declareEntranceAndTableArtNeeds(needs);
     // living_2
     needs.require({"Room_Living2",
                    {"itemDoor", "itemMirrorCorner", "itemDrawerTop", "itemDrawerBottom", "itemClockKey",
@@ -48,16 +41,6 @@ void declareRoomsArtNeeds(platform::ArtNeeds& needs) {
                     "moverKitchen1"}, {}, 0});
     needs.require({"Room_Living4_itemTrophy", {}, {"rusty"}, 0});
     needs.require({"Room_Living4_itemDoor", {}, {"locked", "closed", "opened"}, 0});
-    // table
-    needs.require({"Room_Table",
-                   {"itemChampagneBottle", "itemDeckOfCards", "itemPokerChips", "itemSingleCard", "itemSummerKey",
-                    "itemTableBulge", "itemBalconyKey", "moverLiving1", "moverLiving2", "moverLiving4",
-                    "moverUnderTable"}, {}, 0});
-    needs.require({"Room_Table_itemTableBulge", {}, {"closed"}, 0});
-    // table_under
-    needs.require({"Room_UnderTable",
-                   {"itemGumBlue", "itemGumPink", "itemGumGreen", "itemStraw", "itemTableStaples",
-                    "moverTable"}, {}, 0});
     // safe
     needs.require({"Room_Safe1",
                    {"itemWinterDoor", "itemSpringDoor", "itemSummerDoor", "itemFallDoor", "itemWinterSlot",

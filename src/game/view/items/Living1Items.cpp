@@ -1,0 +1,345 @@
+#include "view/items/Living1Items.h"
+
+#include <algorithm>
+#include <array>
+
+#include "model/InventoryData.h"
+
+namespace {
+
+// The pain of a cactus spine, for the loose one and the ones on the cactus.
+const char* const OUCH_EN = "Ouch! That pricks.";
+const char* const OUCH_ES = "¡Ay! Eso pincha.";
+
+// The keys that are not the clock's: they fit elsewhere.
+bool isOtherKey(const std::string& itemId) {
+    static const std::array<std::string, 10> keys = {
+        InventoryData::ITEMID_KEY_ROOM,       InventoryData::ITEMID_KEY_BALCONY, InventoryData::ITEMID_KEY_CLOSET,
+        InventoryData::ITEMID_KEY_FALL,       InventoryData::ITEMID_KEY_KITCHEN, InventoryData::ITEMID_KEY_SMALLSAFE,
+        InventoryData::ITEMID_KEY_SPRING,     InventoryData::ITEMID_KEY_SUMMER,  InventoryData::ITEMID_KEY_TOILET,
+        InventoryData::ITEMID_KEY_WINTER};
+    return std::find(keys.begin(), keys.end(), itemId) != keys.end();
+}
+
+// The blue and the red balloon: popped by the loaded straw, which comes
+// back plain, and the spine drops back into the bag.
+void popGivingSpineBack(RoomItemBase& balloon, const std::string& replyKey) {
+    balloon.signalOnShouldWrite.dispatch(replyKey);
+    balloon.setStatus(ItemBase::STATUS_POPPED, false);
+    balloon.clip()->gotoAndPlay("pop");
+    balloon.signalOnChangeItemStatus.dispatch(InventoryData::ITEMID_LOADEDSTRAW, ItemBase::STATUS_UNLOADED, false);
+    balloon.signalOnPickUpItem.dispatch(InventoryData::ITEMID_SPINE);
+}
+
+}  // namespace
+
+// --- balloons
+
+Item_BalloonBlue::Item_BalloonBlue(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_BalloonBlue::onItemLooked() { signalOnShouldWrite.dispatch("look_blueballoon"); }
+void Item_BalloonBlue::onItemTaken() { cantReach(); }
+void Item_BalloonBlue::onItemUsed() { cantReach(); }
+void Item_BalloonBlue::onItemUsedOnItem(const std::string& itemUsedId) {
+    if (itemUsedId == InventoryData::ITEMID_LOADEDSTRAW)
+        popGivingSpineBack(*this, "use_strawloaded_with_blueballoon4");
+    else
+        cantReach();
+}
+
+Item_BalloonRed::Item_BalloonRed(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_BalloonRed::onItemLooked() { signalOnShouldWrite.dispatch("look_redballoon"); }
+void Item_BalloonRed::onItemTaken() { cantReach(); }
+void Item_BalloonRed::onItemUsed() { cantReach(); }
+void Item_BalloonRed::onItemUsedOnItem(const std::string& itemUsedId) {
+    if (itemUsedId == InventoryData::ITEMID_LOADEDSTRAW)
+        popGivingSpineBack(*this, "use_strawloaded_with_redballoon3");
+    else
+        cantReach();
+}
+
+Item_BalloonYellow::Item_BalloonYellow(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_BalloonYellow::onItemLooked() { signalOnShouldWrite.dispatch("look_yellowballoon"); }
+void Item_BalloonYellow::onItemTaken() { cantReach(); }
+void Item_BalloonYellow::onItemUsed() { cantReach(); }
+void Item_BalloonYellow::onItemUsedOnItem(const std::string& itemUsedId) {
+    if (itemUsedId != InventoryData::ITEMID_LOADEDSTRAW) {
+        cantReach();
+        return;
+    }
+    signalOnShouldWrite.dispatch("use_strawloaded_with_yellowballoon");
+    setStatus(STATUS_POPPED, false);
+    clip()->gotoAndPlay("pop");
+    // The spine stays inside: the straw comes back empty and stays in hand.
+    signalOnChangeItemStatus.dispatch(InventoryData::ITEMID_STRAW, STATUS_UNLOADED, false);
+    signalOnShouldSelectInventoryItem.dispatch(InventoryData::ITEMID_STRAW, false);
+    signalOnPopped.dispatch();
+}
+
+// --- the cactus
+
+Item_Cactus::Item_Cactus(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_Cactus::onItemLooked() { signalOnShouldWrite.dispatch("look_cactus"); }
+void Item_Cactus::onItemTalkedTo() { signalOnShouldWrite.dispatch("talkto_cactus"); }
+
+Item_Spines::Item_Spines(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_Spines::onItemLooked() {
+    signalOnShouldWriteOld.dispatch("Spines. Perfectly normal for a cactus.", "Espinas. Lo más normal para un cactus.");
+}
+void Item_Spines::onItemTaken() {
+    signalOnShouldWriteOld.dispatch("They're stuck fast. The cactus won't share these.",
+                                    "Están bien agarradas. Estas el cactus no las suelta.");
+}
+void Item_Spines::onItemUsed() { signalOnShouldWriteOld.dispatch(OUCH_EN, OUCH_ES); }
+
+Item_CactusPot::Item_CactusPot(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_CactusPot::onItemLooked() {
+    signalOnShouldWriteOld.dispatch("The cactus's pot. Plenty of dry dirt in it.",
+                                    "La maceta del cactus. Llena de tierra seca.");
+}
+
+// --- the clock
+
+Item_Clock::Item_Clock(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_Clock::onItemLooked() {
+    signalOnShouldWriteOld.dispatch("Such a big case for such a tiny clock.",
+                                    "Tanto mueble para un reloj tan chiquito.");
+}
+
+Item_ClockDoor::Item_ClockDoor(platform::Clip* clip) : RoomItemBase(clip) { status(STATUS_LOCKED); }
+
+void Item_ClockDoor::reset() {
+    resetBase();
+    status(STATUS_LOCKED);
+}
+
+void Item_ClockDoor::onItemLooked() {
+    signalOnShouldWriteOld.dispatch("The clock's case looks like it can be opened.",
+                                    "Parece que la caja del reloj se puede abrir.");
+}
+
+void Item_ClockDoor::onItemUsed() {
+    if (status() == STATUS_LOCKED) {
+        signalOnShouldWriteOld.dispatch("The clock door is locked.", "La puerta del reloj está cerrada con llave.");
+    } else if (status() == STATUS_OPENED) {
+        signalOnShouldWriteOld.dispatch("You close the clock.", "Cerrás el reloj.");
+        status(STATUS_CLOSED);
+        signalOnClosed.dispatch();
+        signalOnShouldSave.dispatch();
+    } else {
+        signalOnShouldWriteOld.dispatch("You open the clock.", "Abrís el reloj.");
+        status(STATUS_OPENED);
+        signalOnOpened.dispatch();
+        signalOnShouldSave.dispatch();
+    }
+}
+
+void Item_ClockDoor::onItemUsedOnItem(const std::string& itemUsedId) {
+    if (itemUsedId == InventoryData::ITEMID_KEY_CLOCK) {
+        signalOnShouldWriteOld.dispatch("The tiny key fits! The clock door unlocks.",
+                                        "¡La llavecita entra! La puerta del reloj se destraba.");
+        signalOnItemUsed.dispatch(InventoryData::ITEMID_KEY_CLOCK);
+        status(STATUS_CLOSED);
+        signalOnClosed.dispatch();
+        signalOnShouldSave.dispatch();
+    } else if (isOtherKey(itemUsedId)) {
+        wrongKey();
+    } else {
+        cantDo();
+    }
+}
+
+Item_ClockFront::Item_ClockFront(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_ClockFront::onItemLooked() { signalOnShouldWrite.dispatch("look_clock"); }
+
+// --- the hairpin
+
+Item_Hairpin::Item_Hairpin(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_Hairpin::onItemLooked() {
+    signalOnShouldWriteOld.dispatch("A hairpin lies in the dirt of the pot.",
+                                    "Hay una hebilla tirada en la tierra de la maceta.");
+}
+void Item_Hairpin::onItemTaken() {
+    taken(true);
+    signalOnShouldWriteOld.dispatch("You take the hairpin.", "Agarrás la hebilla.");
+    signalOnPickUpItem.dispatch(InventoryData::ITEMID_HAIRPIN);
+}
+
+// --- the lens
+
+Item_Lens::Item_Lens(platform::Clip* clip) : RoomItemBase(clip) {}
+
+void Item_Lens::onItemLooked() {
+    if (status() == STATUS_NORMAL)
+        signalOnShouldWriteOld.dispatch("Either this clock is broken or its programmer was lazy.",
+                                        "O este reloj está roto o el que lo programó era un vago.");
+    else
+        signalOnShouldWriteOld.dispatch("The clock's glass has been pushed in.", "El vidrio del reloj ya está hundido.");
+}
+
+void Item_Lens::onItemUsed() {
+    if (status() == STATUS_NORMAL) {
+        status(STATUS_PUSHED);
+        signalOnShouldWriteOld.dispatch("You push the glass and it falls in. That's no ordinary glass!",
+                                        "Empujás el vidrio y se cae adentro. ¡No es un vidrio común!");
+        signalOnPushed.dispatch();
+    } else {
+        signalOnShouldWriteOld.dispatch("It won't go in any further.", "Más no se puede empujar.");
+    }
+}
+
+void Item_Lens::onItemTaken() {
+    if (status() == STATUS_NORMAL) {
+        signalOnShouldWriteOld.dispatch("You can't take it from there.", "De ahí no lo podés sacar.");
+    } else if (status() == STATUS_PUSHED) {
+        signalOnShouldWriteOld.dispatch("It's inside the clock. Not while the clock is closed.",
+                                        "Está adentro del reloj. Con el reloj cerrado, no.");
+    } else if (status() == STATUS_PICKABLE) {
+        taken(true);
+        status(STATUS_GONE);
+        signalOnShouldWriteOld.dispatch("You take the lens out of the clock.", "Sacás la lupa de adentro del reloj.");
+        signalOnPickUpItem.dispatch(InventoryData::ITEMID_LENS);
+        signalOnTaken.dispatch();
+    } else {
+        cantTake();
+    }
+}
+
+void Item_Lens::onClockDoorOpened() {
+    if (status() == STATUS_PUSHED) status(STATUS_PICKABLE);
+}
+
+void Item_Lens::onClockDoorClosed() {
+    if (status() == STATUS_PICKABLE) status(STATUS_PUSHED);
+}
+
+// --- the light switch
+
+Item_LightSwitchLiving1::Item_LightSwitchLiving1(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_LightSwitchLiving1::onItemLooked() { signalOnShouldWrite.dispatch("look_switch"); }
+void Item_LightSwitchLiving1::onItemUsed() { signalOnShouldWrite.dispatch("use_switch"); }
+
+// --- the main door
+
+Item_MainDoor::Item_MainDoor(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_MainDoor::onItemLooked() { signalOnShouldWrite.dispatch("look_maindoor"); }
+void Item_MainDoor::onItemUsed() { signalOnShouldWrite.dispatch("look_lockeddoor"); }
+void Item_MainDoor::onItemUsedOnItem(const std::string&) { signalOnShouldWrite.dispatch("use__with_maindoor"); }
+
+Item_MainDoorHandle::Item_MainDoorHandle(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_MainDoorHandle::onItemLooked() { signalOnShouldWrite.dispatch("look_maindoorhandle"); }
+
+Item_MainDoorKeyhole::Item_MainDoorKeyhole(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_MainDoorKeyhole::onItemLooked() { signalOnShouldWrite.dispatch("look_maindoorkeyhole"); }
+void Item_MainDoorKeyhole::onItemUsedOnItem(const std::string&) {
+    signalOnShouldWrite.dispatch("use__with_mainkeyhole");
+}
+
+// --- the pet door
+
+Item_MainDoorLatch::Item_MainDoorLatch(platform::Clip* clip) : RoomItemBase(clip) {
+    status(STATUS_CLOSED);
+    closeTimer.signalOnComplete.add(this, &Item_MainDoorLatch::onCloseTimerComplete);
+}
+
+Item_MainDoorLatch::~Item_MainDoorLatch() { closeTimer.signalOnComplete.remove(this, &Item_MainDoorLatch::onCloseTimerComplete); }
+
+// A countdown of the game before must not reach into the new one.
+void Item_MainDoorLatch::reset() {
+    closeTimer.reset();
+    resetBase();
+    status(STATUS_CLOSED);
+}
+
+void Item_MainDoorLatch::onItemLooked() {
+    signalOnShouldWrite.dispatch(status() == STATUS_CLOSED ? "look_petdoorclosed" : "look_petdooropened");
+}
+
+void Item_MainDoorLatch::onItemUsed() {
+    if (status() == STATUS_CLOSED) {
+        signalOnShouldWrite.dispatch("use_petdoorclosed");
+        status(STATUS_OPENED);
+        closeTimer.reset();
+        closeTimer.start();
+    } else {
+        signalOnShouldWrite.dispatch("use_petdooropened");
+        status(STATUS_CLOSED);
+        closeTimer.stop();
+    }
+}
+
+void Item_MainDoorLatch::onItemTalkedTo() {
+    if (status() == STATUS_CLOSED)
+        cantTalk();
+    else
+        signalOnShouldWrite.dispatch("talkto_petdoor");
+}
+
+void Item_MainDoorLatch::onCloseTimerComplete() {
+    closeTimer.stop();
+    status(STATUS_CLOSED);
+}
+
+// --- the locksmith
+
+Item_MainDoorLockSmith::Item_MainDoorLockSmith(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_MainDoorLockSmith::onItemLooked() { signalOnShouldWrite.dispatch("look_locksmith"); }
+void Item_MainDoorLockSmith::onItemUsed() { signalOnShouldWrite.dispatch("use_locksmith"); }
+void Item_MainDoorLockSmith::onItemTaken() { signalOnShouldWrite.dispatch("take_locksmith"); }
+void Item_MainDoorLockSmith::onItemTalkedTo() {
+    signalOnShouldWrite.dispatch("talkto_locksmith");
+    status(STATUS_HIDDEN);
+    clip()->gotoAndPlay("hide");
+}
+
+// --- the peephole
+
+Item_MainDoorPeek::Item_MainDoorPeek(platform::Clip* clip) : RoomItemBase(clip) { status(STATUS_CLOSED); }
+
+void Item_MainDoorPeek::reset() {
+    resetBase();
+    status(STATUS_CLOSED);
+}
+
+void Item_MainDoorPeek::onItemLooked() {
+    signalOnShouldWrite.dispatch(status() == STATUS_CLOSED ? "look_peepholeclosed" : "look_peepholeopened");
+}
+
+void Item_MainDoorPeek::onItemUsed() {
+    if (status() == STATUS_CLOSED) {
+        signalOnShouldWrite.dispatch("use_peepholeclosed");
+        status(STATUS_OPENED);
+    } else {
+        signalOnShouldWrite.dispatch("use_peepholeopened");
+        status(STATUS_CLOSED);
+    }
+}
+
+void Item_MainDoorPeek::onItemTalkedTo() {
+    if (status() == STATUS_CLOSED)
+        cantTalk();
+    else
+        signalOnShouldWrite.dispatch("talkto_peephole");
+}
+
+// --- the loose spine
+
+Item_Spine::Item_Spine(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_Spine::onItemLooked() {
+    signalOnShouldWriteOld.dispatch("A loose cactus spine, just waiting to be picked.",
+                                    "Una espina suelta del cactus, esperando que la agarres.");
+}
+void Item_Spine::onItemUsed() { signalOnShouldWriteOld.dispatch(OUCH_EN, OUCH_ES); }
+void Item_Spine::onItemTaken() {
+    taken(true);
+    signalOnShouldWriteOld.dispatch("You pick up the spine. Carefully.", "Agarrás la espina. Con cuidado.");
+    signalOnPickUpItem.dispatch(InventoryData::ITEMID_SPINE);
+}
+
+// --- the sunbeam
+
+Item_SunBeamLiving1::Item_SunBeamLiving1(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { hidden(true); }
+
+void Item_SunBeamLiving1::reset() {
+    resetBase();
+    hidden(true);
+}

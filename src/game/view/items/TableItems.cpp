@@ -1,0 +1,93 @@
+#include "view/items/TableItems.h"
+
+#include "model/InventoryData.h"
+
+Item_ChampagneBottle::Item_ChampagneBottle(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_ChampagneBottle::onItemLooked() { signalOnShouldWrite.dispatch("look_champagne"); }
+void Item_ChampagneBottle::onItemTaken() {
+    taken(true);
+    signalOnShouldWrite.dispatch("take_champagne");
+    signalOnPickUpItem.dispatch(InventoryData::ITEMID_CHAMPAGNE);
+    signalOnChampagneTaken.dispatch();
+}
+
+Item_DeckOfCards::Item_DeckOfCards(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_DeckOfCards::onItemLooked() { signalOnShouldWrite.dispatch("look_deckofcards"); }
+void Item_DeckOfCards::onItemUsed() { signalOnShouldWrite.dispatch("use_deckofcards"); }
+
+Item_PokerChips::Item_PokerChips(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_PokerChips::onItemLooked() { signalOnShouldWrite.dispatch("look_pokerchips"); }
+void Item_PokerChips::onItemTaken() {
+    taken(true);
+    signalOnShouldWrite.dispatch("take_pokerchips");
+    signalOnPickUpItem.dispatch(InventoryData::ITEMID_POKER_CHIPS);
+}
+
+Item_SingleCard::Item_SingleCard(platform::Clip* clip) : RoomItemBase(clip) {}
+void Item_SingleCard::onItemLooked() {
+    signalOnShouldWrite.dispatch(status() == STATUS_NORMAL ? "look_card" : "look_cardflipped");
+}
+void Item_SingleCard::onItemUsed() {
+    if (status() == STATUS_NORMAL) {
+        signalOnShouldWrite.dispatch("use_card");
+        status(STATUS_FLIPPED);
+        signalOnFlipped.dispatch();
+    } else {
+        signalOnShouldWrite.dispatch("use_cardflipped");
+    }
+}
+
+Item_SummerKey::Item_SummerKey(platform::Clip* clip) : RoomItemBase(clip) { hidden(true); }
+void Item_SummerKey::reset() {
+    resetBase();
+    hidden(true);
+}
+void Item_SummerKey::onItemLooked() { signalOnShouldWrite.dispatch("look_season_key"); }
+void Item_SummerKey::onItemTaken() {
+    taken(true);
+    signalOnShouldWrite.dispatch("take_summerkey");
+    signalOnPickUpItem.dispatch(InventoryData::ITEMID_KEY_SUMMER);
+    signalOnStrangeKeyPickedUp.dispatch();
+}
+
+Item_TableBulge::Item_TableBulge(platform::Clip* clip) : RoomItemBase(clip) {
+    status(STATUS_CLOSED);
+    hidden(true);
+}
+void Item_TableBulge::reset() {
+    resetBase();
+    status(STATUS_CLOSED);
+    hidden(true);
+}
+void Item_TableBulge::onItemLooked() {
+    signalOnShouldWrite.dispatch(status() == STATUS_CLOSED ? "look_tablecloth" : "look_tableclothopened");
+}
+void Item_TableBulge::onItemUsed() {
+    if (status() == STATUS_CLOSED)
+        signalOnShouldWrite.dispatch("use_tablecloth");
+    else
+        cantUse();
+}
+void Item_TableBulge::onItemUsedOnItem(const std::string& itemUsedId) {
+    if (status() == STATUS_CLOSED && itemUsedId == InventoryData::ITEMID_KNIFE) {
+        // The knife stays in the bag.
+        signalOnShouldWrite.dispatch("use_knife_with_tablecloth");
+        changeStatus(STATUS_OPENED);
+        signalOnCut.dispatch();
+        signalOnShouldSave.dispatch();
+    } else {
+        cantDo();
+    }
+}
+
+Item_BalconyKey::Item_BalconyKey(platform::Clip* clip) : RoomItemBase(clip) { hidden(true); }
+void Item_BalconyKey::reset() {
+    resetBase();
+    hidden(true);
+}
+void Item_BalconyKey::onItemLooked() { signalOnShouldWrite.dispatch("look_keyundercard"); }
+void Item_BalconyKey::onItemTaken() {
+    taken(true);
+    signalOnShouldWrite.dispatch("take_key");
+    signalOnPickUpItem.dispatch(InventoryData::ITEMID_KEY_BALCONY);
+}
