@@ -66,8 +66,15 @@ TEST_F(StartUpTest, TheAppRunsInTheBackgroundAndDrawsLowWhileDeactivated)
     h.start();
     platform::Lifecycle& life = h.stage->lifecycle();
     EXPECT_TRUE(life.runsInBackground());
+    h.game->pageManager()->pageSwap("game");
+    h.settle();
+    TimerManager& timer = h.game->gamePage->timerManager;
+    const auto before = timer.getCurrentTimeInSeconds();
     life.signalOnDeactivate.dispatch();
     EXPECT_EQ(life.renderQuality(), platform::RenderQuality::Low);
+    // The play time goes on counting in the background.
+    h.wait(3000);
+    EXPECT_EQ(timer.getCurrentTimeInSeconds(), before + 3);
     life.signalOnActivate.dispatch();
     EXPECT_EQ(life.renderQuality(), platform::RenderQuality::Best);
 }
