@@ -61,7 +61,7 @@ OrvenneMain::OrvenneMain(platform::GameServices& gameServices, platform::Browser
     _sessionManager = std::make_unique<SessionManager>();
     _saveGameEnabled = false;
     _saveGameExists = false;
-    if (parent()) init();
+    // The rest starts once the game is on the display (startOn).
 }
 
 OrvenneMain::~OrvenneMain()

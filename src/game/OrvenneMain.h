@@ -34,7 +34,6 @@ public:
     inline static const std::string PRELOADER_NAME = "preloader";
     inline static const std::string LABEL_MAIN = "main";
     static constexpr unsigned SAVE_SLOT = 1;
-    static constexpr unsigned RECORD_TIME_SECONDS = 671;
     static constexpr double PRELOADER_FADE_MS = 200;
     // Art parsed per displayed frame while the preloader shows.
     static constexpr std::size_t LOAD_BYTES_PER_FRAME = 256 * 1024;
