@@ -4,6 +4,7 @@
 #include "view/InventoryArtNeeds.h"
 #include "view/PanelAndTextBoxArtNeeds.h"
 #include "view/overlays/OverlaysArtNeeds.h"
+#include "view/pages/GamePageArtNeeds.h"
 #include "view/rooms/RoomsArtNeeds.h"
 
 namespace game {
@@ -14,6 +15,7 @@ namespace game {
 void declareAllArtNeeds(platform::ArtNeeds& needs) {
     declarePanelAndTextBoxArtNeeds(needs);
     declareOverlaysArtNeeds(needs);
+    declareGamePageArtNeeds(needs);
     declareInventoryArtNeeds(needs);
     declareShellArtNeeds(needs);
     declareRoomsArtNeeds(needs);

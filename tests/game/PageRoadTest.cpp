@@ -50,9 +50,18 @@ protected:
         ASSERT_TRUE(h.tap("intro/skipButton"));
         h.settle();
         ASSERT_EQ(h.currentPage(), "game");
+        // The opening text lies over the whole screen until a tap puts it away.
+        ASSERT_TRUE(h.tap("game/overlayIntroText"));
+        h.wait(500);
     }
     bool storeHoldsAGame() { return platform::LocalStore::open("pmor2sd1")->has("game_data"); }
     void askForASave() { h.game->gamePage->signalOnShouldSaveGame.dispatch(); }
+    // The final coin taken, and its hit animation played to its end.
+    void takeTheCoin()
+    {
+        h.stage->runEvent("coin", [this] { h.game->gamePage->roomSafe2->signalOnCoinTaken.dispatch(); });
+        h.wait(1000);
+    }
 
     ShellHarness h;
 };
@@ -105,7 +114,7 @@ TEST_F(PageRoadTest, WithoutAStoredGameStartGoesStraightToTheIntroAndTheFirstSav
     ASSERT_TRUE(h.tap("intro/skipButton"));
     h.settle();
     EXPECT_EQ(h.currentPage(), "game");
-    EXPECT_TRUE(h.game->gamePage->introTextShown);
+    EXPECT_TRUE(h.game->gamePage->overlaysManager.isCurrentOverlayThis("introtext"));
     askForASave();
     h.backKey();
     h.settle();
@@ -157,7 +166,7 @@ TEST_F(PageRoadTest, ConfirmingResetsEveryPageAndTheIntroStartsAtItsFirstPicture
     ASSERT_TRUE(h.tap("menu/resumeGameButton"));
     h.settle();
     EXPECT_EQ(h.currentPage(), "game");
-    EXPECT_TRUE(h.game->gamePage->introTextShown);
+    EXPECT_TRUE(h.game->gamePage->overlaysManager.isCurrentOverlayThis("introtext"));
     EXPECT_FALSE(h.game->gamePage->shouldShowIntroText);
 }
 
@@ -168,12 +177,13 @@ TEST_F(PageRoadTest, TheGamePageSlidesInAndOutAndItsTimerRunsOnlyWhileItIsCurren
     GamePage* game = h.game->gamePage;
     EXPECT_EQ(game->y(), 0);
     h.wait(3000);
-    EXPECT_EQ(game->timerManager.getCurrentTimeInSeconds(), 3u);  // counting since the slide began
-    ASSERT_TRUE(h.tap("game/settingsButton"));
+    // Counting since the slide began, half a second before the opening text went away.
+    EXPECT_EQ(game->timerManager.getCurrentTimeInSeconds(), 4u);
+    ASSERT_TRUE(h.tap("game/actionsPanel/settingsButton"));
     h.settle();
     EXPECT_EQ(h.currentPage(), "config");
     h.wait(5000);
-    EXPECT_EQ(game->timerManager.getCurrentTimeInSeconds(), 3u);
+    EXPECT_EQ(game->timerManager.getCurrentTimeInSeconds(), 4u);
     EXPECT_TRUE(h.game->configPage->quitGameButton->visible());
     ASSERT_TRUE(h.tap("config/backButton"));
     h.wait(500);
@@ -190,7 +200,7 @@ TEST_F(PageRoadTest, ALanguageChosenInTheSettingsWhilePlayingReachesTheStoreWith
     startAtMenu();
     newGameFromMenu();
     askForASave();
-    ASSERT_TRUE(h.tap("game/settingsButton"));
+    ASSERT_TRUE(h.tap("game/actionsPanel/settingsButton"));
     h.settle();
     ASSERT_TRUE(h.tap("config/languageSpanishButton"));
     EXPECT_EQ(h.game->configPage->title->currentFrame(), 2);
@@ -210,7 +220,7 @@ TEST_F(PageRoadTest, QuitInTheSettingsGoesToTheMenuLeavingTheTimerPaused)
 {
     startAtMenu();
     newGameFromMenu();
-    ASSERT_TRUE(h.tap("game/settingsButton"));
+    ASSERT_TRUE(h.tap("game/actionsPanel/settingsButton"));
     h.settle();
     ASSERT_TRUE(h.tap("config/quitGameButton"));
     h.settle();
@@ -289,9 +299,9 @@ TEST_P(GameEndTest, TheOutrosEndUnlocksWhatThePlayDeserves)
     game->timerManager.setCurrentTimeInSeconds(c.seconds);
     if (c.fishDead) game->roomBedroom1->itemPiranha->status(ItemBase::STATUS_DEADPIRANHA);
     game->roomBedroom1->itemRespirator->status(ItemBase::STATUS_PEGGED);
-    if (c.locksmithHidden) game->mainDoorLockSmithStatus = "hidden";
+    if (c.locksmithHidden) game->roomLiving1->itemMainDoorLockSmith->setStatus(ItemBase::STATUS_HIDDEN, false);
 
-    ASSERT_TRUE(h.tap("game/finalCoinButton"));
+    takeTheCoin();
     EXPECT_FALSE(h.game->saveGameEnabled());
     h.settle();
     ASSERT_EQ(h.currentPage(), "outro");
@@ -322,7 +332,7 @@ TEST_F(PageRoadTest, SignedOutTheEndsAchievementsAreDroppedAndNeverRetried)
     startAtMenu();
     newGameFromMenu();
     h.recording.clearCalls();
-    ASSERT_TRUE(h.tap("game/finalCoinButton"));
+    takeTheCoin();
     h.settle();
     ASSERT_TRUE(h.tap("outro/skipButton"));
     h.settle();
@@ -338,7 +348,7 @@ TEST_F(PageRoadTest, ContinuingThroughTheOutroWhileItFadesOutReportsTheEndAgainB
     h.recording.signedIn = true;
     startAtMenu();
     newGameFromMenu();
-    ASSERT_TRUE(h.tap("game/finalCoinButton"));
+    takeTheCoin();
     h.settle();
     for (unsigned i = 1; i < OutroPage::FRAMES_PER_LANGUAGE; ++i) ASSERT_TRUE(h.tap("outro/continueButton"));
     h.recording.clearCalls();

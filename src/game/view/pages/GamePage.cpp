@@ -1,32 +1,114 @@
 #include "view/pages/GamePage.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "config/GameConfig.h"
 #include "framework/view/ArtBinding.h"
+#include "model/OverlaysData.h"
 #include "model/PagesData.h"
+#include "model/RoomsData.h"
+#include "platform/Debug.h"
+#include "platform/Random.h"
 #include "platform/Tween.h"
 
 GamePage::GamePage(const SizeData&, LanguageManager& languageManager)
     : BasePage(PagesData::PAGEID_GAME, &artbinding::symbol(SYMBOL)), _languageManager(languageManager)
 {
     artbinding::buildChildren(*this);
-    settingsButton = artbinding::bind<BaseTapButton>(*this, "settingsButton");
-    finalCoinButton = artbinding::bind<BaseTapButton>(*this, "finalCoinButton");
-    settingsButton->signalOnClicked.add(this, &GamePage::onSettingsOpen);
-    finalCoinButton->signalOnClicked.add(this, &GamePage::onFinalCoinTaken);
-    roomBedroom1 = std::make_unique<Room_Bedroom1>(child("roomBedroom1"));
-    roomBedroom1->signalOnShouldSaveGame.add(this, &GamePage::onShouldSaveGame);
-    roomBedroom1->signalOnShouldUnlockAchievement.add(this, &GamePage::onShouldUnlockAchievement);
+    back_mc = child("back_mc");
+    roomsBorder = child("roomsBorder");
+    roomsMask = child("roomsMask");
+    gameTextBox = std::make_unique<GameTextBox>(child("gameTextBox"));
+    actionsPanel = std::make_unique<ActionsPanel>(child("actionsPanel"));
+    inventory = std::make_unique<Inventory>(child("inventory"));
+    overlayIntroText = std::make_unique<Overlay_IntroText>(child("overlayIntroText"));
+    overlayCrossword = std::make_unique<Overlay_Crosswords>(child("overlayCrossword"));
+    overlayStorybook = std::make_unique<Overlay_Storybook>(child("overlayStorybook"));
+    outroHitAnimation = std::make_unique<OutroHitAnimation>(child("outroHitAnimation"));
+
+    connectPanel();
+    connectInventory();
+
+    overlaysManager.addOverlay(overlayIntroText.get());
+    overlaysManager.addOverlay(overlayCrossword.get());
+    overlaysManager.addOverlay(overlayStorybook.get());
+
+    GameRooms rooms = RoomsFactory::build(*this);
+    RoomsFactory::registerAll(rooms, roomsManager);
+    roomLiving1 = std::move(rooms.roomLiving1);
+    roomLiving2 = std::move(rooms.roomLiving2);
+    roomLiving3 = std::move(rooms.roomLiving3);
+    roomLiving4 = std::move(rooms.roomLiving4);
+    roomTable = std::move(rooms.roomTable);
+    roomUnderTable = std::move(rooms.roomUnderTable);
+    roomSafe1 = std::move(rooms.roomSafe1);
+    roomBalcony = std::move(rooms.roomBalcony);
+    roomKitchen1 = std::move(rooms.roomKitchen1);
+    roomKitchen2 = std::move(rooms.roomKitchen2);
+    roomKitchen3 = std::move(rooms.roomKitchen3);
+    roomBehindWashingMachine = std::move(rooms.roomBehindWashingMachine);
+    roomKitchenCabinet = std::move(rooms.roomKitchenCabinet);
+    roomBedroom1 = std::move(rooms.roomBedroom1);
+    roomBedroom2 = std::move(rooms.roomBedroom2);
+    roomBedroom3 = std::move(rooms.roomBedroom3);
+    roomBedroom4 = std::move(rooms.roomBedroom4);
+    roomSafe2 = std::move(rooms.roomSafe2);
+    roomBathroom1 = std::move(rooms.roomBathroom1);
+    roomBathroom2 = std::move(rooms.roomBathroom2);
+    roomShowerCurtain = std::move(rooms.roomShowerCurtain);
+    connectRooms();
+
+    outroHitAnimation->signalOnAnimationFinished.add(this, &GamePage::onShouldPlayOutro);
+
     shouldShowIntroText = false;
+    resetCrosswordTiles();
 }
 
 GamePage::~GamePage() = default;
+
+void GamePage::connectPanel()
+{
+    actionsPanel->signalOnWriteText.add(this, &GamePage::onWriteMessage);
+    actionsPanel->signalOnInventoryToggled.add(this, &GamePage::onInventoryToggled);
+    actionsPanel->signalOnSettingsClicked.add(this, &GamePage::onSettingsOpen);
+}
+
+void GamePage::connectInventory()
+{
+    inventory->signalOnWriteText.add(this, &GamePage::onWriteSingleMessage);
+    inventory->signalOnItemSelected.add(this, &GamePage::onItemSelected);
+    inventory->signalOnItemsUnselect.add(this, &GamePage::onItemsUnselected);
+    inventory->signalOnShouldShowOverlay.add(this, &GamePage::onShouldShowOverlay);
+    inventory->signalOnShouldSaveGame.add(this, &GamePage::onShouldSaveGame);
+    inventory->signalOnShouldUnlockAchievement.add(this, &GamePage::onShouldUnlockAchievement);
+    inventory->setActionsPanel(actionsPanel.get());
+}
+
+void GamePage::connectRooms()
+{
+    roomsManager.setActionsPanel(actionsPanel.get());
+    roomsManager.signalOnShouldWrite.add(this, &GamePage::onWriteSingleMessage);
+    roomsManager.signalOnShouldWriteOld.add(this, &GamePage::onWriteMessageOld);
+    roomsManager.signalOnItemPickedUp.add(this, &GamePage::onItemPickedUp);
+    roomsManager.signalOnItemUsed.add(this, &GamePage::onItemUsed);
+    roomsManager.signalOnItemChangeState.add(this, &GamePage::onItemChangeState);
+    roomsManager.signalOnShouldShowOVerlay.add(this, &GamePage::onShouldShowOverlay);
+    roomsManager.signalOnShouldSaveGame.add(this, &GamePage::onShouldSaveGame);
+    roomsManager.signalOnShouldUnlockAchievement.add(this, &GamePage::onShouldUnlockAchievement);
+    roomsManager.signalOnShouldSelectInventoryItem.add(this, &GamePage::onShouldSelectItem);
+    roomSafe2->signalOnCoinTaken.add(this, &GamePage::onFinalCoinTaken);
+}
+
+// --- appearing and leaving
 
 bool GamePage::customAppear(const PageParams&)
 {
     if (shouldShowIntroText) {
         shouldShowIntroText = false;
-        introTextShown = true;
+        overlaysManager.onShouldOpenOverlay(OverlaysData::OVERLAYID_INTROTEXT);
     }
+    outroHitAnimation->reset();
     timerManager.start();
     setY(OFF_SCREEN_Y);
     setVisible(true);
@@ -45,42 +127,111 @@ bool GamePage::customDisappear(const PageParams&)
 
 void GamePage::resetPage()
 {
-    introTextShown = false;
+    inventory->reset();
+    actionsPanel->reset();
+    roomsManager.reset();
+    gameTextBox->clear();
     timerManager.reset();
-    roomBedroom1->reset();
-    mainDoorLockSmithStatus = "normal";
+    outroHitAnimation->reset();
+    resetCrosswordTiles();
+    // The save this asks for is dropped: a new game starts from another page.
+    roomsManager.onShouldSwapRoom(RoomsData::ROOMID_LIVING_1);
 }
+
+// --- language and hand
 
 void GamePage::changeLanguage(unsigned newLanguageid)
 {
-    if (auto id = GameConfig::getLanguageIdByIndex(newLanguageid)) _languageId = *id;
-}
-
-void GamePage::setHandDexterity(const std::string& handDexterityId) { _handDexterityId = handDexterityId; }
-
-nlohmann::json GamePage::getSaveData()
-{
-    nlohmann::json rooms = nlohmann::json::object();
-    rooms[ROOM_BEDROOM1_KEY] = roomBedroom1->getSaveData();
-    return nlohmann::json{{KEY_ROOMS_DATA, rooms}, {KEY_TIMER_COUNTER, timerManager.getCurrentTimeInSeconds()}};
-}
-
-void GamePage::restoreSavedData(const nlohmann::json& record)
-{
-    auto rooms = record.find(KEY_ROOMS_DATA);
-    if (rooms != record.end() && rooms->is_object()) {
-        auto bedroom = rooms->find(ROOM_BEDROOM1_KEY);
-        if (bedroom != rooms->end()) roomBedroom1->restoreSavedData(*bedroom);
+    std::optional<std::string> id = GameConfig::getLanguageIdByIndex(newLanguageid);
+    if (!id) {
+        platform::debugLine("game page: no language of index " + std::to_string(newLanguageid) + "; nothing changes");
+        return;
     }
-    auto it = record.find(KEY_TIMER_COUNTER);
-    if (it != record.end() && it->is_number()) timerManager.setCurrentTimeInSeconds(it->get<double>());
+    _languageId = *id;
+    roomSafe2->onLanguageChanged(_languageId);
+    overlayStorybook->changeLanguage(_languageId);
+    overlayIntroText->changeLanguage(_languageId);
 }
 
-bool GamePage::wasRecordTime() const { return timerManager.getCurrentTimeInSeconds() <= RECORD_TIME_SECONDS; }
+void GamePage::setHandDexterity(const std::string& handDexterityId)
+{
+    // One id for the whole screen, so that no part lays itself out for a
+    // hand the others do not know.
+    const bool left = handDexterityId == GameConfig::HANDDEXTERITY_ID_LEFTHANDED;
+    _handDexterityId = left ? GameConfig::HANDDEXTERITY_ID_LEFTHANDED : GameConfig::HANDDEXTERITY_ID_RIGHTHANDED;
+    gameTextBox->clip()->setX(left ? TEXT_BOX_X_LEFT_HAND : TEXT_BOX_X_RIGHT_HAND);
+    const float frameX = left ? ROOMS_FRAME_X_LEFT_HAND : ROOMS_FRAME_X_RIGHT_HAND;
+    roomsBorder->setX(frameX);
+    roomsMask->setX(frameX);
+    roomsManager.setHandDexterity(_handDexterityId);
+    actionsPanel->setHandDexterity(_handDexterityId);
+    inventory->setHandDexterity(_handDexterityId);
+}
 
-bool GamePage::checkFishAlive() const { return roomBedroom1->itemPiranha->status() != ItemBase::STATUS_DEADPIRANHA; }
+// --- messages
 
-bool GamePage::checkIsLocksmithHidden() const { return mainDoorLockSmithStatus == "hidden"; }
+std::string GamePage::textOf(const std::string& textId) const
+{
+    if (std::optional<std::string> text = _languageManager.getString(textId)) return *text;
+    platform::debugLine("no text for the key \"" + textId + "\" in " + _languageManager.language());
+    return "";
+}
+
+void GamePage::onWriteMessage(const std::string& textId, const std::vector<std::string>& multipleTextIds)
+{
+    std::string message;
+    if (multipleTextIds.empty()) {
+        message = textOf(textId);
+    } else {
+        for (const std::string& id : multipleTextIds) message += textOf(id);
+    }
+    gameTextBox->writeMessage(message);
+}
+
+void GamePage::onWriteSingleMessage(const std::string& textId) { onWriteMessage(textId); }
+
+void GamePage::onWriteMessageOld(const std::string& englishText, const std::string& spanishText)
+{
+    gameTextBox->writeMessage(_languageManager.language() == GameConfig::LANGUAGE_ID_SPANISH ? spanishText
+                                                                                              : englishText);
+}
+
+// --- selection and the bag
+
+void GamePage::onItemSelected(const std::string& newItemId, const std::string& newItemDescriptionId,
+                              bool useDefaultText)
+{
+    actionsPanel->setSelectedItem(newItemId, newItemDescriptionId, useDefaultText);
+}
+
+void GamePage::onShouldSelectItem(const std::string& newItemId)
+{
+    onItemSelected(newItemId, inventory->getItemDescriptionId(newItemId), false);
+}
+
+void GamePage::onItemsUnselected() { actionsPanel->clearSelectedItem(); }
+
+void GamePage::onItemPickedUp(const std::string& itemId) { inventory->onItemPickedUp(itemId); }
+
+void GamePage::onItemUsed(const std::string& itemId) { inventory->onItemUsed(itemId); }
+
+void GamePage::onItemChangeState(const std::string& itemId, const std::string& newState, bool selectItNow)
+{
+    const std::string newId = inventory->itemChangeState(itemId, newState);
+    if (selectItNow) onItemSelected(newId, inventory->getItemDescriptionId(newId), false);
+}
+
+void GamePage::onInventoryToggled(bool value)
+{
+    if (value)
+        inventory->appear();
+    else
+        inventory->disappear();
+}
+
+void GamePage::onShouldShowOverlay(const std::string& overlayId) { overlaysManager.onShouldOpenOverlay(overlayId); }
+
+// --- requests for the main class
 
 void GamePage::onShouldSaveGame() { signalOnShouldSaveGame.dispatch(); }
 
@@ -102,10 +253,55 @@ void GamePage::onBackClicked()
     timerManager.pause();
 }
 
-void GamePage::onFinalCoinTaken() { onShouldPlayOutro(); }
+// --- the end of the game
+
+void GamePage::onFinalCoinTaken() { outroHitAnimation->playAnimation(); }
 
 void GamePage::onShouldPlayOutro()
 {
     swapTo(PagesData::PAGEID_OUTRO);
     timerManager.pause();
+}
+
+bool GamePage::wasRecordTime() const { return timerManager.getCurrentTimeInSeconds() <= RECORD_TIME_SECONDS; }
+
+bool GamePage::checkFishAlive() const { return roomBedroom1->itemPiranha->status() != ItemBase::STATUS_DEADPIRANHA; }
+
+bool GamePage::checkIsLocksmithHidden() const
+{
+    return roomLiving1->itemMainDoorLockSmith->status() == ItemBase::STATUS_HIDDEN;
+}
+
+// --- the crossword order
+
+void GamePage::resetCrosswordTiles()
+{
+    crosswordsTiles.clear();
+    std::vector<int> left = {1, 2, 3, 4, 5, 6, 7};
+    while (!left.empty()) {
+        auto index = static_cast<std::size_t>(platform::Random::instance().next() * static_cast<double>(left.size()));
+        // A number just below 1 times the count may round up to the count.
+        index = std::min(index, left.size() - 1);
+        crosswordsTiles += std::to_string(left[index]);
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(index));
+        if (!left.empty()) crosswordsTiles += ",";
+    }
+    onSetCrosswordTiles();
+}
+
+void GamePage::onSetCrosswordTiles()
+{
+    std::vector<std::string> numbers;
+    std::string number;
+    for (char c : crosswordsTiles) {
+        if (c == ',') {
+            numbers.push_back(number);
+            number.clear();
+        } else {
+            number += c;
+        }
+    }
+    numbers.push_back(number);
+    overlayCrossword->setTiles(numbers);
+    roomBathroom2->setTiles(crosswordsTiles);
 }

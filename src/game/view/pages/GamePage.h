@@ -1,20 +1,30 @@
 #pragma once
-// The page on which the game is played ("game"). This is the page's frame:
-// what the main class and the save store use of it, the play timer, the
-// slide in and out, the settings and back requests and the way to the outro.
-// The views, the actions panel, the inventory and the overlays come with the
-// game screen itself.
+// The page on which the game is played ("game"). It owns the 21 views and
+// the rooms manager that switches them, the actions panel, the text box, the
+// bag, the three overlays, the play timer and the animation that ends the
+// game, and it is the hub of the game screen: every request of an object
+// arrives here through its view and the rooms manager, or through the bag,
+// and is carried out here or passed up to the main class.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "control/OverlaysManager.h"
+#include "control/RoomsManager.h"
 #include "framework/model/SizeData.h"
-#include "framework/ui/BaseTapButton.h"
 #include "framework/utils/TimerManager.h"
 #include "framework/view/BasePage.h"
 #include "model/LanguageManager.h"
-#include "view/rooms/Room_Bedroom1.h"
+#include "view/ActionsPanel.h"
+#include "view/GameTextBox.h"
+#include "view/Inventory.h"
+#include "view/overlays/Overlay_Crosswords.h"
+#include "view/overlays/Overlay_IntroText.h"
+#include "view/overlays/Overlay_Storybook.h"
+#include "view/pages/OutroHitAnimation.h"
+#include "view/rooms/RoomsFactory.h"
 
 class GamePage : public BasePage, public BackKeyTarget {
 public:
@@ -22,53 +32,140 @@ public:
     static constexpr float OFF_SCREEN_Y = -900;
     static constexpr double SLIDE_MS = 500;
     static constexpr unsigned RECORD_TIME_SECONDS = 671;
-    inline static const std::string KEY_TIMER_COUNTER = "timerCounter";
-    inline static const std::string KEY_ROOMS_DATA = "roomsData";
-    // A view's record is keyed by its place among the views.
-    inline static const std::string ROOM_BEDROOM1_KEY = "13";
+    // Where the hand puts the text box, and the frame and mask of the view area.
+    static constexpr float TEXT_BOX_X_RIGHT_HAND = 11.5f;
+    static constexpr float TEXT_BOX_X_LEFT_HAND = 81.5f;
+    static constexpr float ROOMS_FRAME_X_RIGHT_HAND = 0;
+    static constexpr float ROOMS_FRAME_X_LEFT_HAND = 75.4f;
 
+    // The keys of the game record.
+    inline static const std::string KEY_ACTION_PANEL = "actionPanel";
+    inline static const std::string KEY_CURRENT_ITEM = "currentItem";
+    inline static const std::string KEY_CURRENT_ACTION = "currentAction";
+    inline static const std::string KEY_INVENTORY_DATA = "inventoryData";
+    inline static const std::string KEY_ROOMS_DATA = "roomsData";
+    inline static const std::string KEY_CROSSWORD_NUMBERS = "crosswordNumbers";
+    inline static const std::string KEY_CURRENT_ROOM = "currentRoom";
+    inline static const std::string KEY_TIMER_COUNTER = "timerCounter";
+
+    // Builds and wires the whole game screen on the page's art; the size
+    // data is not kept.
     GamePage(const SizeData& sizeData, LanguageManager& languageManager);
     ~GamePage() override;
 
     bool customAppear(const PageParams& restParams) override;
     bool customDisappear(const PageParams& restParams) override;
+    void enable() override {}
+    void disable() override {}
+    // A new game: bag, panel, views, text, timer, hit animation and crossword
+    // back to their start, and the first living-room wall shown.
     void resetPage() override;
     void goBack() override { onBackClicked(); }
+    // 1 English, 2 Spanish; any other index changes nothing.
     void changeLanguage(unsigned newLanguageid) override;
+    // "left" lays the screen out for the left hand; anything else is "right".
     void setHandDexterity(const std::string& handDexterityId);
 
+    // A new "game_data" record.
     nlohmann::json getSaveData();
-    void restoreSavedData(const nlohmann::json& record);
+    // Applies a "game_data" record, checking what it reads. A record that
+    // cannot be applied at all leaves the game as a new one and raises.
+    void restoreSavedData(const nlohmann::json& newSavedData);
 
     // The questions of the game's end.
     bool wasRecordTime() const;
     bool checkFishAlive() const;
     bool checkIsLocksmithHidden() const;
 
+    // Draws a new crossword order and hands it on.
+    void resetCrosswordTiles();
+    // Hands the present order to the crossword overlay and the tiles.
+    void onSetCrosswordTiles();
+
+    // The hand the screen is laid out for, and the language id the page's
+    // pictures show.
     const std::string& handDexterityId() const { return _handDexterityId; }
     const std::string& languageId() const { return _languageId; }
 
-    bool shouldShowIntroText = false;
-    // Set when the intro text would open (the overlay comes with the screen).
-    bool introTextShown = false;
-    TimerManager timerManager;
+    // Placed in the page's art.
+    platform::Clip* back_mc;
+    platform::Clip* roomsBorder;
+    platform::Clip* roomsMask;
+    std::unique_ptr<GameTextBox> gameTextBox;
+    std::unique_ptr<ActionsPanel> actionsPanel;
+    std::unique_ptr<Inventory> inventory;
+    std::unique_ptr<Room_Living1> roomLiving1;
+    std::unique_ptr<Room_Living2> roomLiving2;
+    std::unique_ptr<Room_Living3> roomLiving3;
+    std::unique_ptr<Room_Living4> roomLiving4;
+    std::unique_ptr<Room_Table> roomTable;
+    std::unique_ptr<Room_UnderTable> roomUnderTable;
+    std::unique_ptr<Room_Safe1> roomSafe1;
+    std::unique_ptr<Room_Balcony> roomBalcony;
+    std::unique_ptr<Room_Kitchen1> roomKitchen1;
+    std::unique_ptr<Room_Kitchen2> roomKitchen2;
+    std::unique_ptr<Room_Kitchen3> roomKitchen3;
+    std::unique_ptr<Room_BehindWashingMachine> roomBehindWashingMachine;
+    std::unique_ptr<Room_KitchenCabinet> roomKitchenCabinet;
     std::unique_ptr<Room_Bedroom1> roomBedroom1;
-    // The locksmith at the main door, until the first living-room wall lands.
-    std::string mainDoorLockSmithStatus = "normal";
+    std::unique_ptr<Room_Bedroom2> roomBedroom2;
+    std::unique_ptr<Room_Bedroom3> roomBedroom3;
+    std::unique_ptr<Room_Bedroom4> roomBedroom4;
+    std::unique_ptr<Room_Safe2> roomSafe2;
+    std::unique_ptr<Room_Bathroom1> roomBathroom1;
+    std::unique_ptr<Room_Bathroom2> roomBathroom2;
+    std::unique_ptr<Room_ShowerCurtain> roomShowerCurtain;
+    std::unique_ptr<Overlay_IntroText> overlayIntroText;
+    std::unique_ptr<Overlay_Crosswords> overlayCrossword;
+    std::unique_ptr<Overlay_Storybook> overlayStorybook;
+    std::unique_ptr<OutroHitAnimation> outroHitAnimation;
 
-    BaseTapButton* settingsButton;
-    BaseTapButton* finalCoinButton;
+    TimerManager timerManager;
+    OverlaysManager overlaysManager;
+    RoomsManager roomsManager;
+    // The crossword order: the numbers 1 to 7, each once, joined by ",".
+    std::string crosswordsTiles;
+    // Set by the main class when a new game is confirmed; the next
+    // appearance opens the intro text and clears it.
+    bool shouldShowIntroText = false;
 
     platform::Signal<> signalOnShouldSaveGame;
     platform::Signal<const std::string&> signalOnShouldUnlockAchievement;
 
+    // Writing: a key, or the texts of a list of keys run together.
+    void onWriteMessage(const std::string& textId, const std::vector<std::string>& multipleTextIds = {});
+    // A literal pair: the Spanish text in Spanish, the English one otherwise.
+    void onWriteMessageOld(const std::string& englishText, const std::string& spanishText);
+
 private:
+    void connectPanel();
+    void connectInventory();
+    void connectRooms();
+    // The text of a key in the current language; "" and a debug line when
+    // the catalogue has none.
+    std::string textOf(const std::string& textId) const;
+    void onWriteSingleMessage(const std::string& textId);
+
+    void onItemSelected(const std::string& newItemId, const std::string& newItemDescriptionId, bool useDefaultText);
+    void onShouldSelectItem(const std::string& newItemId);
+    void onItemsUnselected();
+    void onItemPickedUp(const std::string& itemId);
+    void onItemUsed(const std::string& itemId);
+    void onItemChangeState(const std::string& itemId, const std::string& newState, bool selectItNow);
+    void onInventoryToggled(bool value);
+    void onShouldShowOverlay(const std::string& overlayId);
     void onShouldSaveGame();
     void onShouldUnlockAchievement(const std::string& achievementId);
     void onSettingsOpen();
     void onBackClicked();
     void onFinalCoinTaken();
     void onShouldPlayOutro();
+
+    // The restore's steps; see GamePageSaveRecord.cpp.
+    void applySavedData(const nlohmann::json& record);
+    std::string restorableItem(const nlohmann::json& record) const;
+    std::string restorableRoom(const nlohmann::json& record) const;
+    void restoreLinks();
 
     LanguageManager& _languageManager;
     std::string _handDexterityId = "right";
