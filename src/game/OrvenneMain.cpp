@@ -75,6 +75,7 @@ OrvenneMain::~OrvenneMain()
         platform::Lifecycle& life = platform::Stage::current().lifecycle();
         life.signalOnDeactivate.removeAllOf(this);
         life.signalOnActivate.removeAllOf(this);
+        platform::Stage::current().signalOnEventEnd.removeAllOf(this);
     }
 }
 
@@ -266,6 +267,26 @@ void OrvenneMain::onShouldSaveGame() { saveSession(SAVE_SLOT); }
 void OrvenneMain::saveSession(unsigned sessionId)
 {
     if (!_saveGameEnabled) return;
+    // One tap asks for many saves. They are written once, when the event
+    // ends, so the store holds the state after the whole tap, never half of it.
+    if (platform::Stage::exists() && platform::Stage::current().inEvent()) {
+        if (!_savePending) {
+            _savePending = true;
+            platform::Stage::current().signalOnEventEnd.addOnce(this, &OrvenneMain::onEventEnded);
+        }
+        return;
+    }
+    writeSession(sessionId);
+}
+
+void OrvenneMain::onEventEnded()
+{
+    _savePending = false;
+    writeSession(SAVE_SLOT);
+}
+
+void OrvenneMain::writeSession(unsigned sessionId)
+{
     platform::debugLine("== Saving Game == ");
     if (!_saveGameExists) {
         _saveGameExists = true;

@@ -89,6 +89,8 @@ private:
     void createDisplayElements();
     void loadGame(unsigned gameId);
     void saveSession(unsigned sessionId);
+    void writeSession(unsigned sessionId);
+    void onEventEnded();
     void onGameConfigChanged(bool mustSaveGame);
 
     void onShouldSwapToPage(const std::string& newPageId, const PageParams& extra);
@@ -128,5 +130,7 @@ private:
     bool _initDone = false;
     bool _saveGameEnabled = false;
     bool _saveGameExists = false;
+    // A save asked for during the event being handled, written when it ends.
+    bool _savePending = false;
     bool _googleGamesSupported = false;
 };

@@ -59,6 +59,8 @@ public:
     Signal<const std::string&> signalOnError;
     // Runs after each event ends (the game writes its pending save here).
     Signal<> signalOnEventEnd;
+    // Whether an event is being handled (its end listeners included).
+    bool inEvent() const { return _eventDepth > 0; }
 
     Lifecycle& lifecycle() { return _lifecycle; }
     Tweens& tweens() { return _tweens; }
