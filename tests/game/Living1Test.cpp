@@ -1,0 +1,581 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/AchievementsData.h"
+#include "model/RoomsData.h"
+#include "support/WingViewStage.h"
+#include "view/rooms/Room_Living1.h"
+
+using namespace platform;
+using testsupport::heardAllMatch;
+using testsupport::joined;
+
+namespace {
+
+const std::string POP = "achievement:" + AchievementsData::achievementPopGoesTheWorld;
+
+// The entrance wall on screen, with its own four clock signals in the log.
+struct Living1 {
+    Living1() : view(s.build<Room_Living1>()) {
+        s.show(view);
+        view.signalOnClockDoorOpened.add([this] { s.log.push_back("clockDoorOpened"); });
+        view.signalOnClockDoorClosed.add([this] { s.log.push_back("clockDoorClosed"); });
+        view.signalOnClockLensPushed.add([this] { s.log.push_back("clockLensPushed"); });
+        view.signalOnClockLensTaken.add([this] { s.log.push_back("clockLensTaken"); });
+    }
+    RoomItemBase* object(const std::string& field) {
+        if (field == "itemSpines") return view.itemSpines;
+        for (RoomItemBase* i : view._allItems)
+            if (i->clip()->name() == field) return i;
+        ADD_FAILURE() << "no object " << field;
+        return nullptr;
+    }
+    // The verb, then a tap on the object; the log then holds that tap's requests.
+    // Where the art keeps taps from the object, the tap is the object's own handler.
+    bool apply(RoomItemBase* item, const std::string& verb, const std::string& carried = "") {
+        s.verb(verb, carried);
+        s.log.clear();
+        if (s.tap(item->clip())) return true;
+        item->onClicked(nullptr);
+        return false;
+    }
+    void popWithLoadedStraw(RoomItemBase* balloon) {
+        ASSERT_TRUE(apply(balloon, "item", "strawloaded")) << balloon->clip()->name();
+    }
+
+    testsupport::WingViewStage s;
+    Room_Living1& view;
+};
+
+using Setup = std::function<void(Room_Living1&)>;
+
+struct Row {
+    const char* object;
+    const char* verb;
+    const char* carried;  // the object used, for "item"
+    const char* state;    // set before the tap; "" keeps the start state
+    bool reachable;       // whether the art lets the tap reach the object then
+    std::vector<std::string> heard;
+    const char* after;  // the object's status after the tap
+    Setup setup = nullptr;
+};
+
+void blueAndRedPopped(Room_Living1& v) {
+    v.itemBalloonBlue->status("popped");
+    v.itemBalloonRed->status("popped");
+}
+void doorOpened(Room_Living1& v) { v.itemClockDoor->status("opened"); }
+
+const std::string OUCH = "old:Ouch! That pricks.";
+
+const std::vector<Row> kRows = {
+    // The balloons: out of reach but for the loaded straw, which pops them in any status.
+    {"itemBalloonBlue", "look", "", "", true, {"write:look_blueballoon"}, "normal"},
+    {"itemBalloonBlue", "take", "", "", true, {"write:cant_reach"}, "normal"},
+    {"itemBalloonBlue", "use", "", "", true, {"write:cant_reach"}, "normal"},
+    {"itemBalloonBlue", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
+    {"itemBalloonBlue", "item", "straw", "", true, {"write:cant_reach"}, "normal"},
+    {"itemBalloonBlue", "item", "strawloaded", "", true,
+     {"write:use_strawloaded_with_blueballoon4", "save", "change:strawloaded:unloaded:later", "save", "pickup:spine", "save"},
+     "popped"},
+    {"itemBalloonBlue", "item", "strawloaded", "popped", true,
+     {"write:use_strawloaded_with_blueballoon4", "save", "change:strawloaded:unloaded:later", "save", "pickup:spine", "save"},
+     "popped"},
+    {"itemBalloonRed", "look", "", "", true, {"write:look_redballoon"}, "normal"},
+    {"itemBalloonRed", "take", "", "", true, {"write:cant_reach"}, "normal"},
+    {"itemBalloonRed", "use", "", "", true, {"write:cant_reach"}, "normal"},
+    {"itemBalloonRed", "item", "spine", "", true, {"write:cant_reach"}, "normal"},
+    {"itemBalloonRed", "item", "strawloaded", "", true,
+     {"write:use_strawloaded_with_redballoon3", "save", "change:strawloaded:unloaded:later", "save", "pickup:spine", "save"},
+     "popped"},
+    {"itemBalloonYellow", "look", "", "", true, {"write:look_yellowballoon"}, "normal"},
+    {"itemBalloonYellow", "take", "", "", true, {"write:cant_reach"}, "normal"},
+    {"itemBalloonYellow", "use", "", "", true, {"write:cant_reach"}, "normal"},
+    {"itemBalloonYellow", "item", "lens", "", true, {"write:cant_reach"}, "normal"},
+    // The spine stays in the yellow one; the pin's fall asks for its save.
+    {"itemBalloonYellow", "item", "strawloaded", "", true,
+     {"write:use_strawloaded_with_yellowballoon", "save", "change:straw:unloaded:later", "save", "select:straw", "save"},
+     "popped"},
+    {"itemBalloonYellow", "item", "strawloaded", "", true,
+     {"write:use_strawloaded_with_yellowballoon", "save", "change:straw:unloaded:later", "save", "select:straw", POP, "save"},
+     "popped", blueAndRedPopped},
+    {"itemBalloonYellow", "item", "strawloaded", "popped", true,
+     {"write:use_strawloaded_with_yellowballoon", "save", "change:straw:unloaded:later", "save", "select:straw", POP, "save"},
+     "popped", blueAndRedPopped},
+    // The cactus and the spines that stay on it.
+    {"itemCactus", "look", "", "", true, {"write:look_cactus"}, "normal"},
+    {"itemCactus", "talk", "", "", true, {"write:talkto_cactus"}, "normal"},
+    {"itemCactus", "take", "", "", true, {"write:cant_take*"}, "normal"},
+    {"itemCactus", "use", "", "", true, {"write:cant_use*"}, "normal"},
+    {"itemCactus", "item", "straw", "", true, {"write:cant_do*"}, "normal"},
+    {"itemSpines", "look", "", "", true, {"old:Spines. Perfectly normal for a cactus."}, "normal"},
+    {"itemSpines", "take", "", "", true, {"old:They're stuck fast. The cactus won't share these."}, "normal"},
+    {"itemSpines", "use", "", "", true, {OUCH}, "normal"},
+    {"itemSpines", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
+    {"itemSpines", "item", "straw", "", true, {"write:cant_do*"}, "normal"},
+    {"itemSpine", "look", "", "", true, {"old:A loose cactus spine, just waiting to be picked."}, "normal"},
+    {"itemSpine", "use", "", "", true, {OUCH}, "normal"},
+    {"itemSpine", "take", "", "", true, {"old:You pick up the spine. Carefully.", "pickup:spine", "save"}, "normal"},
+    {"itemSpine", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
+    {"itemCactusPot", "look", "", "", true, {"old:The cactus's pot. Plenty of dry dirt in it."}, "normal"},
+    {"itemCactusPot", "take", "", "", true, {"write:cant_take*"}, "normal"},
+    // The hairpin: nothing to tap before its fall, taken in any status.
+    {"itemHairpin", "look", "", "", false, {"old:A hairpin lies in the dirt of the pot."}, "normal"},
+    {"itemHairpin", "take", "", "", false, {"old:You take the hairpin.", "pickup:hairpin", "save"}, "normal"},
+    {"itemHairpin", "look", "", "fallen", true, {"old:A hairpin lies in the dirt of the pot."}, "fallen"},
+    {"itemHairpin", "take", "", "fallen", true, {"old:You take the hairpin.", "pickup:hairpin", "save"}, "fallen"},
+    {"itemHairpin", "use", "", "fallen", true, {"write:cant_use*"}, "fallen"},
+    // The clock.
+    {"itemClock", "look", "", "", true, {"old:Such a big case for such a tiny clock."}, "normal"},
+    {"itemClock", "use", "", "", true, {"write:cant_use*"}, "normal"},
+    {"itemClockFront", "look", "", "", true, {"write:look_clock"}, "normal"},
+    {"itemClockFront", "use", "", "", true, {"write:cant_use*"}, "normal"},
+    {"itemClockDoor", "look", "", "", true, {"old:The clock's case looks like it can be opened."}, "locked"},
+    {"itemClockDoor", "look", "", "opened", true, {"old:The clock's case looks like it can be opened."}, "opened"},
+    {"itemClockDoor", "use", "", "", true, {"old:The clock door is locked."}, "locked"},
+    {"itemClockDoor", "use", "", "closed", true, {"old:You open the clock.", "save", "clockDoorOpened", "save"}, "opened"},
+    {"itemClockDoor", "use", "", "opened", true, {"old:You close the clock.", "save", "clockDoorClosed", "save"}, "closed"},
+    {"itemClockDoor", "take", "", "", true, {"write:cant_take*"}, "locked"},
+    {"itemClockDoor", "talk", "", "", true, {"write:cant_talk*"}, "locked"},
+    // The clock key, used up in any status of the door.
+    {"itemClockDoor", "item", "clockkey", "", true,
+     {"old:The tiny key fits! The clock door unlocks.", "used:clockkey", "save", "save", "clockDoorClosed", "save"}, "closed"},
+    {"itemClockDoor", "item", "clockkey", "opened", true,
+     {"old:The tiny key fits! The clock door unlocks.", "used:clockkey", "save", "save", "clockDoorClosed", "save"}, "closed"},
+    {"itemClockDoor", "item", "clockkey", "closed", true,
+     {"old:The tiny key fits! The clock door unlocks.", "used:clockkey", "save", "save", "clockDoorClosed", "save"}, "closed"},
+    {"itemClockDoor", "item", "roomkey", "", true, {"write:wrong_key"}, "locked"},
+    {"itemClockDoor", "item", "balconykey", "", true, {"write:wrong_key"}, "locked"},
+    {"itemClockDoor", "item", "closetkey", "", true, {"write:wrong_key"}, "locked"},
+    {"itemClockDoor", "item", "fallkey", "", true, {"write:wrong_key"}, "locked"},
+    {"itemClockDoor", "item", "kitchenkey", "", true, {"write:wrong_key"}, "locked"},
+    {"itemClockDoor", "item", "smallsafekey", "", true, {"write:wrong_key"}, "locked"},
+    {"itemClockDoor", "item", "springkey", "", true, {"write:wrong_key"}, "locked"},
+    {"itemClockDoor", "item", "summerkey", "opened", true, {"write:wrong_key"}, "opened"},
+    {"itemClockDoor", "item", "toiletkey", "", true, {"write:wrong_key"}, "locked"},
+    {"itemClockDoor", "item", "winterkey", "", true, {"write:wrong_key"}, "locked"},
+    {"itemClockDoor", "item", "hairpin", "", true, {"write:cant_do*"}, "locked"},
+    // The lens: behind the clock door once pushed.
+    {"itemLens", "look", "", "", true, {"old:Either this clock is broken or its programmer was lazy."}, "normal"},
+    {"itemLens", "look", "", "pushed", false, {"old:The clock's glass has been pushed in."}, "pushed"},
+    {"itemLens", "look", "", "pickable", true, {"old:The clock's glass has been pushed in."}, "pickable", doorOpened},
+    {"itemLens", "use", "", "", true,
+     {"save", "old:You push the glass and it falls in. That's no ordinary glass!", "clockLensPushed"}, "pushed"},
+    {"itemLens", "use", "", "", true,
+     {"save", "old:You push the glass and it falls in. That's no ordinary glass!", "save", "clockLensPushed"}, "pickable",
+     doorOpened},
+    {"itemLens", "use", "", "pushed", false, {"old:It won't go in any further."}, "pushed"},
+    {"itemLens", "use", "", "pickable", true, {"old:It won't go in any further."}, "pickable", doorOpened},
+    {"itemLens", "take", "", "", true, {"old:You can't take it from there."}, "normal"},
+    {"itemLens", "take", "", "pushed", false, {"old:It's inside the clock. Not while the clock is closed."}, "pushed"},
+    {"itemLens", "take", "", "pickable", true,
+     {"save", "old:You take the lens out of the clock.", "pickup:lens", "save", "clockLensTaken"}, "gone", doorOpened},
+    {"itemLens", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
+    // The light switch, the main door and its parts.
+    {"itemLightSwitch", "look", "", "", true, {"write:look_switch"}, "normal"},
+    {"itemLightSwitch", "use", "", "", true, {"write:use_switch"}, "normal"},
+    {"itemLightSwitch", "take", "", "", true, {"write:cant_take*"}, "normal"},
+    {"itemMainDoor", "look", "", "", true, {"write:look_maindoor"}, "normal"},
+    {"itemMainDoor", "use", "", "", true, {"write:look_lockeddoor"}, "normal"},
+    {"itemMainDoor", "item", "hairpin", "", true, {"write:use__with_maindoor"}, "normal"},
+    {"itemMainDoor", "item", "roomkey", "", true, {"write:use__with_maindoor"}, "normal"},
+    {"itemMainDoor", "take", "", "", true, {"write:cant_take*"}, "normal"},
+    {"itemMainDoor", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
+    {"itemMainDoorHandle", "look", "", "", true, {"write:look_maindoorhandle"}, "normal"},
+    {"itemMainDoorHandle", "use", "", "", true, {"write:cant_use*"}, "normal"},
+    {"itemMainDoorKeyhole", "look", "", "", true, {"write:look_maindoorkeyhole"}, "normal"},
+    {"itemMainDoorKeyhole", "item", "hairpin", "", true, {"write:use__with_mainkeyhole"}, "normal"},
+    {"itemMainDoorKeyhole", "use", "", "", true, {"write:cant_use*"}, "normal"},
+    {"itemMainDoorLatch", "look", "", "", true, {"write:look_petdoorclosed"}, "closed"},
+    {"itemMainDoorLatch", "look", "", "opened", true, {"write:look_petdooropened"}, "opened"},
+    {"itemMainDoorLatch", "use", "", "", true, {"write:use_petdoorclosed", "save"}, "opened"},
+    {"itemMainDoorLatch", "use", "", "opened", true, {"write:use_petdooropened", "save"}, "closed"},
+    {"itemMainDoorLatch", "talk", "", "", true, {"write:cant_talk*"}, "closed"},
+    {"itemMainDoorLatch", "talk", "", "opened", true, {"write:talkto_petdoor"}, "opened"},
+    {"itemMainDoorLatch", "take", "", "", true, {"write:cant_take*"}, "closed"},
+    {"itemMainDoorLockSmith", "look", "", "", true, {"write:look_locksmith"}, "normal"},
+    {"itemMainDoorLockSmith", "use", "", "", true, {"write:use_locksmith"}, "normal"},
+    {"itemMainDoorLockSmith", "take", "", "", true, {"write:take_locksmith"}, "normal"},
+    {"itemMainDoorLockSmith", "talk", "", "", true, {"write:talkto_locksmith", "save"}, "hidden"},
+    {"itemMainDoorLockSmith", "talk", "", "hidden", true, {"write:talkto_locksmith", "save"}, "hidden"},
+    {"itemMainDoorLockSmith", "item", "hairpin", "", true, {"write:cant_do*"}, "normal"},
+    {"itemMainDoorPeek", "look", "", "", true, {"write:look_peepholeclosed"}, "closed"},
+    {"itemMainDoorPeek", "look", "", "opened", true, {"write:look_peepholeopened"}, "opened"},
+    {"itemMainDoorPeek", "use", "", "", true, {"write:use_peepholeclosed", "save"}, "opened"},
+    {"itemMainDoorPeek", "use", "", "opened", true, {"write:use_peepholeopened", "save"}, "closed"},
+    {"itemMainDoorPeek", "talk", "", "", true, {"write:cant_talk*"}, "closed"},
+    {"itemMainDoorPeek", "talk", "", "opened", true, {"write:talkto_peephole"}, "opened"},
+};
+
+}  // namespace
+
+TEST(Living1Test, EveryObjectAnswersEveryVerbInEveryState) {
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(std::string(row.object) + " " + row.verb + " " + row.carried + " in '" + row.state + "'");
+        Living1 l;
+        if (row.setup) row.setup(l.view);
+        RoomItemBase* item = l.object(row.object);
+        ASSERT_NE(item, nullptr);
+        if (*row.state) item->status(row.state);
+        const bool reached = l.apply(item, row.verb, row.carried);
+        EXPECT_EQ(reached, row.reachable) << (row.reachable ? "the tap should reach it" : "the art should keep the tap off");
+        EXPECT_TRUE(heardAllMatch(row.heard, l.s.log)) << "heard " << joined(l.s.log) << ", expected " << joined(row.heard);
+        EXPECT_EQ(item->status(), row.after);
+    }
+}
+
+TEST(Living1Test, ANewViewAndANewGameStartTheSame) {
+    Living1 l;
+    auto expectStart = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        for (RoomItemBase* item : l.view._allItems) {
+            const std::string& f = item->clip()->name();
+            const std::string start = f == "itemClockDoor" ? "locked"
+                                      : (f == "itemMainDoorLatch" || f == "itemMainDoorPeek") ? "closed"
+                                                                                             : "normal";
+            EXPECT_EQ(item->status(), start) << f;
+            EXPECT_FALSE(item->taken()) << f;
+            EXPECT_EQ(item->hidden(), f == "itemSunBeam") << f;
+            EXPECT_EQ(item->clip()->currentFrame(), start == "normal" ? 1 : item->clip()->frameOfLabel(start)) << f;
+        }
+        EXPECT_EQ(l.view._allItems.size(), 19u);
+        EXPECT_EQ(l.view._allMovers.size(), 3u);
+    };
+    expectStart("built");
+
+    // A game played some way, then a new one.
+    l.popWithLoadedStraw(l.view.itemBalloonYellow);
+    l.apply(l.view.itemSpine, "take");
+    l.apply(l.view.itemMainDoorLockSmith, "talk");
+    l.apply(l.view.itemMainDoorPeek, "use");
+    l.view.itemClockDoor->status("opened");
+    l.apply(l.view.itemLens, "use");
+    l.view.itemSunBeam->hidden(false);
+    l.s.stage.advance(500);
+    l.view.reset();
+    expectStart("after a new game");
+}
+
+TEST(Living1Test, TheSunbeamAndTheCactusSpinesStayOutOfTheSavedGame) {
+    Living1 l;
+    l.view.itemSunBeam->hidden(false);
+    EXPECT_TRUE(l.view.itemSunBeam->visible());
+    EXPECT_FALSE(l.s.tappable(l.view.itemSunBeam->clip())) << "the beam takes no taps";
+    const nlohmann::json record = l.view.getSaveData();
+    EXPECT_EQ(record["items"].size(), 19u) << "the spines are not saved";
+    EXPECT_EQ(record["id"], RoomsData::ROOMID_LIVING_1);
+}
+
+// The order of the pops: only the yellow balloon, popped last, tests for the
+// other two, and the spine is lost inside it.
+TEST(Living1Test, TheBlowpipeEarnsItsAchievementOnlyWhenTheYellowBalloonPopsLast) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> pops;
+        int achievements;
+    };
+    const Case cases[] = {
+        {"blue, red, yellow", {"itemBalloonBlue", "itemBalloonRed", "itemBalloonYellow"}, 1},
+        {"red, blue, yellow", {"itemBalloonRed", "itemBalloonBlue", "itemBalloonYellow"}, 1},
+        {"yellow first", {"itemBalloonYellow", "itemBalloonBlue", "itemBalloonRed"}, 0},
+        {"blue, yellow", {"itemBalloonBlue", "itemBalloonYellow"}, 0},
+        {"red, yellow", {"itemBalloonRed", "itemBalloonYellow"}, 0},
+        // A popped yellow balloon that is shot again tests again.
+        {"blue, red, yellow, yellow", {"itemBalloonBlue", "itemBalloonRed", "itemBalloonYellow", "itemBalloonYellow"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Living1 l;
+        std::vector<std::string> all;
+        int spinesBack = 0;
+        for (const char* balloon : c.pops) {
+            l.popWithLoadedStraw(l.object(balloon));
+            for (const std::string& h : l.s.log) {
+                all.push_back(h);
+                if (h == "pickup:spine") ++spinesBack;
+            }
+        }
+        EXPECT_EQ(std::count(all.begin(), all.end(), POP), c.achievements) << joined(all);
+        int yellows = 0, others = 0;
+        for (const char* b : c.pops) (std::string(b) == "itemBalloonYellow" ? yellows : others)++;
+        EXPECT_EQ(spinesBack, others) << "the blue and the red balloon give the spine back, the yellow keeps it";
+        EXPECT_EQ(std::count(all.begin(), all.end(), "select:straw"), yellows);
+    }
+}
+
+TEST(Living1Test, ABalloonPlaysItsPopToTheFifthFrameAndStaysPopped) {
+    Living1 l;
+    for (RoomItemBase* balloon : {static_cast<RoomItemBase*>(l.view.itemBalloonBlue),
+                                  static_cast<RoomItemBase*>(l.view.itemBalloonRed),
+                                  static_cast<RoomItemBase*>(l.view.itemBalloonYellow)}) {
+        SCOPED_TRACE(balloon->clip()->name());
+        Clip& clip = *balloon->clip();
+        l.popWithLoadedStraw(balloon);
+        EXPECT_EQ(clip.currentFrame(), clip.frameOfLabel("pop")) << "the run starts at once";
+        EXPECT_TRUE(clip.isPlaying());
+        l.s.stage.advance(1000);
+        EXPECT_EQ(clip.currentFrame(), 5);
+        EXPECT_EQ(clip.currentFrame(), clip.frameOfLabel("popped"));
+        EXPECT_FALSE(clip.isPlaying());
+        EXPECT_EQ(balloon->status(), "popped");
+        EXPECT_TRUE(l.s.tappable(&clip)) << "the popped balloon can still be shot";
+    }
+}
+
+TEST(Living1Test, TheHairpinFallsIntoThePotOnlyWhenTheYellowBalloonPops) {
+    Living1 l;
+    Clip& pin = *l.view.itemHairpin->clip();
+    EXPECT_FALSE(l.s.tappable(&pin)) << "before its fall the pin shows nothing";
+    l.popWithLoadedStraw(l.view.itemBalloonBlue);
+    l.popWithLoadedStraw(l.view.itemBalloonRed);
+    EXPECT_EQ(pin.currentFrame(), 1);
+    l.popWithLoadedStraw(l.view.itemBalloonYellow);
+    EXPECT_EQ(l.view.itemHairpin->status(), "fallen") << "recorded at once";
+    EXPECT_EQ(pin.currentLabel(), "falling");
+    l.s.stage.advance(2000);
+    EXPECT_EQ(pin.currentFrame(), 25);
+    EXPECT_EQ(pin.currentFrame(), pin.frameOfLabel("fallen"));
+    EXPECT_FALSE(pin.isPlaying());
+    EXPECT_TRUE(l.s.tappable(&pin));
+
+    // Shot again, the yellow balloon drops the pin again.
+    l.popWithLoadedStraw(l.view.itemBalloonYellow);
+    EXPECT_TRUE(pin.isPlaying());
+    l.s.stage.advance(2000);
+    EXPECT_EQ(pin.currentFrame(), 25);
+}
+
+TEST(Living1Test, TheLocksmithHidesWithHisRunAndStaysHidden) {
+    Living1 l;
+    Clip& clip = *l.view.itemMainDoorLockSmith->clip();
+    for (int talk = 0; talk < 2; ++talk) {
+        SCOPED_TRACE(talk == 0 ? "first talk" : "talking again");
+        ASSERT_TRUE(l.apply(l.view.itemMainDoorLockSmith, "talk"));
+        EXPECT_EQ(l.view.itemMainDoorLockSmith->status(), "hidden");
+        EXPECT_EQ(clip.currentFrame(), clip.frameOfLabel("hide"));
+        l.s.stage.advance(1000);
+        EXPECT_EQ(clip.currentFrame(), 5);
+        EXPECT_EQ(clip.currentFrame(), clip.frameOfLabel("hidden"));
+        EXPECT_FALSE(clip.isPlaying());
+    }
+}
+
+// The lens and the clock door: each step and what the game page hears.
+TEST(Living1Test, TheLensCanBeTakenOnlyWhileTheClockDoorIsOpen) {
+    struct Step {
+        const char* what;  // "door" uses the clock door, "key" the clock key on it, "push"/"take" the lens
+        std::vector<std::string> signals;  // the view's own clock signals
+        const char* door;
+        const char* lens;
+        bool lensReachable;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"push first, then unlock and open",
+         {{"push", {"clockLensPushed"}, "locked", "pushed", false},
+          {"key", {"clockDoorClosed"}, "closed", "pushed", false},
+          {"door", {"clockDoorOpened"}, "opened", "pickable", true},
+          {"door", {"clockDoorClosed"}, "closed", "pushed", false},
+          {"door", {"clockDoorOpened"}, "opened", "pickable", true},
+          {"take", {"clockLensTaken"}, "opened", "gone", false}}},
+        {"open first, then push",
+         {{"key", {"clockDoorClosed"}, "closed", "normal", true},
+          {"door", {"clockDoorOpened"}, "opened", "normal", true},
+          {"push", {"clockLensPushed"}, "opened", "pickable", true},
+          {"push", {}, "opened", "pickable", true},
+          {"take", {"clockLensTaken"}, "opened", "gone", false},
+          {"door", {"clockDoorClosed"}, "closed", "gone", false}}},
+        {"the key on the open door closes it over the lens",
+         {{"key", {"clockDoorClosed"}, "closed", "normal", true},
+          {"door", {"clockDoorOpened"}, "opened", "normal", true},
+          {"push", {"clockLensPushed"}, "opened", "pickable", true},
+          {"key", {"clockDoorClosed"}, "closed", "pushed", false}}},
+        {"a closed clock keeps the lens",
+         {{"push", {"clockLensPushed"}, "locked", "pushed", false},
+          {"take", {}, "locked", "pushed", false},
+          {"door", {}, "locked", "pushed", false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Living1 l;
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(step.what);
+            const std::string what = step.what;
+            if (what == "door") {
+                l.apply(l.view.itemClockDoor, "use");
+            } else if (what == "key") {
+                ASSERT_TRUE(l.apply(l.view.itemClockDoor, "item", "clockkey"));
+            } else if (what == "push") {
+                l.apply(l.view.itemLens, "use");
+            } else {
+                l.apply(l.view.itemLens, "take");
+            }
+            std::vector<std::string> own;
+            for (const std::string& h : l.s.log)
+                if (h.rfind("clock", 0) == 0) own.push_back(h);
+            EXPECT_EQ(own, step.signals);
+            EXPECT_EQ(l.view.itemClockDoor->status(), step.door);
+            EXPECT_EQ(l.view.itemLens->status(), step.lens);
+            EXPECT_EQ(l.s.tappable(l.view.itemLens->clip()), step.lensReachable);
+        }
+    }
+}
+
+TEST(Living1Test, ThePetDoorShutsByItselfFiveSecondsAfterItOpens) {
+    Living1 l;
+    Item_MainDoorLatch& latch = *l.view.itemMainDoorLatch;
+    auto use = [&] { ASSERT_TRUE(l.apply(&latch, "use")); };
+
+    use();
+    EXPECT_EQ(latch.status(), "opened");
+    l.s.stage.advance(4999);
+    EXPECT_EQ(latch.status(), "opened");
+    l.s.log.clear();
+    l.s.stage.advance(1);
+    EXPECT_EQ(latch.status(), "closed");
+    EXPECT_EQ(latch.clip()->currentLabel(), "closed");
+    EXPECT_EQ(l.s.log, (std::vector<std::string>{"save"})) << "shut with no reply";
+    EXPECT_FALSE(latch.closeTimer.running());
+
+    // Shut by hand, it stays shut: the countdown is gone.
+    use();
+    l.s.stage.advance(3000);
+    use();
+    EXPECT_EQ(latch.status(), "closed");
+    l.s.log.clear();
+    l.s.stage.advance(10000);
+    EXPECT_TRUE(l.s.log.empty()) << joined(l.s.log);
+
+    // Opened again, it gets the full five seconds from that moment.
+    use();
+    l.s.stage.advance(3000);
+    use();
+    use();
+    l.s.stage.advance(4999);
+    EXPECT_EQ(latch.status(), "opened");
+    l.s.stage.advance(1);
+    EXPECT_EQ(latch.status(), "closed");
+
+    // The countdown goes on while the player is elsewhere.
+    use();
+    l.view.clip()->setVisible(false);
+    l.s.stage.advance(5000);
+    EXPECT_EQ(latch.status(), "closed");
+}
+
+TEST(Living1Test, ANewGameDuringThePetDoorsCountdownLeavesNothingToHappenLater) {
+    Living1 l;
+    Item_MainDoorLatch& latch = *l.view.itemMainDoorLatch;
+    ASSERT_TRUE(l.apply(&latch, "use"));
+    l.s.stage.advance(2000);
+    l.view.reset();
+    EXPECT_EQ(latch.status(), "closed");
+    EXPECT_FALSE(latch.closeTimer.running());
+    l.s.log.clear();
+    l.s.stage.advance(6000);
+    EXPECT_TRUE(l.s.log.empty()) << "nothing left of the old game's countdown: " << joined(l.s.log);
+
+    // Opened in the new game, it runs its own full five seconds.
+    l.s.stage.advance(1000);
+    ASSERT_TRUE(l.apply(&latch, "use"));
+    l.s.stage.advance(4999);
+    EXPECT_EQ(latch.status(), "opened");
+    l.s.stage.advance(1);
+    EXPECT_EQ(latch.status(), "closed");
+}
+
+// A saved game comes back in every state, each picture straight on its
+// label, with no run played again and no countdown.
+TEST(Living1Test, ASavedWallComesBackStraightToEveryLabel) {
+    struct Snapshot {
+        const char* name;
+        std::function<void(Living1&)> play;
+    };
+    const Snapshot snapshots[] = {
+        {"balloons popped, pin fallen, locksmith hidden, lens pickable, doors open",
+         [](Living1& l) {
+             l.popWithLoadedStraw(l.view.itemBalloonBlue);
+             l.popWithLoadedStraw(l.view.itemBalloonRed);
+             l.popWithLoadedStraw(l.view.itemBalloonYellow);
+             l.apply(l.view.itemSpine, "take");
+             l.apply(l.view.itemMainDoorLockSmith, "talk");
+             l.apply(l.view.itemClockDoor, "item", "clockkey");
+             l.apply(l.view.itemClockDoor, "use");
+             l.apply(l.view.itemLens, "use");
+             l.apply(l.view.itemMainDoorLatch, "use");
+             l.apply(l.view.itemMainDoorPeek, "use");
+             l.view.itemSunBeam->hidden(false);
+         }},
+        {"lens pushed behind the closed clock door, pin taken",
+         [](Living1& l) {
+             l.popWithLoadedStraw(l.view.itemBalloonYellow);
+             l.s.stage.advance(2000);
+             l.apply(l.view.itemHairpin, "take");
+             l.apply(l.view.itemClockDoor, "item", "clockkey");
+             l.apply(l.view.itemLens, "use");
+         }},
+        {"lens gone", [](Living1& l) {
+             l.apply(l.view.itemClockDoor, "item", "clockkey");
+             l.apply(l.view.itemClockDoor, "use");
+             l.apply(l.view.itemLens, "use");
+             l.apply(l.view.itemLens, "take");
+         }},
+    };
+    for (const Snapshot& snap : snapshots) {
+        SCOPED_TRACE(snap.name);
+        nlohmann::json record;
+        std::vector<std::string> statuses;
+        {
+            Living1 played;
+            snap.play(played);
+            // Saved in the middle of every run.
+            record = played.view.getSaveData();
+            for (RoomItemBase* i : played.view._allItems) statuses.push_back(i->status());
+        }
+        Living1 l;
+        l.view.restoreSavedData(record);
+        for (std::size_t i = 0; i < l.view._allItems.size(); ++i) {
+            RoomItemBase* item = l.view._allItems[i];
+            const std::string& f = item->clip()->name();
+            EXPECT_EQ(item->status(), statuses[i]) << f;
+            const int frame = item->status() == "normal" ? 1 : item->clip()->frameOfLabel(item->status());
+            EXPECT_EQ(item->clip()->currentFrame(), frame) << f;
+            EXPECT_FALSE(item->clip()->isPlaying()) << f << " replays a run";
+        }
+        EXPECT_EQ(l.view.getSaveData(), record) << "the record round-trips";
+        EXPECT_FALSE(l.view.itemMainDoorLatch->closeTimer.running()) << "no countdown comes back";
+        const int pinFrame = l.view.itemHairpin->clip()->currentFrame();
+        l.s.stage.advance(6000);
+        EXPECT_EQ(l.view.itemHairpin->clip()->currentFrame(), pinFrame);
+        EXPECT_EQ(l.view.itemMainDoorLatch->status(), statuses[14]) << "an open pet door stays open";
+    }
+}
+
+TEST(Living1Test, TheArtKeepsEachObjectWithinReachOnlyWhereItShows) {
+    Living1 l;
+    // A closed clock door lies over the fallen glass; an open one leaves it free.
+    l.view.itemLens->status("pushed");
+    EXPECT_FALSE(l.s.tappable(l.view.itemLens->clip()));
+    l.view.itemClockDoor->status("closed");
+    EXPECT_FALSE(l.s.tappable(l.view.itemLens->clip()));
+    l.view.itemClockDoor->status("opened");
+    l.view.itemLens->status("pickable");
+    EXPECT_TRUE(l.s.tappable(l.view.itemLens->clip()));
+    EXPECT_TRUE(l.s.tappable(l.view.itemClockDoor->clip())) << "the open door can be shut again";
+    // Every object of the wall can be tapped somewhere in its start state
+    // but the pin before its fall and the beam.
+    Living1 fresh;
+    for (RoomItemBase* item : fresh.view._allItems) {
+        const std::string& f = item->clip()->name();
+        EXPECT_EQ(fresh.s.tappable(item->clip()), f != "itemHairpin" && f != "itemSunBeam") << f;
+    }
+    EXPECT_TRUE(fresh.s.tappable(fresh.view.itemSpines->clip()));
+    for (BaseRoomMover* mover : fresh.view._allMovers) EXPECT_TRUE(fresh.s.tappable(mover->clip())) << mover->clip()->name();
+}
