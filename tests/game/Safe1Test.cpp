@@ -521,6 +521,49 @@ TEST_F(Safe1Test, EachRunThatEndsAfterTheFourthTurnReportsTheSafeOpenedForReal) 
     EXPECT_EQ(count("SafeOpened"), 1);
 }
 
+// The game page's answer to a run's end (a stand-in until the links between
+// views are in): back up to the safe wall, only while the safe is on screen.
+TEST_F(Safe1Test, TheLastRunEndsWhereThePlayerIsNow) {
+    RoomsManager manager;
+    BaseRoom wall(stage.root().addChild(std::make_unique<Clip>("roomLiving2")), "living_2");
+    manager.addRoom(&wall);
+    manager.addRoom(room.get());
+    room->signalOnSafeOpenedForRealsies.add([&] {
+        if (!manager.isCurrentRoomThis("safe")) return;
+        log.push_back("back to the wall");
+        manager.onShouldSwapRoom("living_2", RoomsManager::DIRECTION_UP);
+    });
+    const auto openWithLastRunUnderWay = [&] {
+        room->reset();
+        manager.onShouldSwapRoom("safe", RoomsManager::DIRECTION_DOWN, false);
+        settle();
+        offerAll();
+        for (Safe1LockBase* lock : std::initializer_list<Safe1LockBase*>{room->itemWinterLock, room->itemSpringLock,
+                                                                         room->itemSummerLock})
+            turn(lock);
+        settle();
+        log.clear();
+        turn(room->itemFallLock);
+    };
+
+    openWithLastRunUnderWay();
+    EXPECT_EQ(manager.getCurrentRoomId(), "safe") << "the view waits for the run";
+    settle();
+    EXPECT_EQ(count("back to the wall"), 1);
+    EXPECT_EQ(manager.getCurrentRoomId(), "living_2");
+    EXPECT_FALSE(room->clip()->visible());
+
+    // Leaving by the arrow before the run ends: the end finds the wall on screen.
+    openWithLastRunUnderWay();
+    Point p;
+    ASSERT_TRUE(stage.findTapPoint(room->moverLiving2->clip(), p));
+    stage.tapAt(p.x, p.y);
+    settle();
+    EXPECT_EQ(count("SafeOpenedForRealsies"), 1);
+    EXPECT_EQ(count("back to the wall"), 0);
+    EXPECT_EQ(manager.getCurrentRoomId(), "living_2");
+}
+
 // --- new game, save and restore
 
 TEST_F(Safe1Test, ANewGameBringsEveryObjectBackWhateverTheGameLeft) {
