@@ -2,9 +2,13 @@
 
 #include "playdriver/Driver.h"
 #include "playdriver/ShellSteps.h"
+#include "playdriver/WingSteps.h"
 
 namespace playdriver {
 
-void registerGameSteps(Driver& driver) { registerShellSteps(driver); }
+void registerGameSteps(Driver& driver) {
+    registerShellSteps(driver);
+    registerWingSteps(driver);
+}
 
 }  // namespace playdriver

@@ -1,0 +1,205 @@
+#include "playdriver/WingSteps.h"
+
+#include <algorithm>
+#include <string>
+
+#include "OrvenneMain.h"
+#include "model/ActionsData.h"
+#include "platform/Stage.h"
+#include "playdriver/Driver.h"
+#include "view/pages/GamePage.h"
+
+namespace playdriver {
+
+namespace {
+
+GamePage& gamePage(Driver& d) {
+    auto* game = dynamic_cast<OrvenneMain*>(d.stage().root().findChild("orvenneMain"));
+    if (!game || !game->gamePage) throw StepFailure("the game screen is not built: start the game first");
+    return *game->gamePage;
+}
+
+BaseRoom& view(Driver& d, const std::string& roomId) {
+    for (BaseRoom* room : gamePage(d).roomsManager.rooms())
+        if (room->id() == roomId) return *room;
+    throw StepFailure("no view " + roomId);
+}
+
+RoomItemBase& object(Driver& d, const std::string& roomId, const std::string& field) {
+    for (RoomItemBase* item : view(d, roomId)._allItems)
+        if (item->clip()->name() == field) return *item;
+    throw StepFailure("no object " + field + " in " + roomId);
+}
+
+bool yes(const StepArgs& a, std::size_t i) { return a.boolean(i); }
+
+// Taps the clip where a player could reach it.
+void tapReachable(Driver& d, platform::Clip& clip, const std::string& what) {
+    platform::Point p;
+    if (!d.stage().findTapPoint(&clip, p))
+        throw StepFailure("cannot tap " + what + ": nothing of it can be reached", Driver::pathOf(clip));
+    d.say("tap " + what + " at (" + Driver::formatNumber(p.x) + ", " + Driver::formatNumber(p.y) + ")");
+    d.stage().tapAt(p.x, p.y);
+}
+
+ActionButtonBase* verbButton(GamePage& page, const std::string& verb) {
+    ActionsPanel& panel = *page.actionsPanel;
+    if (verb == ActionsData::ACTION_LOOK) return panel.lookButton.get();
+    if (verb == ActionsData::ACTION_TAKE) return panel.takeButton.get();
+    if (verb == ActionsData::ACTION_USE) return panel.useButton.get();
+    if (verb == ActionsData::ACTION_TALK) return panel.talkButton.get();
+    throw StepFailure("no verb " + verb + ": look, take, use or talk");
+}
+
+void chooseVerb(Driver& d, const std::string& verb) {
+    GamePage& page = gamePage(d);
+    tapReachable(d, *verbButton(page, verb)->clip(), verb + " button");
+    if (page.actionsPanel->currentAction() != verb)
+        throw StepFailure("the verb is " + page.actionsPanel->currentAction() + " after tapping " + verb);
+}
+
+void verb(Driver& d, const StepArgs& a) {
+    a.expectCount(1, 1, "verb look|take|use|talk");
+    chooseVerb(d, a.text(0));
+}
+
+void tapObject(Driver& d, const StepArgs& a) {
+    a.expectCount(2, 2, "tap-object VIEW NAME");
+    GamePage& page = gamePage(d);
+    if (!page.roomsManager.isCurrentRoomThis(a.text(0)))
+        throw StepFailure("the view on screen is " + page.roomsManager.getCurrentRoomId() + ", not " + a.text(0));
+    platform::Clip* clip = view(d, a.text(0)).clip()->findChild(a.text(1));
+    if (!clip) throw StepFailure("no " + a.text(1) + " in " + a.text(0));
+    tapReachable(d, *clip, a.text(0) + "/" + a.text(1));
+}
+
+void setBag(Driver& d, bool open) {
+    GamePage& page = gamePage(d);
+    if (page.actionsPanel->inventoryOpened() != open) tapReachable(d, *page.actionsPanel->bagButton->clip(), "bag button");
+}
+
+// In the bag, as the player picks a carried object: take it there.
+void selectCarried(Driver& d, const std::string& itemId) {
+    GamePage& page = gamePage(d);
+    const bool wasOpen = page.actionsPanel->inventoryOpened();
+    chooseVerb(d, ActionsData::ACTION_TAKE);
+    setBag(d, true);
+    tapReachable(d, *page.inventory->getItemByItemId(itemId).clip(), "carried " + itemId);
+    if (page.actionsPanel->currentItem() != itemId)
+        throw StepFailure("the selected object is " + page.actionsPanel->currentItem() + ", not " + itemId);
+    setBag(d, wasOpen);
+}
+
+void select(Driver& d, const StepArgs& a) {
+    a.expectCount(1, 1, "select ITEM");
+    selectCarried(d, a.text(0));
+}
+
+void combine(Driver& d, const StepArgs& a) {
+    a.expectCount(2, 2, "combine ITEM ON_ITEM");
+    GamePage& page = gamePage(d);
+    const bool wasOpen = page.actionsPanel->inventoryOpened();
+    selectCarried(d, a.text(0));
+    setBag(d, true);
+    tapReachable(d, *page.inventory->getItemByItemId(a.text(1)).clip(), "carried " + a.text(1));
+    setBag(d, wasOpen);
+}
+
+// Test only: what another wing would have given, straight into the bag.
+void bagGive(Driver& d, const StepArgs& a) {
+    a.expectCount(1, 1, "bag-give ITEM");
+    gamePage(d).inventory->onItemPickedUp(a.text(0));
+    d.say("the bag gets " + a.text(0));
+}
+
+// Test only: a carried object changed as another wing would change it.
+void bagChange(Driver& d, const StepArgs& a) {
+    a.expectCount(2, 2, "bag-change ITEM STATE");
+    const std::string id = gamePage(d).inventory->itemChangeState(a.text(0), a.text(1));
+    d.say(a.text(0) + " is now " + id);
+}
+
+// Test only: an object of a view put in a state, as a puzzle of another
+// wing would leave it.
+void setStatus(Driver& d, const StepArgs& a) {
+    a.expectCount(3, 3, "set-status VIEW NAME STATUS");
+    object(d, a.text(0), a.text(1)).status(a.text(2));
+    d.say(a.text(0) + "/" + a.text(1) + " is now " + a.text(2));
+}
+
+// Test only: an object shown or hidden, as the light path or another wing
+// would show or hide it.
+void setShown(Driver& d, const StepArgs& a) {
+    a.expectCount(3, 3, "set-shown VIEW NAME yes|no");
+    object(d, a.text(0), a.text(1)).hidden(!yes(a, 2));
+    d.say(a.text(0) + "/" + a.text(1) + (yes(a, 2) ? " is shown" : " is hidden"));
+}
+
+void expectStatus(Driver& d, const StepArgs& a) {
+    a.expectCount(3, 3, "expect-status VIEW NAME STATUS");
+    const std::string& now = object(d, a.text(0), a.text(1)).status();
+    if (now != a.text(2)) throw StepFailure(a.text(1) + " is " + now);
+}
+
+void expectShown(Driver& d, const StepArgs& a) {
+    a.expectCount(3, 3, "expect-shown VIEW NAME yes|no");
+    const bool shown = object(d, a.text(0), a.text(1)).visible();
+    if (shown != yes(a, 2)) throw StepFailure(a.text(1) + (shown ? " is shown" : " is not shown"));
+}
+
+void expectCarried(Driver& d, const StepArgs& a) {
+    a.expectCount(2, 2, "expect-carried ITEM yes|no");
+    InventoryItemBase& item = gamePage(d).inventory->getItemByItemId(a.text(0));
+    const bool carried = item.got() && !item.used();
+    if (carried != yes(a, 1)) throw StepFailure(a.text(0) + (carried ? " is in the bag" : " is not in the bag"));
+}
+
+void expectSelected(Driver& d, const StepArgs& a) {
+    a.expectCount(1, 1, "expect-selected ITEM|none");
+    const std::string& now = gamePage(d).actionsPanel->currentItem();
+    if (now != a.text(0)) throw StepFailure("the selected object is " + now);
+}
+
+void expectMessage(Driver& d, const StepArgs& a) {
+    a.expectCount(1, 1, "expect-message FRAGMENT");
+    const std::string& text = gamePage(d).gameTextBox->text();
+    if (text.find(a.text(0)) == std::string::npos) throw StepFailure("the text box reads \"" + text + "\"");
+}
+
+void expectView(Driver& d, const StepArgs& a) {
+    a.expectCount(1, 1, "expect-view VIEW");
+    const std::string& now = gamePage(d).roomsManager.getCurrentRoomId();
+    if (now != a.text(0)) throw StepFailure("the view on screen is " + now);
+}
+
+// How many times the game asked for the achievement so far.
+void expectUnlocks(Driver& d, const StepArgs& a) {
+    a.expectCount(2, 2, "expect-unlocks ACHIEVEMENT_ID COUNT");
+    const std::string line = "unlock achievement " + a.text(0);
+    const long count = std::count_if(d.debugLines().begin(), d.debugLines().end(),
+                                     [&](const std::string& l) { return l.find(line) != std::string::npos; });
+    if (count != a.integer(1))
+        throw StepFailure(a.text(0) + " was asked for " + std::to_string(count) + " times");
+}
+
+}  // namespace
+
+void registerWingSteps(Driver& d) {
+    d.registerStep("verb", verb);
+    d.registerStep("tap-object", tapObject);
+    d.registerStep("select", select);
+    d.registerStep("combine", combine);
+    d.registerStep("bag-give", bagGive);
+    d.registerStep("bag-change", bagChange);
+    d.registerStep("set-status", setStatus);
+    d.registerStep("set-shown", setShown);
+    d.registerStep("expect-status", expectStatus);
+    d.registerStep("expect-shown", expectShown);
+    d.registerStep("expect-carried", expectCarried);
+    d.registerStep("expect-selected", expectSelected);
+    d.registerStep("expect-message", expectMessage);
+    d.registerStep("expect-view", expectView);
+    d.registerStep("expect-unlocks", expectUnlocks);
+}
+
+}  // namespace playdriver
