@@ -255,9 +255,13 @@ TEST(Living1Test, ANewViewAndANewGameStartTheSame) {
     l.view.itemClockDoor->status("opened");
     l.apply(l.view.itemLens, "use");
     l.view.itemSunBeam->hidden(false);
+    l.apply(l.view.itemMainDoorLatch, "use");
     l.s.stage.advance(500);
     l.view.reset();
     expectStart("after a new game");
+    // No run or countdown of the old game goes on in the new one.
+    l.s.stage.advance(6000);
+    expectStart("a while into the new game");
 }
 
 TEST(Living1Test, TheSunbeamAndTheCactusSpinesStayOutOfTheSavedGame) {
@@ -540,6 +544,8 @@ TEST(Living1Test, ASavedWallComesBackStraightToEveryLabel) {
             for (RoomItemBase* i : played.view._allItems) statuses.push_back(i->status());
         }
         Living1 l;
+        // A countdown running when the record is applied does not survive it.
+        l.apply(l.view.itemMainDoorLatch, "use");
         l.view.restoreSavedData(record);
         for (std::size_t i = 0; i < l.view._allItems.size(); ++i) {
             RoomItemBase* item = l.view._allItems[i];

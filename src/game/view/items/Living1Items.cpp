@@ -250,6 +250,9 @@ void Item_MainDoorLatch::reset() {
     status(STATUS_CLOSED);
 }
 
+// A saved open pet door stays open until it is used: no countdown comes back.
+void Item_MainDoorLatch::restorItemSavedData(const nlohmann::json&) { closeTimer.reset(); }
+
 void Item_MainDoorLatch::onItemLooked() {
     signalOnShouldWrite.dispatch(status() == STATUS_CLOSED ? "look_petdoorclosed" : "look_petdooropened");
 }

@@ -150,6 +150,7 @@ public:
     explicit Item_MainDoorLatch(platform::Clip* clip);
     ~Item_MainDoorLatch() override;
     void reset() override;
+    void restorItemSavedData(const nlohmann::json& newSavedData) override;
     void onItemLooked() override;
     void onItemUsed() override;
     void onItemTalkedTo() override;
@@ -190,7 +191,7 @@ public:
     void onItemTaken() override;
 };
 
-// This wall's piece of the sunbeam; the light path shows and hides it.
+// This wall's segment of the sunbeam; the light path shows and hides it.
 class Item_SunBeamLiving1 : public RoomItemBase {
 public:
     explicit Item_SunBeamLiving1(platform::Clip* clip);
