@@ -1,0 +1,196 @@
+// A saved game that was damaged or written by another build: the restore
+// checks what it reads and keeps or defaults what it cannot use; a record it
+// cannot apply at all leaves a new game, and at start-up the store file is
+// set aside and the game starts as without a save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "platform/LocalStore.h"
+#include "support/GameScreen.h"
+#include "support/ShellHarness.h"
+
+using nlohmann::json;
+using testsupport::GameScreen;
+
+namespace {
+
+json golden() {
+    std::ifstream in(std::string(ORVENNE_SOURCE_DIR) + "/tests/game/golden/game_data.json");
+    return json::parse(in);
+}
+
+struct DamageCase {
+    std::string name;
+    std::function<void(json&)> damage;
+    std::function<void(GamePage&)> expect;
+};
+
+// Before each restore the page holds a state of its own, so that what a
+// record lacks can be seen to stay: the top drawer locked, the arrow to the
+// safe off, the cork in the bag, the kitchen arrow on its first frame.
+class GameRestoreDamageTest : public ::testing::TestWithParam<DamageCase> {
+protected:
+    void SetUp() override {
+        s.newGame();
+        GamePage& p = *s.page;
+        p.roomLiving2->itemDrawerTop->status("locked");
+        p.roomLiving2->moverSafe->disable();
+        p.inventory->onItemPickedUp("cork");
+        p.actionsPanel->clearSelectedItem();
+    }
+    GameScreen s;
+};
+
+TEST_P(GameRestoreDamageTest, TheRestoreKeepsOrDefaultsWhatItCannotUse) {
+    json record = golden();
+    GetParam().damage(record);
+    // Scripted so that a new crossword order, when one is drawn, is 1 to 7.
+    platform::Random::instance().script({0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+    ASSERT_NO_THROW(s.page->restoreSavedData(record));
+    platform::Random::instance().clearScript();
+    GetParam().expect(*s.page);
+    EXPECT_TRUE(s.stage.errors().empty());
+}
+
+const std::string kDrawn = "1,2,3,4,5,6,7";
+
+void room(GamePage& p, const std::string& id) { EXPECT_EQ(p.roomsManager.getCurrentRoomId(), id); }
+void selection(GamePage& p, const std::string& item, const std::string& verb) {
+    EXPECT_EQ(p.actionsPanel->currentItem(), item);
+    EXPECT_EQ(p.actionsPanel->currentAction(), verb);
+}
+void crossword(GamePage& p, const std::string& order) {
+    EXPECT_EQ(p.crosswordsTiles, order);
+    EXPECT_EQ(p.roomBathroom2->tilesSolution, order);
+    EXPECT_EQ(p.overlayCrossword->numbers[static_cast<std::size_t>(order[0] - '1')]->currentFrame(), 1);
+}
+void presentKept(GamePage& p) {
+    EXPECT_EQ(p.roomLiving2->itemDrawerTop->status(), "locked");
+    EXPECT_FALSE(p.roomLiving2->moverSafe->isActive());
+}
+json& drawerOf(json& r) { return r["roomsData"]["1"]["items"]["2"]; }
+json& kitchenArrowOf(json& r) { return r["roomsData"]["10"]["movers"]["0"]; }
+
+const DamageCase kCases[] = {
+    // What the golden game holds, as a yardstick.
+    {"Intact", [](json&) {},
+     [](GamePage& p) {
+         room(p, "living_1");
+         selection(p, "champagne", "item");
+         EXPECT_EQ(p.roomLiving2->itemDrawerTop->status(), "opened");
+         EXPECT_TRUE(p.roomLiving2->moverSafe->isActive());
+         EXPECT_FALSE(p.inventory->getItemByItemId("cork").got());
+         crossword(p, "7,5,1,3,4,2,6");
+         EXPECT_EQ(p.timerManager.getCurrentTimeInSeconds(), 7u);
+     }},
+    {"AnotherViewIsShown", [](json& r) { r["currentRoom"] = "kitchen_2"; }, [](GamePage& p) { room(p, "kitchen_2"); }},
+    {"EmptyViewIsTheFirstWall", [](json& r) { r["currentRoom"] = ""; }, [](GamePage& p) { room(p, "living_1"); }},
+    {"UnknownViewIsTheFirstWall", [](json& r) { r["currentRoom"] = "attic"; }, [](GamePage& p) { room(p, "living_1"); }},
+    {"ViewThatIsNoTextIsTheFirstWall", [](json& r) { r["currentRoom"] = 13; }, [](GamePage& p) { room(p, "living_1"); }},
+    {"NoViewIsTheFirstWall", [](json& r) { r.erase("currentRoom"); }, [](GamePage& p) { room(p, "living_1"); }},
+    {"UnknownVerbIsLook", [](json& r) { r["actionPanel"]["currentAction"] = "dance"; },
+     [](GamePage& p) { selection(p, "champagne", "look"); }},
+    {"VerbThatIsNoTextIsLook", [](json& r) { r["actionPanel"]["currentAction"] = 2; },
+     [](GamePage& p) { selection(p, "champagne", "look"); }},
+    {"UnknownObjectIsNone", [](json& r) { r["actionPanel"]["currentItem"] = "unicorn"; },
+     [](GamePage& p) { selection(p, "none", "look"); }},
+    {"StateIdTheObjectDoesNotBearIsNone", [](json& r) { r["actionPanel"]["currentItem"] = "chainmagnet"; },
+     [](GamePage& p) { selection(p, "none", "look"); }},
+    {"StateIdTheRecordGivesIsSelected", [](json& r) { r["actionPanel"]["currentItem"] = "plateshiny"; },
+     [](GamePage& p) { selection(p, "plateshiny", "item"); }},
+    {"PanelThatIsNoRecordIsNoneAndLook", [](json& r) { r["actionPanel"] = "look"; },
+     [](GamePage& p) { selection(p, "none", "look"); }},
+    {"MissingObjectKeepsItsState", [](json& r) { r["roomsData"]["1"]["items"].erase("2"); },
+     [](GamePage& p) { EXPECT_EQ(p.roomLiving2->itemDrawerTop->status(), "locked"); }},
+    {"MissingArrowKeepsItsState", [](json& r) { r["roomsData"]["1"]["movers"].erase("4"); },
+     [](GamePage& p) { EXPECT_FALSE(p.roomLiving2->moverSafe->isActive()); }},
+    {"MissingViewKeepsItsState", [](json& r) { r["roomsData"].erase("1"); }, presentKept},
+    {"ViewsThatAreNoRecordKeepTheirState", [](json& r) { r["roomsData"] = json::array(); }, presentKept},
+    {"MissingCarriedObjectKeepsItsState", [](json& r) { r["inventoryData"].erase("cork"); },
+     [](GamePage& p) {
+         EXPECT_TRUE(p.inventory->getItemByItemId("cork").got());
+         EXPECT_TRUE(p.inventory->getItemByItemId("champagne").got());
+     }},
+    {"BagThatIsNoRecordKeepsItsState", [](json& r) { r["inventoryData"] = 0; },
+     [](GamePage& p) {
+         EXPECT_TRUE(p.inventory->getItemByItemId("cork").got());
+         EXPECT_FALSE(p.inventory->getItemByItemId("champagne").got());
+     }},
+    {"ShortOrderIsDrawnAgain", [](json& r) { r["crosswordNumbers"] = "1,2,3"; },
+     [](GamePage& p) { crossword(p, kDrawn); }},
+    {"RepeatedTileIsDrawnAgain", [](json& r) { r["crosswordNumbers"] = "2,2,3,4,5,6,7"; },
+     [](GamePage& p) { crossword(p, kDrawn); }},
+    {"EighthTileIsDrawnAgain", [](json& r) { r["crosswordNumbers"] = "8,2,3,4,5,6,7"; },
+     [](GamePage& p) { crossword(p, kDrawn); }},
+    {"TrailingCommaIsDrawnAgain", [](json& r) { r["crosswordNumbers"] = "7,5,1,3,4,2,6,"; },
+     [](GamePage& p) { crossword(p, kDrawn); }},
+    {"OrderThatIsNoTextIsDrawnAgain", [](json& r) { r["crosswordNumbers"] = 7513426; },
+     [](GamePage& p) { crossword(p, kDrawn); }},
+    {"NoOrderIsDrawnAgain", [](json& r) { r.erase("crosswordNumbers"); }, [](GamePage& p) { crossword(p, kDrawn); }},
+    {"FramePastTheLastIsTheLast", [](json& r) { kitchenArrowOf(r)["currFrame"] = 99; },
+     [](GamePage& p) { EXPECT_EQ(p.roomKitchen3->moverKitchen1->clip()->currentFrame(), 2); }},
+    {"FrameBelowTheFirstIsTheFirst", [](json& r) { kitchenArrowOf(r)["currFrame"] = -4; },
+     [](GamePage& p) { EXPECT_EQ(p.roomKitchen3->moverKitchen1->clip()->currentFrame(), 1); }},
+    {"NegativeTimeIsZero", [](json& r) { r["timerCounter"] = -5; },
+     [](GamePage& p) { EXPECT_EQ(p.timerManager.getCurrentTimeInSeconds(), 0u); }},
+    {"TimeThatIsNoNumberIsZero", [](json& r) { r["timerCounter"] = "7"; },
+     [](GamePage& p) { EXPECT_EQ(p.timerManager.getCurrentTimeInSeconds(), 0u); }},
+    {"TimeBeyondCountingIsZero", [](json& r) { r["timerCounter"] = 1e12; },
+     [](GamePage& p) { EXPECT_EQ(p.timerManager.getCurrentTimeInSeconds(), 0u); }},
+    {"ObjectRecordWithoutItsKeysKeepsTheirParts", [](json& r) { drawerOf(r) = json::object(); },
+     [](GamePage& p) { EXPECT_EQ(p.roomLiving2->itemDrawerTop->status(), "locked"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Records, GameRestoreDamageTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(GameRestoreFailureTest, ARecordThatCannotBeAppliedLeavesANewGameAndSaysWhy) {
+    GameScreen s;
+    s.newGame();
+    s.page->inventory->onItemPickedUp("cork");
+    json record = golden();
+    drawerOf(record)["status"] = "melted";  // a state the drawer's art does not have
+    EXPECT_THROW(s.page->restoreSavedData(record), std::exception);
+    EXPECT_FALSE(s.page->inventory->getItemByItemId("cork").got());
+    EXPECT_FALSE(s.page->inventory->getItemByItemId("champagne").got());
+    EXPECT_EQ(s.page->actionsPanel->currentItem(), "none");
+    EXPECT_EQ(s.page->roomLiving2->itemDrawerTop->status(), "closed");
+    EXPECT_EQ(s.page->roomsManager.getCurrentRoomId(), "living_1");
+    EXPECT_EQ(s.page->timerManager.getCurrentTimeInSeconds(), 0u);
+}
+
+TEST(GameRestoreFailureTest, AtStartUpTheStoreIsSetAsideAndTheGameStartsAsWithoutASave) {
+    testsupport::ShellHarness h;
+    {
+        auto store = platform::LocalStore::open("pmor2sd1");
+        json record = golden();
+        drawerOf(record)["status"] = "melted";
+        store->set("cfg_lan", "spanish");
+        store->set("cfg_hand", "left");
+        store->set("cfg_sfx", false);
+        store->set("game_data", record);
+        ASSERT_TRUE(store->flush());
+    }
+    h.start();
+    EXPECT_EQ(h.currentPage(), "language");
+    EXPECT_FALSE(h.game->saveGameExists());
+    EXPECT_TRUE(h.logged("the saved game could not be restored"));
+    EXPECT_EQ(h.game->gamePage->roomsManager.getCurrentRoomId(), "living_1");
+    EXPECT_FALSE(h.game->gamePage->inventory->getItemByItemId("champagne").got());
+    // Kept aside whole, never deleted; the store itself starts empty.
+    int aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(h.dataDir)) {
+        if (entry.path().filename().string().rfind("pmor2sd1.json.damaged", 0) != 0) continue;
+        ++aside;
+        std::ifstream in(entry.path());
+        EXPECT_EQ(json::parse(in)["game_data"]["crosswordNumbers"], "7,5,1,3,4,2,6");
+    }
+    EXPECT_EQ(aside, 1);
+    EXPECT_FALSE(platform::LocalStore::open("pmor2sd1")->has("game_data"));
+}
+
+}  // namespace
