@@ -171,7 +171,7 @@ const std::vector<Row> kRows = {
     {"itemLens", "use", "", "pushed", false, {"old:It won't go in any further."}, "pushed"},
     {"itemLens", "use", "", "pickable", true, {"old:It won't go in any further."}, "pickable", doorOpened},
     {"itemLens", "take", "", "", true, {"old:You can't take it from there."}, "normal"},
-    {"itemLens", "take", "", "pushed", false, {"old:It's inside the clock. Not while the clock is closed."}, "pushed"},
+    {"itemLens", "take", "", "pushed", false, {"old:It's inside the clock, out of reach while the clock is closed."}, "pushed"},
     {"itemLens", "take", "", "pickable", true,
      {"save", "old:You take the lens out of the clock.", "pickup:lens", "save", "clockLensTaken"}, "gone", doorOpened},
     {"itemLens", "talk", "", "", true, {"write:cant_talk*"}, "normal"},

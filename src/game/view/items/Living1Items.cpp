@@ -87,7 +87,7 @@ void Item_Spines::onItemLooked() {
 }
 void Item_Spines::onItemTaken() {
     signalOnShouldWriteOld.dispatch("They're stuck fast. The cactus won't share these.",
-                                    "Están bien agarradas. Estas el cactus no las suelta.");
+                                    "Están bien agarradas. Estas el cactus no las larga.");
 }
 void Item_Spines::onItemUsed() { signalOnShouldWriteOld.dispatch(OUCH_EN, OUCH_ES); }
 
@@ -191,8 +191,8 @@ void Item_Lens::onItemTaken() {
     if (status() == STATUS_NORMAL) {
         signalOnShouldWriteOld.dispatch("You can't take it from there.", "De ahí no lo podés sacar.");
     } else if (status() == STATUS_PUSHED) {
-        signalOnShouldWriteOld.dispatch("It's inside the clock. Not while the clock is closed.",
-                                        "Está adentro del reloj. Con el reloj cerrado, no.");
+        signalOnShouldWriteOld.dispatch("It's inside the clock, out of reach while the clock is closed.",
+                                        "Está adentro del reloj; con el reloj cerrado no lo alcanzás.");
     } else if (status() == STATUS_PICKABLE) {
         taken(true);
         status(STATUS_GONE);
