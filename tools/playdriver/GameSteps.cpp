@@ -1,6 +1,7 @@
 #include "playdriver/GameSteps.h"
 
 #include "playdriver/Driver.h"
+#include "playdriver/GamePageSteps.h"
 #include "playdriver/ShellSteps.h"
 #include "playdriver/WingSteps.h"
 
@@ -9,6 +10,7 @@ namespace playdriver {
 void registerGameSteps(Driver& driver) {
     registerShellSteps(driver);
     registerWingSteps(driver);
+    registerGamePageSteps(driver);
 }
 
 }  // namespace playdriver
