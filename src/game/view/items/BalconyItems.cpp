@@ -26,3 +26,44 @@ void Item_Bird::onFlightStep()
         c->setY(static_cast<float>(platform::Random::instance().between(0, FLIGHT_MAX_Y)));
     }
 }
+
+namespace {
+bool flagIn(const nlohmann::json& record, const char* key)
+{
+    auto it = record.find(key);
+    return it != record.end() && it->is_boolean() && it->get<bool>();
+}
+}  // namespace
+
+Item_SatelliteDish::Item_SatelliteDish(platform::Clip* clip) : PlainRoomItem(clip, TYPE_STANDARD, STATUS_POSITION1) {}
+
+void Item_SatelliteDish::reset()
+{
+    PlainRoomItem::reset();
+    painted = false;
+}
+
+void Item_SatelliteDish::getItemSaveData() { _saveData["painted"] = painted; }
+
+void Item_SatelliteDish::restorItemSavedData(const nlohmann::json& newSavedData)
+{
+    painted = flagIn(newSavedData, "painted");
+}
+
+PlainBird::PlainBird(platform::Clip* clip, const std::string& startStatus, bool startsHidden)
+    : PlainRoomItem(clip, TYPE_STANDARD, startStatus, startsHidden)
+{
+}
+
+void PlainBird::reset()
+{
+    PlainRoomItem::reset();
+    talkedTo = false;
+}
+
+void PlainBird::getItemSaveData() { _saveData["talkedTo"] = talkedTo; }
+
+void PlainBird::restorItemSavedData(const nlohmann::json& newSavedData)
+{
+    talkedTo = flagIn(newSavedData, "talkedTo");
+}

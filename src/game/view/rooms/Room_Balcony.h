@@ -5,6 +5,7 @@
 
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/BalconyItems.h"
 #include "view/rooms/movers/LivingRoomMovers.h"
 
 class Room_Balcony : public BaseRoom {
@@ -29,13 +30,13 @@ public:
     platform::Signal<> signalOnShouldCheckAnimalsTalkedTo;
 
     // Objects and arrows in the order of the saved game.
-    RoomItemBase* itemBird = nullptr;
-    RoomItemBase* itemBirdPerch = nullptr;
+    PlainBird* itemBird = nullptr;
+    PlainBird* itemBirdPerch = nullptr;
     RoomItemBase* itemPotHolder = nullptr;
     RoomItemBase* itemViolet = nullptr;
     RoomItemBase* itemPlant = nullptr;
     RoomItemBase* itemPlantPot = nullptr;
-    RoomItemBase* itemSatelliteDish = nullptr;
+    Item_SatelliteDish* itemSatelliteDish = nullptr;
     RoomItemBase* itemCloud1 = nullptr;
     RoomItemBase* itemCloud2 = nullptr;
     RoomItemBase* itemSun = nullptr;

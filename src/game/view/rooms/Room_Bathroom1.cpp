@@ -1,11 +1,12 @@
 #include "view/rooms/Room_Bathroom1.h"
 
 #include "model/RoomsData.h"
+#include "view/items/Bathroom1Items.h"
 #include "view/items/PlainRoomItem.h"
 
 Room_Bathroom1::Room_Bathroom1(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_TOILET_1) {
     // The order of both lists is the saved game's.
-    itemCockroach = pushItem<PlainRoomItem>("itemCockroach");
+    itemCockroach = pushItem<Item_Cockroach>("itemCockroach");
     itemShowerCurtain = pushItem<PlainRoomItem>("itemShowerCurtain");
     itemTaps = pushItem<PlainRoomItem>("itemTaps");
     itemFaucet = pushItem<PlainRoomItem>("itemFaucet", ItemBase::TYPE_BACKGROUND);

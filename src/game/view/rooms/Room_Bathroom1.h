@@ -5,6 +5,7 @@
 
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/Bathroom1Items.h"
 #include "view/rooms/movers/BedroomAndBathroomMovers.h"
 
 class Room_Bathroom1 : public BaseRoom {
@@ -19,7 +20,7 @@ public:
     platform::Signal<> signalOnShouldCheckAnimalsTalkedTo;
 
     // Objects and arrows in the order of the saved game.
-    RoomItemBase* itemCockroach = nullptr;
+    Item_Cockroach* itemCockroach = nullptr;
     RoomItemBase* itemShowerCurtain = nullptr;
     RoomItemBase* itemTaps = nullptr;
     RoomItemBase* itemFaucet = nullptr;

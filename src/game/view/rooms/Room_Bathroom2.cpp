@@ -1,6 +1,7 @@
 #include "view/rooms/Room_Bathroom2.h"
 
 #include "model/RoomsData.h"
+#include "view/items/Bathroom2Items.h"
 #include "view/items/PlainRoomItem.h"
 
 Room_Bathroom2::Room_Bathroom2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_TOILET_2) {
@@ -8,8 +9,8 @@ Room_Bathroom2::Room_Bathroom2(platform::Clip* clip) : BaseRoom(clip, RoomsData:
     itemDoor = pushItem<PlainRoomItem>("itemDoor", ItemBase::TYPE_DOOR, ItemBase::STATUS_OPENED);
     itemToiletCover = pushItem<PlainRoomItem>("itemToiletCover", ItemBase::TYPE_STANDARD, ItemBase::STATUS_OPENED);
     itemBidetTaps = pushItem<PlainRoomItem>("itemBidetTaps");
-    itemBidet = pushItem<PlainRoomItem>("itemBidet");
-    itemToiletBowl = pushItem<PlainRoomItem>("itemToiletBowl");
+    itemBidet = pushItem<Item_Bidet>("itemBidet");
+    itemToiletBowl = pushItem<Item_ToiletBowl>("itemToiletBowl");
     itemToiletPaperHolder = pushItem<PlainRoomItem>("itemToiletPaperHolder");
     itemToiletFlushButton = pushItem<PlainRoomItem>("itemToiletFlushButton");
     itemAirFreshener = pushItem<PlainRoomItem>("itemAirFreshener");

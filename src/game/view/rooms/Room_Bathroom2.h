@@ -5,6 +5,7 @@
 
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/Bathroom2Items.h"
 #include "view/rooms/movers/BedroomAndBathroomMovers.h"
 
 class Room_Bathroom2 : public BaseRoom {
@@ -27,8 +28,8 @@ public:
     RoomItemBase* itemDoor = nullptr;
     RoomItemBase* itemToiletCover = nullptr;
     RoomItemBase* itemBidetTaps = nullptr;
-    RoomItemBase* itemBidet = nullptr;
-    RoomItemBase* itemToiletBowl = nullptr;
+    Item_Bidet* itemBidet = nullptr;
+    Item_ToiletBowl* itemToiletBowl = nullptr;
     RoomItemBase* itemToiletPaperHolder = nullptr;
     RoomItemBase* itemToiletFlushButton = nullptr;
     RoomItemBase* itemAirFreshener = nullptr;

@@ -1,6 +1,7 @@
 #include "view/rooms/Room_Bedroom4.h"
 
 #include "model/RoomsData.h"
+#include "view/items/Bedroom4Items.h"
 #include "view/items/PlainRoomItem.h"
 
 Room_Bedroom4::Room_Bedroom4(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_BEDROOM_4) {
@@ -8,7 +9,7 @@ Room_Bedroom4::Room_Bedroom4(platform::Clip* clip) : BaseRoom(clip, RoomsData::R
     itemDoor = pushItem<PlainRoomItem>("itemDoor", ItemBase::TYPE_DOOR, ItemBase::STATUS_LOCKED);
     itemMiscBooks = pushItem<PlainRoomItem>("itemMiscBooks");
     itemSkull = pushItem<PlainRoomItem>("itemSkull");
-    itemSnake = pushItem<PlainRoomItem>("itemSnake");
+    itemSnake = pushItem<Item_Snake>("itemSnake");
     itemBook2 = pushItem<PlainRoomItem>("itemBook2");
     moverBedroom1 = pushMover<MoverBedroom4Bed1>("moverBedroom1");
     moverBedroom3 = pushMover<MoverBedroom4Bed3>("moverBedroom3");

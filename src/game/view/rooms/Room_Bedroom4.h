@@ -5,6 +5,7 @@
 
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/Bedroom4Items.h"
 #include "view/rooms/movers/BedroomAndBathroomMovers.h"
 
 class Room_Bedroom4 : public BaseRoom {
@@ -23,7 +24,7 @@ public:
     RoomItemBase* itemDoor = nullptr;
     RoomItemBase* itemMiscBooks = nullptr;
     RoomItemBase* itemSkull = nullptr;
-    RoomItemBase* itemSnake = nullptr;
+    Item_Snake* itemSnake = nullptr;
     RoomItemBase* itemBook2 = nullptr;
     MoverBedroom4Bed1* moverBedroom1 = nullptr;
     MoverBedroom4Bed3* moverBedroom3 = nullptr;

@@ -1,6 +1,7 @@
 #include "view/rooms/Room_Kitchen1.h"
 
 #include "model/RoomsData.h"
+#include "view/items/Kitchen1Items.h"
 #include "view/items/PlainRoomItem.h"
 
 Room_Kitchen1::Room_Kitchen1(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_KITCHEN_1) {
@@ -14,7 +15,7 @@ Room_Kitchen1::Room_Kitchen1(platform::Clip* clip) : BaseRoom(clip, RoomsData::R
     itemFreezerDoor = pushItem<PlainRoomItem>("itemFreezerDoor", ItemBase::TYPE_STANDARD, ItemBase::STATUS_CLOSED);
     itemDarkness = pushItem<PlainRoomItem>("itemDarkness");
     itemPipes = pushItem<PlainRoomItem>("itemPipes");
-    itemSink = pushItem<PlainRoomItem>("itemSink");
+    itemSink = pushItem<Item_KitchenSink>("itemSink");
     itemPlug = pushItem<PlainRoomItem>("itemPlug", ItemBase::TYPE_STANDARD, ItemBase::STATUS_UNPLUGGED);
     itemDrawer1 = pushItem<PlainRoomItem>("itemDrawer1", ItemBase::TYPE_STANDARD, ItemBase::STATUS_CLOSED);
     itemDrawer2 = pushItem<PlainRoomItem>("itemDrawer2", ItemBase::TYPE_STANDARD, ItemBase::STATUS_CLOSED);

@@ -5,6 +5,7 @@
 
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/Kitchen1Items.h"
 #include "view/rooms/movers/KitchenMovers.h"
 
 class Room_Kitchen1 : public BaseRoom {
@@ -34,7 +35,7 @@ public:
     RoomItemBase* itemFreezerDoor = nullptr;
     RoomItemBase* itemDarkness = nullptr;
     RoomItemBase* itemPipes = nullptr;
-    RoomItemBase* itemSink = nullptr;
+    Item_KitchenSink* itemSink = nullptr;
     RoomItemBase* itemPlug = nullptr;
     RoomItemBase* itemDrawer1 = nullptr;
     RoomItemBase* itemDrawer2 = nullptr;

@@ -1,6 +1,7 @@
 #include "view/rooms/Room_Living3.h"
 
 #include "model/RoomsData.h"
+#include "view/items/Living4Items.h"
 #include "view/items/PlainRoomItem.h"
 
 Room_Living3::Room_Living3(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_LIVING_3) {
@@ -16,7 +17,7 @@ Room_Living3::Room_Living3(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROO
     paintingWinter = pushItem<PlainRoomItem>("paintingWinter");
     paintingSpring = pushItem<PlainRoomItem>("paintingSpring");
     balconyView = pushItem<PlainRoomItem>("balconyView");
-    itemSideTrophy = pushItem<PlainRoomItem>("itemSideTrophy", ItemBase::TYPE_STANDARD, ItemBase::STATUS_RUSTY);
+    itemSideTrophy = pushItem<Item_Trophy>("itemSideTrophy");
     itemSideSpeaker = pushItem<PlainRoomItem>("itemSideSpeaker", ItemBase::TYPE_BACKGROUND);
     sunBeam1 = pushItem<PlainRoomItem>("sunBeam1",
         ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);

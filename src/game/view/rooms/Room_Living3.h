@@ -6,6 +6,7 @@
 
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/Living4Items.h"
 #include "view/rooms/movers/LivingRoomMovers.h"
 
 class Room_Living3 : public BaseRoom {
@@ -40,7 +41,7 @@ public:
     RoomItemBase* paintingWinter = nullptr;
     RoomItemBase* paintingSpring = nullptr;
     RoomItemBase* balconyView = nullptr;
-    RoomItemBase* itemSideTrophy = nullptr;
+    Item_Trophy* itemSideTrophy = nullptr;
     RoomItemBase* itemSideSpeaker = nullptr;
     RoomItemBase* sunBeam1 = nullptr;
     MoverLiving3L2* moverLiving2 = nullptr;

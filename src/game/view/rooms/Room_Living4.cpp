@@ -1,11 +1,12 @@
 #include "view/rooms/Room_Living4.h"
 
 #include "model/RoomsData.h"
+#include "view/items/Living4Items.h"
 #include "view/items/PlainRoomItem.h"
 
 Room_Living4::Room_Living4(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_LIVING_4) {
     // The order of both lists is the saved game's.
-    itemTrophy = pushItem<PlainRoomItem>("itemTrophy", ItemBase::TYPE_STANDARD, ItemBase::STATUS_RUSTY);
+    itemTrophy = pushItem<Item_Trophy>("itemTrophy");
     itemBook1 = pushItem<PlainRoomItem>("itemBook1");
     itemSpeakerLeft = pushItem<PlainRoomItem>("itemSpeakerLeft");
     itemSpeakerRight = pushItem<PlainRoomItem>("itemSpeakerRight");

@@ -5,6 +5,7 @@
 
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/Living4Items.h"
 #include "view/rooms/movers/LivingRoomMovers.h"
 
 class Room_Living4 : public BaseRoom {
@@ -27,7 +28,7 @@ public:
     platform::Signal<> signalOnTrophyPlateDisappear;
 
     // Objects and arrows in the order of the saved game.
-    RoomItemBase* itemTrophy = nullptr;
+    Item_Trophy* itemTrophy = nullptr;
     RoomItemBase* itemBook1 = nullptr;
     RoomItemBase* itemSpeakerLeft = nullptr;
     RoomItemBase* itemSpeakerRight = nullptr;
