@@ -5,6 +5,7 @@
 #include "view/PanelAndTextBoxArtNeeds.h"
 #include "view/overlays/OverlaysArtNeeds.h"
 #include "view/pages/GamePageArtNeeds.h"
+#include "view/pages/LinksArtNeeds.h"
 #include "view/rooms/RoomsArtNeeds.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void declareAllArtNeeds(platform::ArtNeeds& needs) {
     declarePanelAndTextBoxArtNeeds(needs);
     declareOverlaysArtNeeds(needs);
     declareGamePageArtNeeds(needs);
+    declareLinksArtNeeds(needs);
     declareInventoryArtNeeds(needs);
     declareShellArtNeeds(needs);
     declareRoomsArtNeeds(needs);

@@ -58,6 +58,7 @@ GamePage::GamePage(const SizeData&, LanguageManager& languageManager)
     roomBathroom2 = std::move(rooms.roomBathroom2);
     roomShowerCurtain = std::move(rooms.roomShowerCurtain);
     connectRooms();
+    connectLinks();
 
     outroHitAnimation->signalOnAnimationFinished.add(this, &GamePage::onShouldPlayOutro);
 

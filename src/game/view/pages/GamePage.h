@@ -137,6 +137,72 @@ public:
     // A literal pair: the Spanish text in Spanish, the English one otherwise.
     void onWriteMessageOld(const std::string& englishText, const std::string& spanishText);
 
+    // ---- Links between views, the sunbeam path and the checks that span
+    // views (GamePageLinks.cpp, GamePageSunBeams.cpp, GamePageAchievements.cpp).
+    // Shows and sets the 17 beam segments and the matchbox from the objects
+    // that steer the beam; run only by the views' signals that change those.
+    void updateSunBeams();
+    // Each may ask for its achievement, again at every signal that finds it due.
+    void checkDisgustingThingsLicked();
+    void onCheckAnimalsTalkedTo();
+    void checkAllStrangeKeysTaken();
+
+private:
+    // Each view signal of the links, the beam and the checks to its one handler.
+    void connectLinks();
+    void onClockDoorOpened();
+    void onClockDoorClosed();
+    void onClockLensPushed();
+    void onClockLensTaken();
+    void onLiving2DoorOpened();
+    void onLiving2DoorClosed();
+    void onLeftSpeakerBroken();
+    void onLiving4PlateChangeState(const std::string& newStatus);
+    void onLiving4PlateAppear();
+    void onLiving4PlateDisappear();
+    void onLiving4DoorOpened();
+    void onLiving4DoorClosed();
+    void onSafe1Opened();
+    void onSafe1OpenedForRealsies();
+    void onSafe1SpringDoorClosed();
+    void onSafe1SummerDoorClosed();
+    void onSafe1FallDoorClosed();
+    void onSafe1WinterDoorClosed();
+    void onSafe1SpringKeyPlaced();
+    void onSafe1SummerKeyPlaced();
+    void onSafe1FallKeyPlaced();
+    void onSafe1WinterKeyPlaced();
+    void onSafe1SpringSlotChanged();
+    void onSafe1WinterSlotChanged();
+    void onSafe1FallSlotChanged();
+    void onBirdPerched();
+    void onVioletTaken();
+    void onPlantPotHolderStatusChanged(const std::string& newStatus);
+    void onKitchen1Cabinet1Opened();
+    void onKitchen1Cabinet1Closed();
+    void onKitchen1Cabinet2Opened();
+    void onKitchen1Cabinet2Closed();
+    void onFridgeOpened();
+    void onFridgeClosed();
+    void onSinkAddedCoke();
+    void onSinkAddedSoda();
+    void onKitchen2MirrorHanged();
+    void onKitchen2MirrorUnhanged();
+    void onKitchen2PegHanged();
+    void onKitchen2PegUnhanged();
+    void onKitchen3CabinetOpened();
+    void onKitchen3CabinetClosed();
+    void onWashingMachineFixed();
+    void onWashingMachinePanelOpened();
+    void onPadlockFrozen();
+    void onPadlockShattered();
+    void onChestOpened();
+    void onBedCorner1StatusChanged(const std::string& newStatus);
+    void onBedroom4DoorOpened();
+    void onCurtainBurntOut();
+    void onCurtainRingsTaken();
+    // ---- end of the links between views
+
 private:
     void connectPanel();
     void connectInventory();
