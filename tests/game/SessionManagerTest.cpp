@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempDataDir.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -49,20 +51,6 @@ static_assert(GameRecordHolder<FakeGamePage>);
 
 class SessionManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/orvenne-session-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        ::setenv("ORVENNE_DATA_DIR", dir.c_str(), 1);
-        platform::DebugLog::instance().setEcho(false);
-        platform::DebugLog::instance().clear();
-    }
-    void TearDown() override
-    {
-        ::unsetenv("ORVENNE_DATA_DIR");
-        fs::remove_all(dir);
-    }
 
     // Writes a store as an earlier run (or a damaged disk) left it.
     void writeStore(const json& contents)
@@ -75,7 +63,8 @@ protected:
     json readStore() { return platform::LocalStore::open("pmor2sd1")->data(); }
     bool logged(const std::string& text) { return platform::DebugLog::instance().contains(text); }
 
-    fs::path dir;
+    testsupport::TempDataDir data{"orvenne-session"};
+    const fs::path& dir = data.path;
     SessionManager sessionManager;
 };
 

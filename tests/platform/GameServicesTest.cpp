@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDataDir.h"
+
 #include "platform/Debug.h"
 #include "platform/LocalGameServices.h"
 #include "platform/LocalStore.h"
@@ -22,20 +24,6 @@ const std::vector<LocalGameServices::Achievement> kAchievements = {
 
 class GameServicesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "orvenne-services-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        setenv("ORVENNE_DATA_DIR", dir.c_str(), 1);
-        DebugLog::instance().setEcho(false);
-        DebugLog::instance().clear();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-        unsetenv("ORVENNE_DATA_DIR");
-        DebugLog::instance().setEcho(true);
-    }
 
     // A provider as a new run of the app would make it.
     std::unique_ptr<LocalGameServices> provider() {
@@ -55,7 +43,8 @@ protected:
         return ids;
     }
 
-    fs::path dir;
+    testsupport::TempDataDir data{"orvenne-services"};
+    const fs::path& dir = data.path;
     platform::Stage stage;
 };
 

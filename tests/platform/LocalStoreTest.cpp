@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDataDir.h"
+
 #include "platform/Debug.h"
 
 namespace fs = std::filesystem;
@@ -55,21 +57,6 @@ json bigRecord(int rooms, const std::string& tag) {
 
 class LocalStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "orvenne-store-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        setenv("ORVENNE_DATA_DIR", dir.c_str(), 1);
-        DebugLog::instance().setEcho(false);
-        DebugLog::instance().clear();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, ec);
-        fs::remove_all(dir, ec);
-        unsetenv("ORVENNE_DATA_DIR");
-        DebugLog::instance().setEcho(true);
-    }
 
     fs::path file() const { return dir / (std::string(kName) + ".json"); }
     fs::path tmpFile() const { return dir / (std::string(kName) + ".json.tmp"); }
@@ -91,7 +78,8 @@ protected:
         ASSERT_TRUE(store->flush(sync));
     }
 
-    fs::path dir;
+    testsupport::TempDataDir data{"orvenne-store"};
+    const fs::path& dir = data.path;
 };
 
 TEST_F(LocalStoreTest, NewStoreIsEmptyAndNothingIsWrittenUntilFlushed) {
