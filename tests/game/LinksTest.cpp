@@ -12,6 +12,7 @@
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
 #include "support/GameScreen.h"
+#include "view/items/Living3Items.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ enum class Kind {
     Hidden,     // hidden flag set
     Invisible,  // off screen with its hidden flag untouched
     Taken,      // marked taken, so off screen
+    Perched,    // a bird shown still in its perched pose, at its perch
 };
 
 struct Effect {
@@ -51,8 +53,20 @@ BaseRoom* roomOf(GamePage& page, const std::string& id)
     return nullptr;
 }
 
+// "balconyView/itemViolet": a copy that the window's balcony holds outside the view's list.
+RoomItemBase* balconyCopyOf(GamePage& page, const std::string& name)
+{
+    Item_BalconyView& window = *page.roomLiving3->balconyView;
+    for (RoomItemBase* copy : {static_cast<RoomItemBase*>(window.itemBirdPerched), window.itemPlantHolder,
+                               window.itemViolet})
+        if ("balconyView/" + copy->clip()->name() == name) return copy;
+    ADD_FAILURE() << "no copy " << name;
+    return nullptr;
+}
+
 RoomItemBase* objectOf(GamePage& page, const std::string& room, const std::string& name)
 {
+    if (name.find('/') != std::string::npos) return balconyCopyOf(page, name);
     BaseRoom* view = roomOf(page, room);
     if (view)
         for (RoomItemBase* item : view->_allItems)
@@ -151,6 +165,17 @@ std::vector<LinkCase> linkCases()
         // The balcony steers the beam.
         {"SatelliteDishMoved", [](P& p) { p.roomBalcony->signalOnSatelliteDishMoved.dispatch(); }, {}, true},
         {"SatelliteDishPainted", [](P& p) { p.roomBalcony->signalOnSatelliteDishPainted.dispatch(); }, {}, true},
+        // The balcony seen through the window of the window wall.
+        {"BirdPerched", [](P& p) { p.roomBalcony->signalOnBirdPerched.dispatch(); },
+         {{l3, "balconyView/itemBirdPerched", Kind::Perched}}, false},
+        {"VioletTaken", [](P& p) { p.roomBalcony->signalOnVioletTaken.dispatch(); },
+         {hidden(l3, "balconyView/itemViolet")}, false},
+        {"PotHolderCrumbs", [](P& p) { p.roomBalcony->signalOnPlantPotHolderStatusChanged.dispatch("crumbs"); },
+         {status(l3, "balconyView/itemPlantHolder", "crumbs")}, false,
+         [](P& p) { p.roomLiving3->balconyView->onPlantHolderStatusChanged("china"); }},
+        {"PotHolderEmptied", [](P& p) { p.roomBalcony->signalOnPlantPotHolderStatusChanged.dispatch("normal"); },
+         {status(l3, "balconyView/itemPlantHolder", "normal")}, false,
+         [](P& p) { p.roomLiving3->balconyView->onPlantHolderStatusChanged("dryleaf"); }},
         // The kitchen.
         {"Cabinet1Opened", [](P& p) { p.roomKitchen1->signalOnCabinet1DoorOpened.dispatch(); },
          {status(k3, "itemSideCabinetDoor1", "opened")}, true},
@@ -270,6 +295,17 @@ TEST_P(LinksTest, TheSignalSetsEachCopyInOrderAndRecomputesTheBeamWhereItSteersI
                 EXPECT_TRUE(item->taken());
                 EXPECT_FALSE(item->visible());
                 break;
+            case Kind::Perched: {
+                auto* bird = dynamic_cast<Item_Bird*>(item);
+                ASSERT_NE(bird, nullptr);
+                EXPECT_EQ(bird->status(), ItemBase::STATUS_PERCHED);
+                EXPECT_EQ(bird->clip()->currentFrame(), bird->clip()->frameOfLabel(ItemBase::STATUS_PERCHED));
+                EXPECT_TRUE(bird->visible());
+                EXPECT_FALSE(bird->flying());
+                EXPECT_FLOAT_EQ(bird->clip()->x(), Item_BalconyView::BIRD_PERCHED_X);
+                EXPECT_FLOAT_EQ(bird->clip()->y(), Item_BalconyView::BIRD_PERCHED_Y);
+                break;
+            }
         }
     }
     EXPECT_EQ(order, expectedOrder);

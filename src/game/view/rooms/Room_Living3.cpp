@@ -1,6 +1,7 @@
 #include "view/rooms/Room_Living3.h"
 
 #include "model/RoomsData.h"
+#include "view/items/Living3Items.h"
 #include "view/items/Living4Items.h"
 #include "view/items/PlainRoomItem.h"
 
@@ -16,7 +17,7 @@ Room_Living3::Room_Living3(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROO
     paintingFall = pushItem<PlainRoomItem>("paintingFall");
     paintingWinter = pushItem<PlainRoomItem>("paintingWinter");
     paintingSpring = pushItem<PlainRoomItem>("paintingSpring");
-    balconyView = pushItem<PlainRoomItem>("balconyView");
+    balconyView = pushItem<Item_BalconyView>("balconyView");
     itemSideTrophy = pushItem<Item_Trophy>("itemSideTrophy");
     itemSideSpeaker = pushItem<PlainRoomItem>("itemSideSpeaker", ItemBase::TYPE_BACKGROUND);
     sunBeam1 = pushItem<PlainRoomItem>("sunBeam1",
@@ -32,8 +33,10 @@ bool Room_Living3::checkStrangeKeysTaken() const {
     return springKey->taken() && lemons->status() == ItemBase::STATUS_TAKEN;
 }
 
-void Room_Living3::onBirdPerched() {}
+void Room_Living3::onBirdPerched() { balconyView->onBirdPerched(); }
 
-void Room_Living3::onVioletTaken() {}
+void Room_Living3::onVioletTaken() { balconyView->onVioletTaken(); }
 
-void Room_Living3::onPlantPotStatusChanged(const std::string&) {}
+void Room_Living3::onPlantPotStatusChanged(const std::string& newStatus) {
+    balconyView->onPlantHolderStatusChanged(newStatus);
+}

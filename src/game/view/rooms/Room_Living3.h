@@ -6,6 +6,7 @@
 
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/Living3Items.h"
 #include "view/items/Living4Items.h"
 #include "view/rooms/movers/LivingRoomMovers.h"
 
@@ -18,8 +19,8 @@ public:
 
     // The spring key and the lemons' fall key have both been taken.
     bool checkStrangeKeysTaken() const;
-    // TODO(living room wing): the balcony view shows the perched bird, hides its violet and
-    // gives its pot holder the status.
+    // The balcony seen through the window follows the balcony: the bird once it has
+    // perched, the violet until it is taken, whatever lies in the pot holder.
     void onBirdPerched();
     void onVioletTaken();
     void onPlantPotStatusChanged(const std::string& newStatus);
@@ -40,7 +41,7 @@ public:
     RoomItemBase* paintingFall = nullptr;
     RoomItemBase* paintingWinter = nullptr;
     RoomItemBase* paintingSpring = nullptr;
-    RoomItemBase* balconyView = nullptr;
+    Item_BalconyView* balconyView = nullptr;
     Item_Trophy* itemSideTrophy = nullptr;
     RoomItemBase* itemSideSpeaker = nullptr;
     RoomItemBase* sunBeam1 = nullptr;

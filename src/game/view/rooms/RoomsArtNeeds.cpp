@@ -33,6 +33,9 @@ void declareRoomsArtNeeds(platform::ArtNeeds& needs) {
     needs.require({"Room_Living3_balconyBlinds", {}, {"closed"}, 0});
     needs.require({"Room_Living3_springKey", {}, {"position1"}, 0});
     needs.require({"Room_Living3_itemSideTrophy", {}, {"rusty"}, 0});
+    // The balcony through the window: its copies, the bird built flying and shown perched.
+    needs.require({"Room_Living3_balconyView", {"itemBirdPerched", "itemPlantHolder", "itemViolet"}, {}, 0});
+    needs.require({"Room_Living3_balconyView_itemBirdPerched", {}, {"flying", "perched"}, 0});
     // living_4
     needs.require({"Room_Living4",
                    {"itemTrophy", "itemBook1", "itemSpeakerLeft", "itemSpeakerRight", "itemDoor", "itemStereo",
