@@ -91,7 +91,7 @@ check_shot() {
   done
 
   local colours
-  colours=$(od -An -v -tx1 -w"$bytes" -j "$data" "$shot" | cut -c1-9 | sort -u | head -n 2 | wc -l)
+  colours=$(od -An -v -tx1 -w"$bytes" -j "$data" "$shot" | cut -c1-9 | sort -u | wc -l)  # no head: its early exit would fail the pipe
   if [ "$colours" -le 1 ]; then
     grep -q "nothing to show" "$tmp/out.txt" || fail "the window shows a single colour ($what)"
     echo "window_test: $what: the program has nothing to show yet: a blank frame passes"
