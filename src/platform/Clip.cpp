@@ -145,15 +145,23 @@ Clip* Clip::child(const std::string& n) const {
     return c;
 }
 
-Clip* Clip::findPath(const std::string& p) const {
-    const Clip* cur = this;
+std::vector<std::string> Clip::splitPath(const std::string& p) {
+    std::vector<std::string> parts;
     std::size_t start = 0;
-    while (cur && start <= p.size()) {
+    for (;;) {
         std::size_t end = p.find_first_of("/.", start);
         std::string part = p.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!part.empty()) cur = cur->findChild(part);
-        if (end == std::string::npos) break;
+        if (!part.empty()) parts.push_back(std::move(part));
+        if (end == std::string::npos) return parts;
         start = end + 1;
+    }
+}
+
+Clip* Clip::findPath(const std::string& p) const {
+    const Clip* cur = this;
+    for (const std::string& part : splitPath(p)) {
+        cur = cur->findChild(part);
+        if (!cur) return nullptr;
     }
     return const_cast<Clip*>(cur);
 }

@@ -45,6 +45,8 @@ public:
     Clip* findChild(const std::string& name) const;
     // A path of child names separated by '/' or '.'; nullptr when any step is absent.
     Clip* findPath(const std::string& path) const;
+    // The names of a path, split at '/' and '.', empty parts left out.
+    static std::vector<std::string> splitPath(const std::string& path);
     const std::vector<std::unique_ptr<Clip>>& children() const { return _children; }
     std::string path() const;  // names from the root, '/' separated
     bool contains(const Clip* other) const;  // other is this or inside it

@@ -176,24 +176,18 @@ std::string Driver::pathOf(const Clip& clip) {
 
 Clip& Driver::clipAt(const std::string& path) {
     Clip* cur = &_stage->root();
-    std::size_t start = 0;
-    bool first = true;
-    while (start <= path.size()) {
-        std::size_t end = path.find_first_of("/.", start);
-        std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!(first && part == "root") && !part.empty()) {
-            Clip* next = cur->findChild(part);
-            if (!next) {
-                std::string names;
-                for (auto& ch : cur->children()) names += (names.empty() ? "" : ", ") + ch->name();
-                throw StepFailure("no clip at " + path + ": " + pathOf(*cur) + " has no child '" + part + "' (children: " +
-                                  (names.empty() ? std::string("none") : names) + ")");
-            }
-            cur = next;
+    std::vector<std::string> parts = Clip::splitPath(path);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        if (i == 0 && part == "root") continue;
+        Clip* next = cur->findChild(part);
+        if (!next) {
+            std::string names;
+            for (auto& ch : cur->children()) names += (names.empty() ? "" : ", ") + ch->name();
+            throw StepFailure("no clip at " + path + ": " + pathOf(*cur) + " has no child '" + part + "' (children: " +
+                              (names.empty() ? std::string("none") : names) + ")");
         }
-        first = false;
-        if (end == std::string::npos) break;
-        start = end + 1;
+        cur = next;
     }
     return *cur;
 }
