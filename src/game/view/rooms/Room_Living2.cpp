@@ -2,20 +2,21 @@
 
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
+#include "view/items/Living2Items.h"
 #include "view/items/PlainRoomItem.h"
 #include "view/items/Safe1Items.h"
 
 Room_Living2::Room_Living2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_LIVING_2) {
     // The order of both lists is the saved game's.
     itemDoor = pushItem<PlainRoomItem>("itemDoor", ItemBase::TYPE_DOOR, ItemBase::STATUS_LOCKED);
-    itemMirrorCorner = pushItem<PlainRoomItem>("itemMirrorCorner");
+    itemMirrorCorner = pushItem<Item_Living2Mirror>("itemMirrorCorner");
     itemDrawerTop = pushItem<PlainRoomItem>("itemDrawerTop", ItemBase::TYPE_DOOR, ItemBase::STATUS_CLOSED);
     itemDrawerBottom = pushItem<PlainRoomItem>("itemDrawerBottom", ItemBase::TYPE_DOOR, ItemBase::STATUS_LOCKED);
     itemClockKey = pushItem<PlainRoomItem>("itemClockKey",
         ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
     itemKitchenKey = pushItem<PlainRoomItem>("itemKitchenKey",
         ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
-    itemPainting = pushItem<PlainRoomItem>("itemPainting");
+    itemPainting = pushItem<Item_Living2Painting>("itemPainting");
     itemSafe = pushItem<PlainRoomItem>("itemSafe");
     itemBedroomKey = pushItem<PlainRoomItem>("itemBedroomKey");
     itemSideClock = pushItem<PlainRoomItem>("itemSideClock");
@@ -52,6 +53,9 @@ Room_Living2::Room_Living2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROO
     itemSafeSlot1->hidden(true);
     itemDoor->signalOnDoorOpened.add(this, &Room_Living2::onDoorOpened);
     itemDoor->signalOnDoorClosed.add(this, &Room_Living2::onDoorClosed);
+    itemPainting->signalOnMovedAway.add(this, &Room_Living2::onPaintingMovedAway);
+    itemPainting->signalOnHang.add(this, &Room_Living2::onPaintingHang);
+    itemPainting->signalOnMirrorPlaced.add(this, &Room_Living2::onMirrorPlaced);
 }
 
 void Room_Living2::reset() {
@@ -78,3 +82,20 @@ void Room_Living2::onSafeOpened() {
 void Room_Living2::onDoorOpened() { signalOnDoorOpened.dispatch(); }
 
 void Room_Living2::onDoorClosed() { signalOnDoorClosed.dispatch(); }
+
+// Moving the painting leaves the mirror corner's status alone: a placed
+// mirror comes back placed when the painting is hung again.
+void Room_Living2::onPaintingMovedAway() {
+    itemMirrorCorner->hidden(true);
+    signalOnPaintingRemoved.dispatch();
+}
+
+void Room_Living2::onPaintingHang() {
+    itemMirrorCorner->hidden(false);
+    signalOnPaintingHang.dispatch();
+}
+
+void Room_Living2::onMirrorPlaced() {
+    itemMirrorCorner->status(ItemBase::STATUS_PLACED);
+    signalOnMirrorPlacedOnPainting.dispatch();
+}

@@ -6,6 +6,7 @@
 
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/Living2Items.h"
 #include "view/rooms/movers/LivingRoomMovers.h"
 
 class Room_Living2 : public BaseRoom {
@@ -26,19 +27,19 @@ public:
     // The door to the bedrooms opened or closed.
     platform::Signal<> signalOnDoorOpened;
     platform::Signal<> signalOnDoorClosed;
-    // TODO(living room wing): the painting's own signals send these.
+    // The painting moved, hung back or given the mirror piece.
     platform::Signal<> signalOnMirrorPlacedOnPainting;
     platform::Signal<> signalOnPaintingHang;
     platform::Signal<> signalOnPaintingRemoved;
 
     // Objects and arrows in the order of the saved game.
     RoomItemBase* itemDoor = nullptr;
-    RoomItemBase* itemMirrorCorner = nullptr;
+    Item_Living2Mirror* itemMirrorCorner = nullptr;
     RoomItemBase* itemDrawerTop = nullptr;
     RoomItemBase* itemDrawerBottom = nullptr;
     RoomItemBase* itemClockKey = nullptr;
     RoomItemBase* itemKitchenKey = nullptr;
-    RoomItemBase* itemPainting = nullptr;
+    Item_Living2Painting* itemPainting = nullptr;
     RoomItemBase* itemSafe = nullptr;
     RoomItemBase* itemBedroomKey = nullptr;
     RoomItemBase* itemSideClock = nullptr;
@@ -66,4 +67,7 @@ public:
 private:
     void onDoorOpened();
     void onDoorClosed();
+    void onPaintingMovedAway();
+    void onPaintingHang();
+    void onMirrorPlaced();
 };
