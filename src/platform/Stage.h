@@ -49,6 +49,18 @@ public:
     Clip* hitTest(float x, float y) { return _root->hitTest(x, y); }
     // A point where a tap lands on the clip (or inside it), if any.
     bool findTapPoint(Clip* clip, Point& out);
+    // Whether a tap somewhere lands on the clip (or inside it).
+    bool reachable(Clip* clip) {
+        Point p;
+        return findTapPoint(clip, p);
+    }
+    // Taps the clip where a tap lands on it; false when nowhere does.
+    bool tapOn(Clip* clip) {
+        Point p;
+        if (!findTapPoint(clip, p)) return false;
+        tapAt(p.x, p.y);
+        return true;
+    }
     void backKey();
 
     // --- events

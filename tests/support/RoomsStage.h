@@ -50,17 +50,9 @@ public:
         throw std::runtime_error("no arrow " + field + " in " + id);
     }
     // Whether a tap somewhere reaches the clip (or what lies inside it).
-    bool tappable(platform::Clip* clip) {
-        platform::Point p;
-        return stage.findTapPoint(clip, p);
-    }
+    bool tappable(platform::Clip* clip) { return stage.reachable(clip); }
     // Taps the clip where a tap reaches it; false when nowhere does.
-    bool tap(platform::Clip* clip) {
-        platform::Point p;
-        if (!stage.findTapPoint(clip, p)) return false;
-        stage.tapAt(p.x, p.y);
-        return true;
-    }
+    bool tap(platform::Clip* clip) { return stage.tapOn(clip); }
 
     // Declared first so that it outlives every clip made from it.
     platform::ArtLibrary art;

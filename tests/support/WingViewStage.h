@@ -117,17 +117,9 @@ public:
             choose(verb);
     }
 
-    bool tappable(platform::Clip* clip) {
-        platform::Point p;
-        return stage.findTapPoint(clip, p);
-    }
+    bool tappable(platform::Clip* clip) { return stage.reachable(clip); }
     // Taps the clip where a tap reaches it; false when nowhere does.
-    bool tap(platform::Clip* clip) {
-        platform::Point p;
-        if (!stage.findTapPoint(clip, p)) return false;
-        stage.tapAt(p.x, p.y);
-        return true;
-    }
+    bool tap(platform::Clip* clip) { return stage.tapOn(clip); }
 
     // What the game page heard from the views since the last clear.
     std::vector<std::string> log;

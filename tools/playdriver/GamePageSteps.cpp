@@ -7,17 +7,13 @@
 #include "OrvenneMain.h"
 #include "platform/LocalStore.h"
 #include "playdriver/Driver.h"
+#include "playdriver/GameSteps.h"
 #include "view/pages/GamePage.h"
 
 namespace playdriver {
 
 namespace {
 
-GamePage& gamePage(Driver& d) {
-    auto* game = dynamic_cast<OrvenneMain*>(d.stage().root().findChild("orvenneMain"));
-    if (!game || !game->gamePage) throw StepFailure("the game screen is not built: start the game first");
-    return *game->gamePage;
-}
 
 void expectOverlay(Driver& d, const StepArgs& a) {
     a.expectCount(1, 1, "expect-overlay OVERLAY|none");

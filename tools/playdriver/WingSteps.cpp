@@ -7,17 +7,13 @@
 #include "model/ActionsData.h"
 #include "platform/Stage.h"
 #include "playdriver/Driver.h"
+#include "playdriver/GameSteps.h"
 #include "view/pages/GamePage.h"
 
 namespace playdriver {
 
 namespace {
 
-GamePage& gamePage(Driver& d) {
-    auto* game = dynamic_cast<OrvenneMain*>(d.stage().root().findChild("orvenneMain"));
-    if (!game || !game->gamePage) throw StepFailure("the game screen is not built: start the game first");
-    return *game->gamePage;
-}
 
 BaseRoom& view(Driver& d, const std::string& roomId) {
     for (BaseRoom* room : gamePage(d).roomsManager.rooms())
