@@ -38,14 +38,7 @@ namespace {
         if (::write(progress, "t", 1) != 1) _exit(4);
     };
     if (h.currentPage() == "language") {
-        h.tap("language/englishButton");
-        h.settle();
-        h.tap("menu/startButton");
-        h.settle();
-        h.tap("intro/skipButton");
-        h.settle();
-        h.tap("game/overlayIntroText");
-        h.wait(500);
+        h.playNewGameInEnglish();
     } else {
         h.tap("menu/resumeGameButton");
         h.settle();

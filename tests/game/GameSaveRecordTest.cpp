@@ -41,14 +41,7 @@ protected:
     // bag, two of them changed, one selected, a few seconds of play.
     void playTheScript() {
         h.start();
-        ASSERT_TRUE(h.tap("language/englishButton"));
-        h.settle();
-        ASSERT_TRUE(h.tap("menu/startButton"));
-        h.settle();
-        ASSERT_TRUE(h.tap("intro/skipButton"));
-        h.settle();
-        ASSERT_TRUE(h.tap("game/overlayIntroText"));
-        h.wait(500);
+        ASSERT_TRUE(h.playNewGameInEnglish());
         ASSERT_TRUE(h.tap("game/roomLiving1/moverLiving2"));
         h.wait(500);
         ASSERT_TRUE(h.tap("game/actionsPanel/useButton"));

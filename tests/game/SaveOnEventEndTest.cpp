@@ -18,14 +18,7 @@ protected:
     // A first run in English, through the intro, with the opening text put away.
     void startPlaying() {
         h.start();
-        ASSERT_TRUE(h.tap("language/englishButton"));
-        h.settle();
-        ASSERT_TRUE(h.tap("menu/startButton"));
-        h.settle();
-        ASSERT_TRUE(h.tap("intro/skipButton"));
-        h.settle();
-        ASSERT_TRUE(h.tap("game/overlayIntroText"));
-        h.wait(500);
+        ASSERT_TRUE(h.playNewGameInEnglish());
         page = h.game->gamePage;
     }
     nlohmann::json storedGame() {

@@ -76,10 +76,18 @@ public:
     // Taps where a tap lands on the clip; false when nothing of it can be hit.
     bool tap(const std::string& path)
     {
-        platform::Clip& c = clip(path);
-        platform::Point p;
-        if (!stage->findTapPoint(&c, p)) return false;
-        stage->tapAt(p.x, p.y);
+        return stage->tapOn(&clip(path));
+    }
+    // A first run in English from the language page, through the intro, with
+    // the opening text put away: the player stands in the first view.
+    bool playNewGameInEnglish()
+    {
+        for (const char* button : {"language/englishButton", "menu/startButton", "intro/skipButton"}) {
+            if (!tap(button)) return false;
+            settle();
+        }
+        if (!tap("game/overlayIntroText")) return false;
+        wait(500);
         return true;
     }
     // Taps the clip's middle whatever lies there.
