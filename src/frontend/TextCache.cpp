@@ -1,5 +1,7 @@
 #include "frontend/TextCache.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -16,6 +18,25 @@ void TextCache::clear() {
     _entries.clear();
 }
 
+namespace {
+
+int widestWord(TTF_Font* font, const std::string& text) {
+    int widest = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) {
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(font, text.substr(start, end - start).c_str(), &w, &h) == 0) widest = std::max(widest, w);
+        }
+        start = end + 1;
+    }
+    return widest;
+}
+
+}  // namespace
+
 const TextImage* TextCache::get(const std::string& text, int pixelSize, bool bold, int wrapPx,
                                 platform::TextAlign align) {
     if (text.empty() || pixelSize <= 0) return nullptr;
@@ -27,6 +48,16 @@ const TextImage* TextCache::get(const std::string& text, int pixelSize, bool bol
     }
     TTF_Font* font = _fonts.font(pixelSize, bold, _frame);
     if (!font) return nullptr;
+    // A word wider than the box would be broken in two: draw the text smaller
+    // until its widest word fits, as a caption on a small object must.
+    if (key.wrapPx > 0) {
+        int size = pixelSize;
+        while (size > kSmallestFittedSize && widestWord(font, text) > key.wrapPx) {
+            TTF_Font* smaller = _fonts.font(--size, bold, _frame);
+            if (!smaller) break;
+            font = smaller;
+        }
+    }
     TTF_SetFontWrappedAlign(font, align == platform::TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                   : align == platform::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                          : TTF_WRAPPED_ALIGN_LEFT);

@@ -33,6 +33,8 @@ public:
     // The text at that pixel size; wrapPx > 0 breaks lines to that width.
     // nullptr for an empty text or one that cannot be rendered.
     const TextImage* get(const std::string& text, int pixelSize, bool bold, int wrapPx, platform::TextAlign align);
+    // Wrapped text shrinks no further than this to fit its widest word.
+    static constexpr int kSmallestFittedSize = 6;
     // Ends a frame: drops what was not used for kKeepFrames frames.
     void endFrame();
     // Drops everything (the renderer lost its textures).

@@ -436,6 +436,16 @@ TEST_F(RenderTest, SingleLineFieldIsCroppedAndMultilineWraps) {
     EXPECT_GT(wrapped.bottom - wrapped.top, 60);  // at least three lines
 }
 
+TEST_F(RenderTest, AWordWiderThanItsWrappedBoxShrinksToFitInsteadOfBreaking) {
+    // At 20 px this word is far wider than 60: broken in two it would take two lines.
+    addTextField("Extinguisher", field(60, 80, 20, true), 100, 100);
+    draw();
+    Ink ink = inkIn(0, 0, 800, 480);
+    EXPECT_GE(ink.left, 100);
+    EXPECT_LE(ink.right, 161);
+    EXPECT_LT(ink.bottom - ink.top, 20) << "one line, drawn smaller";
+}
+
 TEST_F(RenderTest, TextFieldAlignment) {
     struct Case {
         platform::TextAlign align;
