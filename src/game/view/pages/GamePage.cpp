@@ -34,29 +34,8 @@ GamePage::GamePage(const SizeData&, LanguageManager& languageManager)
     overlaysManager.addOverlay(overlayCrossword.get());
     overlaysManager.addOverlay(overlayStorybook.get());
 
-    GameRooms rooms = RoomsFactory::build(*this);
-    RoomsFactory::registerAll(rooms, roomsManager);
-    roomLiving1 = std::move(rooms.roomLiving1);
-    roomLiving2 = std::move(rooms.roomLiving2);
-    roomLiving3 = std::move(rooms.roomLiving3);
-    roomLiving4 = std::move(rooms.roomLiving4);
-    roomTable = std::move(rooms.roomTable);
-    roomUnderTable = std::move(rooms.roomUnderTable);
-    roomSafe1 = std::move(rooms.roomSafe1);
-    roomBalcony = std::move(rooms.roomBalcony);
-    roomKitchen1 = std::move(rooms.roomKitchen1);
-    roomKitchen2 = std::move(rooms.roomKitchen2);
-    roomKitchen3 = std::move(rooms.roomKitchen3);
-    roomBehindWashingMachine = std::move(rooms.roomBehindWashingMachine);
-    roomKitchenCabinet = std::move(rooms.roomKitchenCabinet);
-    roomBedroom1 = std::move(rooms.roomBedroom1);
-    roomBedroom2 = std::move(rooms.roomBedroom2);
-    roomBedroom3 = std::move(rooms.roomBedroom3);
-    roomBedroom4 = std::move(rooms.roomBedroom4);
-    roomSafe2 = std::move(rooms.roomSafe2);
-    roomBathroom1 = std::move(rooms.roomBathroom1);
-    roomBathroom2 = std::move(rooms.roomBathroom2);
-    roomShowerCurtain = std::move(rooms.roomShowerCurtain);
+    static_cast<GameRooms&>(*this) = RoomsFactory::build(*this);
+    RoomsFactory::registerAll(*this, roomsManager);
     connectRooms();
     connectLinks();
 

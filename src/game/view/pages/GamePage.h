@@ -26,7 +26,9 @@
 #include "view/pages/OutroHitAnimation.h"
 #include "view/rooms/RoomsFactory.h"
 
-class GamePage : public BasePage, public BackKeyTarget {
+// The 21 views are the page's own fields (roomLiving1 ... roomShowerCurtain),
+// filled by the rooms factory.
+class GamePage : public BasePage, public BackKeyTarget, public GameRooms {
 public:
     inline static const std::string SYMBOL = "GamePage";
     static constexpr float OFF_SCREEN_Y = -900;
@@ -94,27 +96,6 @@ public:
     std::unique_ptr<GameTextBox> gameTextBox;
     std::unique_ptr<ActionsPanel> actionsPanel;
     std::unique_ptr<Inventory> inventory;
-    std::unique_ptr<Room_Living1> roomLiving1;
-    std::unique_ptr<Room_Living2> roomLiving2;
-    std::unique_ptr<Room_Living3> roomLiving3;
-    std::unique_ptr<Room_Living4> roomLiving4;
-    std::unique_ptr<Room_Table> roomTable;
-    std::unique_ptr<Room_UnderTable> roomUnderTable;
-    std::unique_ptr<Room_Safe1> roomSafe1;
-    std::unique_ptr<Room_Balcony> roomBalcony;
-    std::unique_ptr<Room_Kitchen1> roomKitchen1;
-    std::unique_ptr<Room_Kitchen2> roomKitchen2;
-    std::unique_ptr<Room_Kitchen3> roomKitchen3;
-    std::unique_ptr<Room_BehindWashingMachine> roomBehindWashingMachine;
-    std::unique_ptr<Room_KitchenCabinet> roomKitchenCabinet;
-    std::unique_ptr<Room_Bedroom1> roomBedroom1;
-    std::unique_ptr<Room_Bedroom2> roomBedroom2;
-    std::unique_ptr<Room_Bedroom3> roomBedroom3;
-    std::unique_ptr<Room_Bedroom4> roomBedroom4;
-    std::unique_ptr<Room_Safe2> roomSafe2;
-    std::unique_ptr<Room_Bathroom1> roomBathroom1;
-    std::unique_ptr<Room_Bathroom2> roomBathroom2;
-    std::unique_ptr<Room_ShowerCurtain> roomShowerCurtain;
     std::unique_ptr<Overlay_IntroText> overlayIntroText;
     std::unique_ptr<Overlay_Crosswords> overlayCrossword;
     std::unique_ptr<Overlay_Storybook> overlayStorybook;
