@@ -93,7 +93,8 @@ void BM_TapRouting1(benchmark::State& state) {
 // The floor for any hit test over 300 clips: the bare point-in-rectangle tests.
 void BM_RectContains300(benchmark::State& state) {
     std::vector<Rect> rects;
-    for (int i = 0; i < 300; ++i) rects.push_back({static_cast<float>((i % 40) * 20), static_cast<float>((i / 40) * 20), 10, 10});
+    for (int i = 0; i < 300; ++i)
+        rects.push_back({static_cast<float>((i % 40) * 20), static_cast<float>((i / 40) * 20), 10, 10});
     float x = 5, y = 5;
     for (auto _ : state) {
         benchmark::DoNotOptimize(x);

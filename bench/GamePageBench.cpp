@@ -98,7 +98,8 @@ void playALittle(App& app) {
     GamePage& p = app.page();
     for (const char* id : {"champagne", "plate", "rings", "lens", "spoon", "crumbs", "knife", "peg", "tape", "strap"})
         app.stage.runEvent("hand over", [&] { p.roomLiving2->itemDrawerTop->signalOnPickUpItem.dispatch(id); });
-    app.stage.runEvent("shine", [&] { p.roomLiving2->itemDrawerTop->signalOnChangeItemStatus.dispatch("plate", "shiny", true); });
+    app.stage.runEvent(
+        "shine", [&] { p.roomLiving2->itemDrawerTop->signalOnChangeItemStatus.dispatch("plate", "shiny", true); });
     app.tapPath("game/roomLiving1/moverLiving2");
     app.stage.advance(600);
 }

@@ -89,18 +89,28 @@ void App::handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: setFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: setFocus(false); break;
-                case SDL_WINDOWEVENT_ENTER: _mouseInside = true; break;
-                case SDL_WINDOWEVENT_LEAVE: _mouseInside = false; break;
-                default: break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    setFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    setFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_ENTER:
+                    _mouseInside = true;
+                    break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    _mouseInside = false;
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_RENDER_DEVICE_RESET:  // every texture is gone with the device
             _renderer->textCache().clear();
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+            if (!e.key.repeat &&
+                (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
                 _stage.backKey();
             break;
         case SDL_MOUSEMOTION:

@@ -61,8 +61,8 @@ TTF_Font* FontLibrary::font(int pixelSize, bool bold, std::uint64_t stamp) {
     TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
     if (!f) {
         if (!_reported)
-            platform::debugLine("text: no font to draw with (" + (file.empty() ? std::string("fontconfig found none") : file) +
-                                "): " + TTF_GetError());
+            platform::debugLine("text: no font to draw with (" +
+                                (file.empty() ? std::string("fontconfig found none") : file) + "): " + TTF_GetError());
         _reported = true;
         return nullptr;
     }

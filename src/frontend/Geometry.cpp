@@ -74,7 +74,8 @@ std::vector<int> triangulate(const std::vector<Point>& outline) {
         if (!v.empty() && samePoint(outline[static_cast<std::size_t>(v.back())], outline[i])) continue;
         v.push_back(static_cast<int>(i));
     }
-    while (v.size() > 1 && samePoint(outline[static_cast<std::size_t>(v.front())], outline[static_cast<std::size_t>(v.back())]))
+    while (v.size() > 1 &&
+           samePoint(outline[static_cast<std::size_t>(v.front())], outline[static_cast<std::size_t>(v.back())]))
         v.pop_back();
     if (v.size() < 3) return tris;
 
@@ -120,7 +121,8 @@ std::vector<int> triangulate(const std::vector<Point>& outline) {
         }
         v.erase(v.begin() + static_cast<std::ptrdiff_t>(pick));
     }
-    if (v.size() == 3 && std::fabs(cross(at(v[0]), at(v[1]), at(v[2]))) > 1e-6f) tris.insert(tris.end(), {v[0], v[1], v[2]});
+    if (v.size() == 3 && std::fabs(cross(at(v[0]), at(v[1]), at(v[2]))) > 1e-6f)
+        tris.insert(tris.end(), {v[0], v[1], v[2]});
     return tris;
 }
 
@@ -149,7 +151,7 @@ Mesh strokePath(const std::vector<Point>& input, bool closed, float width) {
         }
         mit = {mit.x / len, mit.y / len};
         float d = mit.x * nNext.x + mit.y * nNext.y;  // cos of half the turn
-        float reach = hw / std::max(d, 0.25f);         // mitres at most 4 half-widths long
+        float reach = hw / std::max(d, 0.25f);        // mitres at most 4 half-widths long
         offset[i] = {mit.x * reach, mit.y * reach};
     }
     for (std::size_t i = 0; i < n; ++i) {

@@ -90,8 +90,8 @@ void Renderer::drawShape(const Shape& s, float ox, float oy, float alpha) {
         case ShapeKind::RoundRect: {
             Point p0 = toTarget(x, y);
             float r = s.radius * _box.scale;
-            auto outline = roundRectOutline(p0.x, p0.y, s.w * _box.scale, s.h * _box.scale, r,
-                                            std::max(2, curveSegments(r) / 4));
+            auto outline =
+                roundRectOutline(p0.x, p0.y, s.w * _box.scale, s.h * _box.scale, r, std::max(2, curveSegments(r) / 4));
             if (s.fill) fillFan(outline, faded(*s.fill, alpha));
             if (s.stroke) strokeOutline(outline, true, s.strokeWidth, faded(*s.stroke, alpha));
             break;
@@ -108,7 +108,8 @@ void Renderer::drawShape(const Shape& s, float ox, float oy, float alpha) {
         case ShapeKind::Line: {
             std::vector<Point> pts;
             pts.reserve(s.points.size() / 2);
-            for (std::size_t i = 0; i + 1 < s.points.size(); i += 2) pts.push_back(toTarget(ox + s.points[i], oy + s.points[i + 1]));
+            for (std::size_t i = 0; i + 1 < s.points.size(); i += 2)
+                pts.push_back(toTarget(ox + s.points[i], oy + s.points[i + 1]));
             if (s.kind == ShapeKind::Polygon) {
                 if (s.fill) fillTriangles(pts, triangulate(pts), faded(*s.fill, alpha));
                 if (s.stroke) strokeOutline(pts, true, s.strokeWidth, faded(*s.stroke, alpha));

@@ -37,7 +37,8 @@ private:
     void fillRect(const platform::Rect& targetRect, platform::Color c);
     void fillFan(const std::vector<platform::Point>& convexOutline, platform::Color c);
     void fillTriangles(const std::vector<platform::Point>& pts, const std::vector<int>& indices, platform::Color c);
-    void strokeOutline(const std::vector<platform::Point>& targetPts, bool closed, float widthDesign, platform::Color c);
+    void strokeOutline(const std::vector<platform::Point>& targetPts, bool closed, float widthDesign,
+                       platform::Color c);
     platform::Point toTarget(float x, float y) const { return _box.toTarget({x, y}); }
 
     SDL_Renderer* _renderer;

@@ -60,7 +60,7 @@ const TextImage* TextCache::get(const std::string& text, int pixelSize, bool bol
     }
     TTF_SetFontWrappedAlign(font, align == platform::TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                   : align == platform::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                         : TTF_WRAPPED_ALIGN_LEFT);
+                                                                        : TTF_WRAPPED_ALIGN_LEFT);
     // Wrap width 0 breaks at newlines only.
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                           static_cast<Uint32>(key.wrapPx));

@@ -25,8 +25,7 @@ namespace {
 
 // The root's own symbol and what its first frame shows must be there before
 // the root can be built; the rest of the art loads while the preloader shows.
-const platform::Symbol* rootSymbol()
-{
+const platform::Symbol* rootSymbol() {
     platform::ArtLibrary& art = platform::ArtLibrary::shared();
     while (!art.hasSymbol(OrvenneMain::SYMBOL) || !art.hasSymbol("PreloaderMovie") || !art.hasSymbol("Pallmoth"))
         if (!art.loadStep()) break;
@@ -35,14 +34,12 @@ const platform::Symbol* rootSymbol()
 
 }  // namespace
 
-DisplayMetrics OrvenneMain::designDisplay()
-{
+DisplayMetrics OrvenneMain::designDisplay() {
     return {platform::Stage::kWidth, platform::Stage::kHeight, platform::Stage::kWidth, platform::Stage::kHeight};
 }
 
 OrvenneMain::OrvenneMain(platform::GameServices& gameServices, platform::Browser& browser, DisplayMetrics display)
-    : platform::Clip("orvenneMain", rootSymbol()), _gameServices(gameServices), _browser(browser), _display(display)
-{
+    : platform::Clip("orvenneMain", rootSymbol()), _gameServices(gameServices), _browser(browser), _display(display) {
     // The window shows the whole design area, scaled with its aspect kept.
     if (_gameServices.isSupported()) {
         _gameServices.create();
@@ -64,8 +61,7 @@ OrvenneMain::OrvenneMain(platform::GameServices& gameServices, platform::Browser
     // The rest starts once the game is on the display (startOn).
 }
 
-OrvenneMain::~OrvenneMain()
-{
+OrvenneMain::~OrvenneMain() {
     _gameServices.signalOnSignedIn.removeAllOf(this);
     _gameServices.signalOnSignInFailed.removeAllOf(this);
     _gameServices.signalOnSignedOut.removeAllOf(this);
@@ -79,20 +75,17 @@ OrvenneMain::~OrvenneMain()
     }
 }
 
-OrvenneMain& OrvenneMain::startOn(platform::Clip& display, std::unique_ptr<OrvenneMain> game)
-{
+OrvenneMain& OrvenneMain::startOn(platform::Clip& display, std::unique_ptr<OrvenneMain> game) {
     OrvenneMain* raw = display.add(std::move(game));
     raw->onAddedToDisplay();
     return *raw;
 }
 
-void OrvenneMain::onAddedToDisplay()
-{
+void OrvenneMain::onAddedToDisplay() {
     if (!_initDone) init();
 }
 
-void OrvenneMain::init()
-{
+void OrvenneMain::init() {
     _initDone = true;
     // The platform has no context menu to hide.
     artbinding::buildChildren(*this);
@@ -101,8 +94,7 @@ void OrvenneMain::init()
     setStageSize();
 }
 
-void OrvenneMain::setStageSize()
-{
+void OrvenneMain::setStageSize() {
     _sizeData = std::make_unique<SizeData>(_display);
     _preloaderMovie = artbinding::bind<PreloaderMovie>(*this, PRELOADER_NAME);
     _preloaderMovie->bindArt();
@@ -117,8 +109,7 @@ std::size_t OrvenneMain::bytesLoaded() const { return platform::ArtLibrary::shar
 
 std::size_t OrvenneMain::bytesTotal() const { return platform::ArtLibrary::shared().bytesTotal(); }
 
-void OrvenneMain::onLoadFrame()
-{
+void OrvenneMain::onLoadFrame() {
     platform::ArtLibrary& art = platform::ArtLibrary::shared();
     const std::size_t until = art.bytesLoaded() + LOAD_BYTES_PER_FRAME;
     while (!art.loaded() && art.bytesLoaded() < until) art.loadStep();
@@ -128,14 +119,12 @@ void OrvenneMain::onLoadFrame()
 
 void OrvenneMain::onMoviePreloaded() { destroyPreloader(); }
 
-void OrvenneMain::destroyPreloader()
-{
+void OrvenneMain::destroyPreloader() {
     platform::Tweens::to(_preloaderMovie, PRELOADER_FADE_MS,
                          {.alpha = 0.0f, .onComplete = [this] { onPreloaderDisappeared(); }});
 }
 
-void OrvenneMain::onPreloaderDisappeared()
-{
+void OrvenneMain::onPreloaderDisappeared() {
     _preloaderMovie->setVisible(false);
     removeChild(_preloaderMovie);
     _preloaderMovie = nullptr;
@@ -143,8 +132,7 @@ void OrvenneMain::onPreloaderDisappeared()
     createDisplayElements();
 }
 
-void OrvenneMain::createDisplayElements()
-{
+void OrvenneMain::createDisplayElements() {
     auto game = std::make_unique<GamePage>(*_sizeData, *_languageManager);
     game->signalOnShouldSwapToPage.add(this, &OrvenneMain::onShouldSwapToPage);
     game->signalOnShouldSaveGame.add(this, &OrvenneMain::onShouldSaveGame);
@@ -204,12 +192,11 @@ void OrvenneMain::createDisplayElements()
                                           [this] { _pageManager->closeOverlay(); });
     achievementsPage = add(std::move(achievements));
     if (auto* local = dynamic_cast<platform::LocalGameServices*>(&_gameServices))
-        local->signalOnShowAchievements.add(
-            platform::ListenerKey::handle(this),
-            [this](const std::vector<platform::AchievementEntry>& entries) {
-                achievementsPage->showEntries(entries);
-                _pageManager->showPageAsOverlay(AchievementsPage::PAGE_ID);
-            });
+        local->signalOnShowAchievements.add(platform::ListenerKey::handle(this),
+                                            [this](const std::vector<platform::AchievementEntry>& entries) {
+                                                achievementsPage->showEntries(entries);
+                                                _pageManager->showPageAsOverlay(AchievementsPage::PAGE_ID);
+                                            });
 
     _pageManager->addPage(languageSelectionPage);
     _pageManager->addPage(menuPage);
@@ -226,8 +213,7 @@ void OrvenneMain::createDisplayElements()
     loadGame(SAVE_SLOT);
 }
 
-void OrvenneMain::loadGame(unsigned gameId)
-{
+void OrvenneMain::loadGame(unsigned gameId) {
     _saveGameExists = _sessionManager->loadData(gameId, *_gameConfig, *gamePage);
     if (_googleGamesSupported) {
         showSignedInButtons(_gameServices.isSignedIn());
@@ -247,8 +233,7 @@ void OrvenneMain::loadGame(unsigned gameId)
     _pageManager->pageAppear(PagesData::PAGEID_MENU);
 }
 
-void OrvenneMain::onShouldSwapToPage(const std::string& newPageId, const PageParams& extra)
-{
+void OrvenneMain::onShouldSwapToPage(const std::string& newPageId, const PageParams& extra) {
     if (newPageId == PagesData::PAGEID_GAME) {
         _saveGameEnabled = true;
     } else if (newPageId == PagesData::PAGEID_OUTRO) {
@@ -264,8 +249,7 @@ void OrvenneMain::onShouldSwapToPage(const std::string& newPageId, const PagePar
 
 void OrvenneMain::onShouldSaveGame() { saveSession(SAVE_SLOT); }
 
-void OrvenneMain::saveSession(unsigned sessionId)
-{
+void OrvenneMain::saveSession(unsigned sessionId) {
     if (!_saveGameEnabled) return;
     // One tap asks for many saves. They are written once, when the event
     // ends, so the store holds the state after the whole tap, never half of it.
@@ -279,14 +263,12 @@ void OrvenneMain::saveSession(unsigned sessionId)
     writeSession(sessionId);
 }
 
-void OrvenneMain::onEventEnded()
-{
+void OrvenneMain::onEventEnded() {
     _savePending = false;
     writeSession(SAVE_SLOT);
 }
 
-void OrvenneMain::writeSession(unsigned sessionId)
-{
+void OrvenneMain::writeSession(unsigned sessionId) {
     platform::debugLine("== Saving Game == ");
     if (!_saveGameExists) {
         _saveGameExists = true;
@@ -295,15 +277,13 @@ void OrvenneMain::writeSession(unsigned sessionId)
     _sessionManager->saveSession(sessionId, *_gameConfig, *gamePage);
 }
 
-void OrvenneMain::onGameConfigChanged(bool mustSaveGame)
-{
+void OrvenneMain::onGameConfigChanged(bool mustSaveGame) {
     if (mustSaveGame) saveSession(SAVE_SLOT);
 }
 
 void OrvenneMain::onLanguageSelected(unsigned languageIndex) { onLanguageSwapped(languageIndex, true); }
 
-void OrvenneMain::onLanguageSwapped(unsigned newLanguageIndex, bool mustSaveGame)
-{
+void OrvenneMain::onLanguageSwapped(unsigned newLanguageIndex, bool mustSaveGame) {
     _pageManager->changeLanguage(newLanguageIndex);
     _gameConfig->setLanguagByIndex(newLanguageIndex);
     // The captions the art draws in both languages follow too.
@@ -312,23 +292,20 @@ void OrvenneMain::onLanguageSwapped(unsigned newLanguageIndex, bool mustSaveGame
     onGameConfigChanged(mustSaveGame);
 }
 
-void OrvenneMain::onShouldChangeHandDexterity(const std::string& newDexterity)
-{
+void OrvenneMain::onShouldChangeHandDexterity(const std::string& newDexterity) {
     // Recorded, so that it goes with the next save like the language.
     _gameConfig->setHandDexterityId(newDexterity);
     gamePage->setHandDexterity(newDexterity);
 }
 
-void OrvenneMain::onNewGame()
-{
+void OrvenneMain::onNewGame() {
     if (_saveGameExists)
         onShouldSwapToPage(PagesData::PAGEID_CONFIRM, {});
     else
         onNewGameConfirmed();
 }
 
-void OrvenneMain::onNewGameConfirmed()
-{
+void OrvenneMain::onNewGameConfirmed() {
     gamePage->shouldShowIntroText = true;
     _pageManager->resetAll();
     onShouldSwapToPage(PagesData::PAGEID_INTRO, {});
@@ -338,8 +315,7 @@ void OrvenneMain::onResumeGame() { onShouldSwapToPage(PagesData::PAGEID_GAME, {}
 
 void OrvenneMain::onIntroAnimationFinished() { onShouldSwapToPage(PagesData::PAGEID_GAME, {}); }
 
-void OrvenneMain::onOutroPlayed()
-{
+void OrvenneMain::onOutroPlayed() {
     onShouldSwapToPage(PagesData::PAGEID_FINAL, {});
     onUnlockAchievement(AchievementsData::achievementOrvenned);
     if (!gamePage->checkFishAlive()) onUnlockAchievement(AchievementsData::achievementFateUnknown);
@@ -349,29 +325,24 @@ void OrvenneMain::onOutroPlayed()
 
 bool OrvenneMain::playerSignedIn() const { return _googleGamesSupported && _gameServices.isSignedIn(); }
 
-void OrvenneMain::onUnlockAchievement(const std::string& achievementId)
-{
+void OrvenneMain::onUnlockAchievement(const std::string& achievementId) {
     platform::debugLine("unlock achievement " + achievementId);
     if (playerSignedIn()) _gameServices.unlockAchievement(achievementId);
 }
 
-void OrvenneMain::onGoogleGamesSignIn()
-{
+void OrvenneMain::onGoogleGamesSignIn() {
     if (_googleGamesSupported) _gameServices.signIn();
 }
 
-void OrvenneMain::onGoogleGamesSignOut()
-{
+void OrvenneMain::onGoogleGamesSignOut() {
     if (_googleGamesSupported) _gameServices.signOut();
 }
 
-void OrvenneMain::onShouldShowGooglePlayAchievements()
-{
+void OrvenneMain::onShouldShowGooglePlayAchievements() {
     if (playerSignedIn()) _gameServices.showAchievements();
 }
 
-void OrvenneMain::showSignedInButtons(bool signedIn)
-{
+void OrvenneMain::showSignedInButtons(bool signedIn) {
     if (signedIn) {
         menuPage->disableGoogleGamesButton();
         menuPage->enableGoogleGamesSignOutButton();
@@ -381,8 +352,7 @@ void OrvenneMain::showSignedInButtons(bool signedIn)
     }
 }
 
-void OrvenneMain::onSignedIn()
-{
+void OrvenneMain::onSignedIn() {
     platform::debugLine("player signed in – ready to use google games services!");
     // Before the menu exists the start-up load sets its buttons.
     if (!menuPage) return;
@@ -390,22 +360,24 @@ void OrvenneMain::onSignedIn()
     showSignedInButtons(true);
 }
 
-void OrvenneMain::onSignInFailed()
-{
+void OrvenneMain::onSignInFailed() {
     platform::debugLine("something went wrong signing in.");
     if (!menuPage) return;
     menuPage->trackThis("onSignInFailed");
     showSignedInButtons(false);
 }
 
-void OrvenneMain::onSignedOut()
-{
+void OrvenneMain::onSignedOut() {
     platform::debugLine("player signed out.");
     if (!menuPage) return;
     menuPage->trackThis("onSignedOut");
     showSignedInButtons(false);
 }
 
-void OrvenneMain::handleDeactivate() { platform::Stage::current().lifecycle().setRenderQuality(platform::RenderQuality::Low); }
+void OrvenneMain::handleDeactivate() {
+    platform::Stage::current().lifecycle().setRenderQuality(platform::RenderQuality::Low);
+}
 
-void OrvenneMain::handleActivate() { platform::Stage::current().lifecycle().setRenderQuality(platform::RenderQuality::Best); }
+void OrvenneMain::handleActivate() {
+    platform::Stage::current().lifecycle().setRenderQuality(platform::RenderQuality::Best);
+}

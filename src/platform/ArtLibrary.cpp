@@ -64,8 +64,7 @@ bool ArtLibrary::loadStep() {
 }
 
 void ArtLibrary::loadAll() {
-    while (loadStep()) {
-    }
+    while (loadStep()) {}
 }
 
 void ArtLibrary::parseFile(const std::string& fileName, const std::string& text) {
@@ -105,7 +104,8 @@ std::vector<ArtError> ArtLibrary::referenceErrors() const {
             int st = state[p->symbol];
             if (st == 1) {
                 std::string loop;
-                for (auto it = std::find(path.begin(), path.end(), p->symbol); it != path.end(); ++it) loop += *it + " > ";
+                for (auto it = std::find(path.begin(), path.end(), p->symbol); it != path.end(); ++it)
+                    loop += *it + " > ";
                 const Symbol& s = _symbols.at(p->symbol);
                 errors.emplace_back(s.file, s.name, "contains itself: " + loop + p->symbol);
             } else if (st == 0) {

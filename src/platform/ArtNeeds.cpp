@@ -52,7 +52,8 @@ std::vector<std::string> ArtNeeds::check(const ArtLibrary& lib) const {
         for (const std::string& label : need.labels)
             if (!s.labels.count(label)) report(who + " lacks label '" + label + "'");
         if (s.totalFrames() < need.minFrames)
-            report(who + " has " + std::to_string(s.totalFrames()) + " frames, needs " + std::to_string(need.minFrames));
+            report(who + " has " + std::to_string(s.totalFrames()) + " frames, needs " +
+                   std::to_string(need.minFrames));
     }
     return lines;
 }

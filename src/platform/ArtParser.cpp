@@ -99,9 +99,12 @@ Color color(const json& v, const std::string& key, const Where& w) {
         case 3:
             return {static_cast<unsigned char>(d[0] * 17), static_cast<unsigned char>(d[1] * 17),
                     static_cast<unsigned char>(d[2] * 17), 255};
-        case 6: return {channel(0), channel(2), channel(4), 255};
-        case 8: return {channel(0), channel(2), channel(4), channel(6)};
-        default: bad();
+        case 6:
+            return {channel(0), channel(2), channel(4), 255};
+        case 8:
+            return {channel(0), channel(2), channel(4), channel(6)};
+        default:
+            bad();
     }
     return {};
 }
@@ -136,7 +139,8 @@ LocalText localText(const json& v, const Where& w) {
         t.any = v.get<std::string>();
         return t;
     }
-    if (!v.is_object()) w.fail("'text' must be a string or {\"en\": ..., \"es\": ...}, not " + std::string(v.type_name()));
+    if (!v.is_object())
+        w.fail("'text' must be a string or {\"en\": ..., \"es\": ...}, not " + std::string(v.type_name()));
     checkKeys(v, {"en", "es"}, w.inside("text"));
     if (v.empty()) w.fail("'text' gives no language");
     if (v.contains("en")) t.en = string(v["en"], "en", w);
@@ -148,10 +152,11 @@ struct KindName {
     const char* key;
     ShapeKind kind;
 };
-const KindName kKinds[] = {{"rect", ShapeKind::Rect},   {"round", ShapeKind::RoundRect}, {"ellipse", ShapeKind::Ellipse},
-                           {"poly", ShapeKind::Polygon}, {"line", ShapeKind::Line},       {"text", ShapeKind::Text}};
-const std::set<std::string> kShapeProperties = {"fill", "stroke", "width", "alpha", "at",
-                                                "w",    "h",      "size",  "color", "align", "bold"};
+const KindName kKinds[] = {{"rect", ShapeKind::Rect},       {"round", ShapeKind::RoundRect},
+                           {"ellipse", ShapeKind::Ellipse}, {"poly", ShapeKind::Polygon},
+                           {"line", ShapeKind::Line},       {"text", ShapeKind::Text}};
+const std::set<std::string> kShapeProperties = {"fill", "stroke", "width", "alpha", "at",  "w",
+                                                "h",    "size",   "color", "align", "bold"};
 
 void box(Shape& s, const json& v, const char* key, std::size_t count, const char* form, const Where& w) {
     std::vector<float> n = numbers(v, key, w);
@@ -407,8 +412,12 @@ json parseJson(const std::string& file, const std::string& text) {
     std::vector<std::string> keyAt;  // the last key at each depth
     auto onEvent = [&](int depth, json::parse_event_t event, json& parsed) {
         switch (event) {
-            case json::parse_event_t::object_start: seen.emplace_back(); break;
-            case json::parse_event_t::object_end: seen.pop_back(); break;
+            case json::parse_event_t::object_start:
+                seen.emplace_back();
+                break;
+            case json::parse_event_t::object_end:
+                seen.pop_back();
+                break;
             case json::parse_event_t::key: {
                 std::string key = parsed.get<std::string>();
                 auto d = static_cast<std::size_t>(depth);
@@ -419,7 +428,8 @@ json parseJson(const std::string& file, const std::string& text) {
                 if (d == 2 && inSymbols) throw ArtError(file, key, "defined twice in this file");
                 throw ArtError(file, d > 2 && inSymbols ? keyAt[2] : "", "key " + quote(key) + " given twice");
             }
-            default: break;
+            default:
+                break;
         }
         return true;
     };

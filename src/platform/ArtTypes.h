@@ -32,8 +32,8 @@ struct Shape {
     ShapeKind kind = ShapeKind::Rect;
     // Rect/RoundRect/Text: x, y, w, h. Ellipse: bounding box x, y, w, h.
     float x = 0, y = 0, w = 0, h = 0;
-    float radius = 0;             // RoundRect corner radius
-    std::vector<float> points;    // Polygon (x0,y0,x1,y1,...) and Line (x1,y1,x2,y2,...)
+    float radius = 0;           // RoundRect corner radius
+    std::vector<float> points;  // Polygon (x0,y0,x1,y1,...) and Line (x1,y1,x2,y2,...)
     std::optional<Color> fill;
     std::optional<Color> stroke;
     float strokeWidth = 1;
@@ -70,12 +70,12 @@ struct TextFieldSpec {
 
 struct Symbol {
     std::string name;
-    std::string file;                       // art file it came from, for errors
-    std::vector<Frame> frames;              // frames[0] is frame 1
-    std::map<std::string, int> labels;      // label -> frame (1-based)
-    std::vector<int> stops;                 // frames at which a playing timeline stops
+    std::string file;                   // art file it came from, for errors
+    std::vector<Frame> frames;          // frames[0] is frame 1
+    std::map<std::string, int> labels;  // label -> frame (1-based)
+    std::vector<int> stops;             // frames at which a playing timeline stops
     std::optional<TextFieldSpec> textField;
-    bool tapTransparent = false;            // takes no taps itself, nor anything inside
+    bool tapTransparent = false;  // takes no taps itself, nor anything inside
 
     int totalFrames() const { return static_cast<int>(frames.size()); }
 };

@@ -206,9 +206,7 @@ Rect Clip::bounds() const {
     return r;
 }
 
-int Clip::totalFrames() const {
-    return _symbol && !_symbol->frames.empty() ? _symbol->totalFrames() : 1;
-}
+int Clip::totalFrames() const { return _symbol && !_symbol->frames.empty() ? _symbol->totalFrames() : 1; }
 
 std::string Clip::currentLabel() const {
     if (!_symbol) return "";
@@ -223,9 +221,7 @@ std::string Clip::currentLabel() const {
     return best;
 }
 
-bool Clip::hasLabel(const std::string& label) const {
-    return _symbol && _symbol->labels.count(label) != 0;
-}
+bool Clip::hasLabel(const std::string& label) const { return _symbol && _symbol->labels.count(label) != 0; }
 
 int Clip::frameOfLabel(const std::string& label) const {
     if (_symbol) {

@@ -48,15 +48,24 @@ public:
     // The names of a path, split at '/' and '.', empty parts left out.
     static std::vector<std::string> splitPath(const std::string& path);
     const std::vector<std::unique_ptr<Clip>>& children() const { return _children; }
-    std::string path() const;  // names from the root, '/' separated
+    std::string path() const;                // names from the root, '/' separated
     bool contains(const Clip* other) const;  // other is this or inside it
 
     // --- display
     float x() const { return _x; }
     float y() const { return _y; }
-    void setX(float v) { _x = v; _movedByCode = true; }
-    void setY(float v) { _y = v; _movedByCode = true; }
-    void setPosition(float px, float py) { setX(px); setY(py); }
+    void setX(float v) {
+        _x = v;
+        _movedByCode = true;
+    }
+    void setY(float v) {
+        _y = v;
+        _movedByCode = true;
+    }
+    void setPosition(float px, float py) {
+        setX(px);
+        setY(py);
+    }
     bool visible() const { return _visible; }
     void setVisible(bool v) { _visible = v; }
     float alpha() const { return _alpha; }
@@ -113,7 +122,10 @@ public:
     void markTimelineChild() { _timelineChild = true; }
     // Where its first placement puts it; unlike setX/setY this leaves later
     // keyframes free to move it.
-    void placeFromTimeline(float px, float py) { _x = px; _y = py; }
+    void placeFromTimeline(float px, float py) {
+        _x = px;
+        _y = py;
+    }
 
 private:
     void enterFrame(int frame);

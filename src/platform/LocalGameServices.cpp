@@ -11,8 +11,7 @@ const char* const kSignedIn = "signedIn";
 const char* const kUnlocked = "unlocked";
 }  // namespace
 
-LocalGameServices::LocalGameServices(std::vector<Achievement> achievements)
-    : _achievements(std::move(achievements)) {}
+LocalGameServices::LocalGameServices(std::vector<Achievement> achievements) : _achievements(std::move(achievements)) {}
 
 LocalGameServices::~LocalGameServices() {
     // A sign-in still on its way must not reach a provider that is gone.

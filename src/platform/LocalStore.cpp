@@ -25,9 +25,7 @@ std::string envOrEmpty(const char* name) {
     return v ? std::string(v) : std::string();
 }
 
-void report(const std::string& name, const std::string& what) {
-    debugLine("store " + name + ": " + what);
-}
+void report(const std::string& name, const std::string& what) { debugLine("store " + name + ": " + what); }
 
 // Reads the whole file. ENOENT is not an error: the store is new.
 enum class ReadResult { Ok, Missing, Failed };
@@ -141,27 +139,27 @@ std::unique_ptr<LocalStore> LocalStore::open(const std::string& name) {
         std::string text;
         int err = 0;
         switch (readAll(store->_path, text, err)) {
-        case ReadResult::Missing:
-            break;
-        case ReadResult::Failed: {
-            std::string why = "could not read " + store->_path.string() + ": " + errnoText(err);
-            struct stat st {};
-            if (::lstat(store->_path.c_str(), &st) == 0)
-                setAside(name, store->_path, why);
-            else
-                report(name, why + "; starting empty");
-            break;
-        }
-        case ReadResult::Ok: {
-            nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-            if (parsed.is_discarded())
-                setAside(name, store->_path, store->_path.string() + " is not valid JSON");
-            else if (!parsed.is_object())
-                setAside(name, store->_path, store->_path.string() + " does not hold a record");
-            else
-                store->_data = std::move(parsed);
-            break;
-        }
+            case ReadResult::Missing:
+                break;
+            case ReadResult::Failed: {
+                std::string why = "could not read " + store->_path.string() + ": " + errnoText(err);
+                struct stat st {};
+                if (::lstat(store->_path.c_str(), &st) == 0)
+                    setAside(name, store->_path, why);
+                else
+                    report(name, why + "; starting empty");
+                break;
+            }
+            case ReadResult::Ok: {
+                nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+                if (parsed.is_discarded())
+                    setAside(name, store->_path, store->_path.string() + " is not valid JSON");
+                else if (!parsed.is_object())
+                    setAside(name, store->_path, store->_path.string() + " does not hold a record");
+                else
+                    store->_data = std::move(parsed);
+                break;
+            }
         }
     } catch (const std::exception& e) {
         report(name, std::string("could not open: ") + e.what());

@@ -49,9 +49,7 @@ public:
             if (c != "isSupported" && c != "isSignedIn") out.push_back(c);
         return out;
     }
-    int count(const std::string& call) const {
-        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
-    }
+    int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
     bool called(const std::string& call) const { return count(call) > 0; }
     void clearCalls() { calls.clear(); }
 

@@ -47,11 +47,13 @@ public:
     // Member function listener: sig.add(this, &Me::onThing).
     template <class T>
     void add(T* obj, void (T::*fn)(Args...)) {
-        addKeyed(ListenerKey::member(obj, fn), [obj, fn](Args... a) { (obj->*fn)(a...); }, false);
+        addKeyed(
+            ListenerKey::member(obj, fn), [obj, fn](Args... a) { (obj->*fn)(a...); }, false);
     }
     template <class T>
     void addOnce(T* obj, void (T::*fn)(Args...)) {
-        addKeyed(ListenerKey::member(obj, fn), [obj, fn](Args... a) { (obj->*fn)(a...); }, true);
+        addKeyed(
+            ListenerKey::member(obj, fn), [obj, fn](Args... a) { (obj->*fn)(a...); }, true);
     }
     template <class T>
     void remove(T* obj, void (T::*fn)(Args...)) {
@@ -99,7 +101,9 @@ public:
                            [&](const std::shared_ptr<Entry>& e) { return e->key == key; });
     }
     template <class T>
-    bool has(T* obj, void (T::*fn)(Args...)) const { return has(ListenerKey::member(obj, fn)); }
+    bool has(T* obj, void (T::*fn)(Args...)) const {
+        return has(ListenerKey::member(obj, fn));
+    }
     std::size_t numListeners() const { return _listeners.size(); }
     bool empty() const { return _listeners.empty(); }
 

@@ -54,7 +54,8 @@ void Stage::advance(double ms) {
                 if (t->dueUs() <= _nowUs && (!due || t->dueUs() < due->dueUs())) due = t;
             std::size_t callIndex = _calls.size();
             for (std::size_t i = 0; i < _calls.size(); ++i)
-                if (_calls[i].dueUs <= _nowUs && (callIndex == _calls.size() || _calls[i].dueUs < _calls[callIndex].dueUs))
+                if (_calls[i].dueUs <= _nowUs &&
+                    (callIndex == _calls.size() || _calls[i].dueUs < _calls[callIndex].dueUs))
                     callIndex = i;
             if (due && (callIndex == _calls.size() || due->dueUs() <= _calls[callIndex].dueUs)) {
                 runEvent("timer", [due] { due->fire(); });
@@ -136,7 +137,8 @@ Clip* Stage::tapAt(float x, float y) {
     if (!hit) return nullptr;
     Clip* listener = hit;
     while (listener && listener->signalOnTap.empty()) listener = listener->parent();
-    if (listener) runEvent("tap on '" + listener->path() + "'", [listener, hit] { listener->signalOnTap.dispatch(hit); });
+    if (listener)
+        runEvent("tap on '" + listener->path() + "'", [listener, hit] { listener->signalOnTap.dispatch(hit); });
     return hit;
 }
 

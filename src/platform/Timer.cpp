@@ -33,9 +33,7 @@ void Timer::reset() {
     _count = 0;
 }
 
-void Timer::setPeriodMs(double ms) {
-    _periodUs = std::max<std::int64_t>(1, std::llround(ms * 1000.0));
-}
+void Timer::setPeriodMs(double ms) { _periodUs = std::max<std::int64_t>(1, std::llround(ms * 1000.0)); }
 
 void Timer::fire() {
     ++_count;

@@ -11,22 +11,27 @@ namespace platform {
 double easeValue(Ease ease, double t) {
     t = std::clamp(t, 0.0, 1.0);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::QuadOut: return 1.0 - (1.0 - t) * (1.0 - t);
-        case Ease::QuadIn: return t * t;
-        case Ease::QuadInOut: return t < 0.5 ? 2 * t * t : 1.0 - 2 * (1.0 - t) * (1.0 - t);
+        case Ease::Linear:
+            return t;
+        case Ease::QuadOut:
+            return 1.0 - (1.0 - t) * (1.0 - t);
+        case Ease::QuadIn:
+            return t * t;
+        case Ease::QuadInOut:
+            return t < 0.5 ? 2 * t * t : 1.0 - 2 * (1.0 - t) * (1.0 - t);
     }
     return t;
 }
 
 namespace {
-float get(const Clip* c, int prop) {
-    return prop == 0 ? c->x() : prop == 1 ? c->y() : c->alpha();
-}
+float get(const Clip* c, int prop) { return prop == 0 ? c->x() : prop == 1 ? c->y() : c->alpha(); }
 void put(Clip* c, int prop, float v) {
-    if (prop == 0) c->setX(v);
-    else if (prop == 1) c->setY(v);
-    else c->setAlpha(v);
+    if (prop == 0)
+        c->setX(v);
+    else if (prop == 1)
+        c->setY(v);
+    else
+        c->setAlpha(v);
 }
 }  // namespace
 
@@ -37,9 +42,7 @@ void Tweens::to(Clip* clip, double durationMs, TweenVars vars) {
 void Tweens::killTweensOf(Clip* clip) {
     if (Stage::exists()) Stage::current().tweens().kill(clip);
 }
-bool Tweens::isTweening(const Clip* clip) {
-    return Stage::exists() && Stage::current().tweens().tweening(clip);
-}
+bool Tweens::isTweening(const Clip* clip) { return Stage::exists() && Stage::current().tweens().tweening(clip); }
 
 void Tweens::start(Clip* clip, double durationMs, TweenVars vars, std::int64_t nowUs) {
     auto t = std::make_unique<Tween>();
@@ -67,7 +70,8 @@ void Tweens::kill(const Clip* clip) {
 }
 
 bool Tweens::tweening(const Clip* clip) const {
-    return std::any_of(_tweens.begin(), _tweens.end(), [clip](const std::unique_ptr<Tween>& t) { return t->clip == clip; });
+    return std::any_of(_tweens.begin(), _tweens.end(),
+                       [clip](const std::unique_ptr<Tween>& t) { return t->clip == clip; });
 }
 
 void Tweens::update(std::int64_t nowUs, std::vector<std::function<void()>>& completions) {

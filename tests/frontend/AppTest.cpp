@@ -77,12 +77,12 @@ TEST_F(AppTest, LeftClicksOnTheDesignAreaTapTheStage) {
 
     App app(stage, AppOptions{2, ""});
     SDL_SetWindowSize(app.window(), 1000, 480);  // bars of 100 px left and right
-    click(100, 10);                               // design 0,10
-    click(150, 10);                               // design 50,10
-    click(50, 10);                                // on the left bar
-    click(950, 10);                               // on the right bar
-    click(899, 479);                              // design 799,479
-    click(120, 240, SDL_BUTTON_RIGHT);            // not a tap
+    click(100, 10);                              // design 0,10
+    click(150, 10);                              // design 50,10
+    click(50, 10);                               // on the left bar
+    click(950, 10);                              // on the right bar
+    click(899, 479);                             // design 799,479
+    click(120, 240, SDL_BUTTON_RIGHT);           // not a tap
     EXPECT_EQ(app.run(), 0);
     EXPECT_EQ(taps, 2);
     EXPECT_EQ(rightTaps, 1);
@@ -95,8 +95,8 @@ TEST_F(AppTest, TapPointsAreMappedIntoTheDesignArea) {
     symbol.frames[0].shapes[0].h = 10;
     App app(stage, AppOptions{2, ""});
     SDL_SetWindowSize(app.window(), 1600, 960);  // twice the design area
-    click(25, 25);    // design 12.5: misses
-    click(15, 15);    // design 7.5: hits
+    click(25, 25);                               // design 12.5: misses
+    click(15, 15);                               // design 7.5: hits
     EXPECT_EQ(app.run(), 0);
     EXPECT_EQ(taps, 1);
 }
@@ -230,8 +230,12 @@ TEST(AppOptionsTest, ParsesFramesAndScreenshot) {
     AppOptions both = parse({"--frames", "60", "--screenshot", "/tmp/x.bmp"});
     EXPECT_EQ(both.frames, 60);
     EXPECT_EQ(both.screenshot, "/tmp/x.bmp");
-    for (auto bad : std::vector<std::vector<const char*>>{
-             {"--frames"}, {"--frames", "0"}, {"--frames", "-3"}, {"--frames", "6x"}, {"--screenshot"}, {"--fullscreen"}})
+    for (auto bad : std::vector<std::vector<const char*>>{{"--frames"},
+                                                          {"--frames", "0"},
+                                                          {"--frames", "-3"},
+                                                          {"--frames", "6x"},
+                                                          {"--screenshot"},
+                                                          {"--fullscreen"}})
         EXPECT_THROW(parse(bad), std::invalid_argument) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
 }
 

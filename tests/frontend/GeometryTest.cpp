@@ -59,8 +59,9 @@ TEST(Triangulate, TrianglesCoverThePolygonWithoutOverlap) {
         double sum = 0;
         double orientation = signedArea(c.outline) > 0 ? 1 : -1;
         for (std::size_t i = 0; i < idx.size(); i += 3) {
-            double a = triArea(c.outline[static_cast<std::size_t>(idx[i])], c.outline[static_cast<std::size_t>(idx[i + 1])],
-                               c.outline[static_cast<std::size_t>(idx[i + 2])]);
+            double a =
+                triArea(c.outline[static_cast<std::size_t>(idx[i])], c.outline[static_cast<std::size_t>(idx[i + 1])],
+                        c.outline[static_cast<std::size_t>(idx[i + 2])]);
             EXPECT_GT(a * orientation, 0) << c.name << ": a triangle turned over";
             sum += std::fabs(a);
         }
@@ -78,7 +79,8 @@ TEST(Triangulate, DegenerateOutlinesGiveNothing) {
 double meshArea(const Mesh& m) {
     double sum = 0;
     for (std::size_t i = 0; i < m.indices.size(); i += 3)
-        sum += std::fabs(triArea(m.points[static_cast<std::size_t>(m.indices[i])], m.points[static_cast<std::size_t>(m.indices[i + 1])],
+        sum += std::fabs(triArea(m.points[static_cast<std::size_t>(m.indices[i])],
+                                 m.points[static_cast<std::size_t>(m.indices[i + 1])],
                                  m.points[static_cast<std::size_t>(m.indices[i + 2])]));
     return sum;
 }

@@ -48,7 +48,10 @@ const Color kOrange{200, 100, 50, 255};
 
 class RenderTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::DebugLog::instance().clear(); resize(800, 480); }
+    void SetUp() override {
+        platform::DebugLog::instance().clear();
+        resize(800, 480);
+    }
     void TearDown() override { release(); }
 
     void release() {
@@ -327,10 +330,10 @@ TEST_F(RenderTest, ConcavePolygonLeavesItsNotchEmpty) {
         stage.root().removeChild(stage.root().findChild("c"));
         add({polygon(pts, kWhite)});
         draw();
-        EXPECT_TRUE(lit(125, 150));  // left arm
-        EXPECT_TRUE(lit(275, 150));  // right arm
-        EXPECT_TRUE(lit(200, 275));  // bottom
-        EXPECT_FALSE(lit(200, 150)); // notch
+        EXPECT_TRUE(lit(125, 150));   // left arm
+        EXPECT_TRUE(lit(275, 150));   // right arm
+        EXPECT_TRUE(lit(200, 275));   // bottom
+        EXPECT_FALSE(lit(200, 150));  // notch
         EXPECT_FALSE(lit(200, 240));
         EXPECT_FALSE(lit(90, 200));
     }
@@ -346,9 +349,9 @@ TEST_F(RenderTest, StarPolygonWithManyReflexCorners) {
     }
     add({polygon(star, kWhite)});
     draw();
-    EXPECT_TRUE(lit(400, 240));  // centre
-    EXPECT_TRUE(lit(400, 150));  // inside the top point
-    EXPECT_FALSE(lit(340, 160)); // between two points
+    EXPECT_TRUE(lit(400, 240));   // centre
+    EXPECT_TRUE(lit(400, 150));   // inside the top point
+    EXPECT_FALSE(lit(340, 160));  // between two points
     EXPECT_FALSE(lit(460, 160));
 }
 

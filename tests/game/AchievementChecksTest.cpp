@@ -27,8 +27,7 @@ struct Condition {
     std::function<void(GamePage&)> signal;
 };
 
-std::vector<Condition> licks()
-{
+std::vector<Condition> licks() {
     auto underTable = [](GamePage& p) { p.roomUnderTable->signalOnCheckDisgustingThingsLicked.dispatch(); };
     auto kitchen = [](GamePage& p) { p.roomKitchen1->signalOnCheckDisgustingThingsLicked.dispatch(); };
     auto toilet = [](GamePage& p) { p.roomBathroom2->signalOnCheckDisgustingThingsLicked.dispatch(); };
@@ -42,8 +41,7 @@ std::vector<Condition> licks()
     };
 }
 
-std::vector<Condition> strangeKeys()
-{
+std::vector<Condition> strangeKeys() {
     auto living3 = [](GamePage& p) { p.roomLiving3->signalOnStrangeKeyPickedUp.dispatch(); };
     return {
         {"winter key dug out",
@@ -69,15 +67,13 @@ void PrintTo(const Check& c, std::ostream* os) { *os << c.name; }
 class CrossViewCheckTest : public ::testing::TestWithParam<Check> {
 protected:
     void SetUp() override { s.newGame(); }
-    int granted() const
-    {
+    int granted() const {
         return static_cast<int>(std::count(s.achievements.begin(), s.achievements.end(), GetParam().achievement));
     }
     testsupport::GameScreen s;
 };
 
-TEST_P(CrossViewCheckTest, EachMissingConditionBlocksTheLastOneGrantsARepeatGrantsAgain)
-{
+TEST_P(CrossViewCheckTest, EachMissingConditionBlocksTheLastOneGrantsARepeatGrantsAgain) {
     const std::vector<Condition>& conditions = GetParam().conditions;
     // Each condition comes last once; every signal of the check is tried while one is missing.
     for (std::size_t last = 0; last < conditions.size(); ++last) {
@@ -103,8 +99,7 @@ TEST_P(CrossViewCheckTest, EachMissingConditionBlocksTheLastOneGrantsARepeatGran
 
 INSTANTIATE_TEST_SUITE_P(Checks, CrossViewCheckTest,
                          ::testing::Values(Check{"SixThingsLicked", licks(), AchievementsData::achievementYuckityYuck},
-                                           Check{"StrangeKeys", strangeKeys(),
-                                                 AchievementsData::achievementKeyHunt}),
+                                           Check{"StrangeKeys", strangeKeys(), AchievementsData::achievementKeyHunt}),
                          [](const ::testing::TestParamInfo<Check>& info) { return info.param.name; });
 
 // The animals: who was talked to, and whether the set earns the achievement.
@@ -122,8 +117,7 @@ protected:
     testsupport::GameScreen s;
 };
 
-TEST_P(AnimalsTalkedToTest, EitherSnakeAndEitherBirdCountWithThePiranhaAndTheCockroach)
-{
+TEST_P(AnimalsTalkedToTest, EitherSnakeAndEitherBirdCountWithThePiranhaAndTheCockroach) {
     const AnimalsCase& c = GetParam();
     GamePage& p = *s.page;
     s.newGame();
@@ -158,8 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnimalsCase{"NoOne", false, false, false, false, false, false, false}),
     [](const ::testing::TestParamInfo<AnimalsCase>& info) { return info.param.name; });
 
-TEST(AnimalsTalkedTo, TalkingToTheSnakeInTheBagRunsTheCheck)
-{
+TEST(AnimalsTalkedTo, TalkingToTheSnakeInTheBagRunsTheCheck) {
     testsupport::GameScreen s;
     GamePage& p = *s.page;
     s.newGame();
@@ -172,8 +165,7 @@ TEST(AnimalsTalkedTo, TalkingToTheSnakeInTheBagRunsTheCheck)
 
 // --- the end's questions
 
-TEST(EndQuestions, RecordTimeFishAndLocksmith)
-{
+TEST(EndQuestions, RecordTimeFishAndLocksmith) {
     testsupport::GameScreen s;
     GamePage& p = *s.page;
     s.newGame();
@@ -201,8 +193,7 @@ TEST(EndQuestions, RecordTimeFishAndLocksmith)
     EXPECT_TRUE(p.checkFishAlive());
 }
 
-TEST(EndQuestions, PlayedSecondsDecideTheRecordAsTheTimerCountsThem)
-{
+TEST(EndQuestions, PlayedSecondsDecideTheRecordAsTheTimerCountsThem) {
     testsupport::GameScreen s;
     s.newGame();
     // The timer runs since the page was shown; a restored game starts it at its saved seconds.
@@ -221,8 +212,7 @@ struct OrderCase {
     std::string order;
 };
 
-const std::vector<OrderCase>& orderCases()
-{
+const std::vector<OrderCase>& orderCases() {
     static const std::vector<OrderCase> cases = {
         {{0, 0, 0, 0, 0, 0, 0}, "1,2,3,4,5,6,7"},
         {{0.999, 0.999, 0.999, 0.999, 0.999, 0.999, 0.999}, "7,6,5,4,3,2,1"},
@@ -234,15 +224,13 @@ const std::vector<OrderCase>& orderCases()
     return cases;
 }
 
-void script(const std::vector<double>& d)
-{
+void script(const std::vector<double>& d) {
     ASSERT_EQ(d.size(), 7u);
     platform::Random::instance().script({d[0], d[1], d[2], d[3], d[4], d[5], d[6]});
 }
 
 // The sheet shows at tile n's number the place of n in the order; the tiles expect the text itself.
-void expectHandedOn(GamePage& p, const std::string& order)
-{
+void expectHandedOn(GamePage& p, const std::string& order) {
     EXPECT_EQ(p.crosswordsTiles, order);
     EXPECT_EQ(p.roomBathroom2->tilesSolution, order);
     for (std::size_t place = 0; place < 7; ++place) {
@@ -253,8 +241,7 @@ void expectHandedOn(GamePage& p, const std::string& order)
     }
 }
 
-TEST(CrosswordOrder, DrawnWhenThePageIsBuiltAndAtEveryNewGame)
-{
+TEST(CrosswordOrder, DrawnWhenThePageIsBuiltAndAtEveryNewGame) {
     for (const OrderCase& c : orderCases()) {
         SCOPED_TRACE(c.order);
         script(c.draws);
@@ -267,8 +254,7 @@ TEST(CrosswordOrder, DrawnWhenThePageIsBuiltAndAtEveryNewGame)
     }
 }
 
-TEST(CrosswordOrder, EveryDrawIsThe7NumbersOnceAndTheDrawsDiffer)
-{
+TEST(CrosswordOrder, EveryDrawIsThe7NumbersOnceAndTheDrawsDiffer) {
     platform::Random::instance().clearScript();
     testsupport::GameScreen s;
     std::set<std::string> seen;
@@ -291,8 +277,7 @@ TEST(CrosswordOrder, EveryDrawIsThe7NumbersOnceAndTheDrawsDiffer)
     EXPECT_GT(seen.size(), 30u);
 }
 
-TEST(CrosswordOrder, ARestoredGameKeepsItsOrderAndHandsItOnAgain)
-{
+TEST(CrosswordOrder, ARestoredGameKeepsItsOrderAndHandsItOnAgain) {
     script(orderCases()[3].draws);
     testsupport::GameScreen s;
     const nlohmann::json saved = s.page->getSaveData();
@@ -305,8 +290,7 @@ TEST(CrosswordOrder, ARestoredGameKeepsItsOrderAndHandsItOnAgain)
 
 // --- through the main class to the local provider
 
-TEST(CrossViewAchievements, ReachTheLocalProviderWhenSignedIn)
-{
+TEST(CrossViewAchievements, ReachTheLocalProviderWhenSignedIn) {
     platform::LocalGameServices local{GameServicesSettings::achievementList()};
     testsupport::ShellHarness h{&local};
     h.start();

@@ -16,8 +16,7 @@ namespace {
 
 class AchievementsScreenTest : public ::testing::Test {
 protected:
-    void startAtMenuSignedIn()
-    {
+    void startAtMenuSignedIn() {
         h.start();
         ASSERT_TRUE(h.tap("language/englishButton"));
         h.settle();
@@ -25,8 +24,7 @@ protected:
         h.wait(10);
         ASSERT_TRUE(local.isSignedIn());
     }
-    void openScreen()
-    {
+    void openScreen() {
         ASSERT_TRUE(h.tap("menu/googleGamesAchievementsButton"));
         h.settle();
         ASSERT_TRUE(h.game->achievementsPage->visible());
@@ -36,8 +34,7 @@ protected:
     ShellHarness h{&local};
 };
 
-TEST_F(AchievementsScreenTest, SigningInWorksOfflineAndSwitchesTheMenusButtons)
-{
+TEST_F(AchievementsScreenTest, SigningInWorksOfflineAndSwitchesTheMenusButtons) {
     startAtMenuSignedIn();
     MenuPage* menu = h.game->menuPage;
     EXPECT_FALSE(menu->googleGamesButton->visible());
@@ -46,8 +43,7 @@ TEST_F(AchievementsScreenTest, SigningInWorksOfflineAndSwitchesTheMenusButtons)
     EXPECT_EQ(menu->debugText->text(), " - onSignedIn");
 }
 
-TEST_F(AchievementsScreenTest, TheScreenListsTheTwentyFourWithTheirNamesAndWhichAreUnlocked)
-{
+TEST_F(AchievementsScreenTest, TheScreenListsTheTwentyFourWithTheirNamesAndWhichAreUnlocked) {
     startAtMenuSignedIn();
     h.game->gamePage->signalOnShouldUnlockAchievement.dispatch(AchievementsData::achievementSafeCracker);
     openScreen();
@@ -60,14 +56,14 @@ TEST_F(AchievementsScreenTest, TheScreenListsTheTwentyFourWithTheirNamesAndWhich
         EXPECT_TRUE(row->visible());
         EXPECT_EQ(row->child("nameText")->text(), setting.name);
         const bool isSafeCracker = std::string(setting.id) == AchievementsData::achievementSafeCracker;
-        EXPECT_EQ(row->currentFrame(), isSafeCracker ? AchievementsPage::FRAME_UNLOCKED : AchievementsPage::FRAME_LOCKED);
+        EXPECT_EQ(row->currentFrame(),
+                  isSafeCracker ? AchievementsPage::FRAME_UNLOCKED : AchievementsPage::FRAME_LOCKED);
         if (row->currentFrame() == AchievementsPage::FRAME_UNLOCKED) ++unlocked;
     }
     EXPECT_EQ(unlocked, 1);
 }
 
-TEST_F(AchievementsScreenTest, ATapOrTheBackKeyClosesTheScreenAndTheMenuIsThereAgain)
-{
+TEST_F(AchievementsScreenTest, ATapOrTheBackKeyClosesTheScreenAndTheMenuIsThereAgain) {
     startAtMenuSignedIn();
     openScreen();
     // The screen lies over the menu's buttons.
@@ -87,8 +83,7 @@ TEST_F(AchievementsScreenTest, ATapOrTheBackKeyClosesTheScreenAndTheMenuIsThereA
     EXPECT_EQ(h.currentPage(), "credits");
 }
 
-TEST_F(AchievementsScreenTest, TheSignedInStateAndTheUnlocksAreKeptForTheNextRun)
-{
+TEST_F(AchievementsScreenTest, TheSignedInStateAndTheUnlocksAreKeptForTheNextRun) {
     startAtMenuSignedIn();
     h.game->gamePage->signalOnShouldUnlockAchievement.dispatch(AchievementsData::achievementBardling);
     h.restart();

@@ -15,9 +15,8 @@ using namespace platform;
 class BaseRoomMoverTest : public ::testing::Test {
 protected:
     BaseRoomMoverTest() {
-        mover.signalOnShouldSwapRoom.add([this](const std::string& room, unsigned direction) {
-            swaps.emplace_back(room, direction);
-        });
+        mover.signalOnShouldSwapRoom.add(
+            [this](const std::string& room, unsigned direction) { swaps.emplace_back(room, direction); });
     }
 
     void tap() {

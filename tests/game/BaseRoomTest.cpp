@@ -93,9 +93,11 @@ protected:
     }
     // Notes every view signal as it goes out.
     void listen() {
-        room->signalOnShouldSwapRoom.add([this](const std::string& r, unsigned d) { log.push_back("swap " + r + " " + std::to_string(d)); });
+        room->signalOnShouldSwapRoom.add(
+            [this](const std::string& r, unsigned d) { log.push_back("swap " + r + " " + std::to_string(d)); });
         room->signalOnShouldWrite.add([this](const std::string& k) { log.push_back("write " + k); });
-        room->signalOnShouldWriteOld.add([this](const std::string& en, const std::string& es) { log.push_back("writeOld " + en + " " + es); });
+        room->signalOnShouldWriteOld.add(
+            [this](const std::string& en, const std::string& es) { log.push_back("writeOld " + en + " " + es); });
         room->signalOnItemPickedUp.add([this](const std::string& id) { log.push_back("pickedUp " + id); });
         room->signalOnItemUsed.add([this](const std::string& id) { log.push_back("used " + id); });
         room->signalOnItemChangeState.add([this](const std::string& id, const std::string& s, bool now) {
@@ -103,7 +105,8 @@ protected:
         });
         room->signalOnShouldShowOverlay.add([this](const std::string& id) { log.push_back("overlay " + id); });
         room->signalOnShouldSaveGame.add([this] { log.push_back("save"); });
-        room->signalOnShouldUnlockAchievement.add([this](const std::string& id) { log.push_back("achievement " + id); });
+        room->signalOnShouldUnlockAchievement.add(
+            [this](const std::string& id) { log.push_back("achievement " + id); });
         room->signalOnShouldSelectInventoryItem.add([this](const std::string& id) { log.push_back("select " + id); });
     }
 
@@ -227,10 +230,13 @@ TEST_F(BaseRoomTest, RelaysPassRequestsOnAndBagChangesAskForASaveAfterThem) {
     LoggedItem* box = room->box;
     const std::vector<Case> cases = {
         {"reply", [&] { box->signalOnShouldWrite.dispatch("look_box"); }, {"write look_box"}},
-        {"literal reply", [&] { box->signalOnShouldWriteOld.dispatch("A box", "Una caja"); }, {"writeOld A box Una caja"}},
+        {"literal reply",
+         [&] { box->signalOnShouldWriteOld.dispatch("A box", "Una caja"); },
+         {"writeOld A box Una caja"}},
         {"pick-up", [&] { box->signalOnPickUpItem.dispatch("cork"); }, {"pickedUp cork", "save"}},
         {"use-up", [&] { box->signalOnItemUsed.dispatch("knife"); }, {"used knife", "save"}},
-        {"state change", [&] { box->signalOnChangeItemStatus.dispatch("straw", "unloaded", false); },
+        {"state change",
+         [&] { box->signalOnChangeItemStatus.dispatch("straw", "unloaded", false); },
          {"changeState straw unloaded later", "save"}},
         {"save", [&] { box->signalOnShouldSave.dispatch(); }, {"save"}},
         {"achievement", [&] { box->signalOnShouldUnlockAchievement.dispatch("ach"); }, {"achievement ach"}},
@@ -239,7 +245,12 @@ TEST_F(BaseRoomTest, RelaysPassRequestsOnAndBagChangesAskForASaveAfterThem) {
         // Not relayed.
         {"overlay", [&] { box->signalOnShowOverlay.dispatch("crosswords"); }, {}},
         {"use", [&] { box->signalOnUseItem.dispatch("x"); }, {}},
-        {"door", [&] { box->signalOnDoorOpened.dispatch(); box->signalOnDoorClosed.dispatch(); }, {}},
+        {"door",
+         [&] {
+             box->signalOnDoorOpened.dispatch();
+             box->signalOnDoorClosed.dispatch();
+         },
+         {}},
     };
     for (const Case& c : cases) {
         log.clear();

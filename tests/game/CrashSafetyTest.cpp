@@ -52,9 +52,8 @@ namespace {
         }
         step("game/actionsPanel/useButton");
         step("game/roomLiving2/itemDrawerTop");
-        h.stage->runEvent("hand over", [&] {
-            page.roomLiving2->itemDrawerTop->signalOnPickUpItem.dispatch(handed[round % 6]);
-        });
+        h.stage->runEvent("hand over",
+                          [&] { page.roomLiving2->itemDrawerTop->signalOnPickUpItem.dispatch(handed[round % 6]); });
         step("game/actionsPanel/bagButton");
         step("game/actionsPanel/bagButton");
         step("game/roomLiving2/moverLiving1");

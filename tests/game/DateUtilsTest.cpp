@@ -15,8 +15,7 @@ Date at(std::int64_t ms) { return Date{} + milliseconds(ms); }
 
 }  // namespace
 
-TEST(DateUtilsTest, DifferencesAreAbsoluteAndRoundHalvesUp)
-{
+TEST(DateUtilsTest, DifferencesAreAbsoluteAndRoundHalvesUp) {
     struct Case {
         double (*between)(Date, Date);
         std::int64_t ms;
@@ -41,8 +40,7 @@ TEST(DateUtilsTest, DifferencesAreAbsoluteAndRoundHalvesUp)
     }
 }
 
-TEST(DateUtilsTest, DateStringFieldsAreReadAtFixedPositions)
-{
+TEST(DateUtilsTest, DateStringFieldsAreReadAtFixedPositions) {
     struct Case {
         const char* text;
         int year, month, day, hours, minutes, seconds;
@@ -67,8 +65,7 @@ TEST(DateUtilsTest, DateStringFieldsAreReadAtFixedPositions)
     }
 }
 
-TEST(DateUtilsTest, DateFromStringIsLocalTimeAndFormatsBack)
-{
+TEST(DateUtilsTest, DateFromStringIsLocalTimeAndFormatsBack) {
     Date date = DateUtils::dateFromDateString("2024-03-09 17:05:42");
     std::time_t t = system_clock::to_time_t(date);
     std::tm local{};
@@ -81,8 +78,7 @@ TEST(DateUtilsTest, DateFromStringIsLocalTimeAndFormatsBack)
     EXPECT_EQ(DateUtils::getTimeStringFromDate(date, DateUtils::TIME_STRING_FORMAT_MMSS), "05:42");
 }
 
-TEST(DateUtilsTest, TimeStringFromSecondsFollowsTheFormat)
-{
+TEST(DateUtilsTest, TimeStringFromSecondsFollowsTheFormat) {
     struct Case {
         std::int32_t ss;
         const char* format;
@@ -108,15 +104,13 @@ TEST(DateUtilsTest, TimeStringFromSecondsFollowsTheFormat)
         EXPECT_EQ(DateUtils::getTimeStringFromSS(c.ss, c.format, c.sep), c.text) << c.ss << " " << c.format;
 }
 
-TEST(DateUtilsTest, TimeStringFromMinutesAlwaysShowsZeroSeconds)
-{
+TEST(DateUtilsTest, TimeStringFromMinutesAlwaysShowsZeroSeconds) {
     EXPECT_EQ(DateUtils::getTimeStringFromMM(125, DateUtils::TIME_STRING_FORMAT_HHMMSS), "02:05:00");
     EXPECT_EQ(DateUtils::getTimeStringFromMM(125, DateUtils::TIME_STRING_FORMAT_HHMM), "02:05");
     EXPECT_EQ(DateUtils::getTimeStringFromMM(59, DateUtils::TIME_STRING_FORMAT_MMSS), "59:00");
 }
 
-TEST(DateUtilsTest, MinutesAndSecondsOfADuration)
-{
+TEST(DateUtilsTest, MinutesAndSecondsOfADuration) {
     // Uncapped minutes: an hour, two minutes and five seconds read 62:05.
     EXPECT_EQ(DateUtils::getTimeStringMMSSFromSS(3725), "62:05");
     EXPECT_EQ(DateUtils::getTimeStringMMSSFromSS(59.9), "00:59");
@@ -126,14 +120,13 @@ TEST(DateUtilsTest, MinutesAndSecondsOfADuration)
     EXPECT_EQ(DateUtils::getTimeStringMMSSFromMS(61000, "m"), "01m01");
 }
 
-TEST(DateUtilsTest, MillisecondsAreWrittenWithoutLeadingZeros)
-{
+TEST(DateUtilsTest, MillisecondsAreWrittenWithoutLeadingZeros) {
     struct Case {
         double ms;
         const char* text;
     };
-    for (const Case& c : {Case{61005, "01:01.5"}, Case{61050, "01:01.50"}, Case{0, "00:00.0"},
-                          Case{659999, "10:59.999"}})
+    for (const Case& c :
+         {Case{61005, "01:01.5"}, Case{61050, "01:01.50"}, Case{0, "00:00.0"}, Case{659999, "10:59.999"}})
         EXPECT_EQ(DateUtils::getTimeStringMMSSMSFromMS(c.ms), c.text) << c.ms;
     EXPECT_EQ(DateUtils::getTimeStringMMSSMSFromMS(61005, "'", "\""), "01'01\"5");
 }

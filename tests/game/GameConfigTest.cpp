@@ -2,8 +2,7 @@
 
 #include "config/GameConfig.h"
 
-TEST(GameConfigTest, StartsEnglishRightHandedSilentWithNoLanguageChosen)
-{
+TEST(GameConfigTest, StartsEnglishRightHandedSilentWithNoLanguageChosen) {
     GameConfig config;
     EXPECT_EQ(config.language(), "english");
     EXPECT_EQ(config.languageIndex(), 0u);
@@ -11,21 +10,18 @@ TEST(GameConfigTest, StartsEnglishRightHandedSilentWithNoLanguageChosen)
     EXPECT_FALSE(config.sfxOn());
 }
 
-TEST(GameConfigTest, LanguageIdByIndex)
-{
+TEST(GameConfigTest, LanguageIdByIndex) {
     EXPECT_EQ(GameConfig::getLanguageIdByIndex(1), "english");
     EXPECT_EQ(GameConfig::getLanguageIdByIndex(2), "spanish");
     for (unsigned index : {0u, 3u, 99u}) EXPECT_FALSE(GameConfig::getLanguageIdByIndex(index)) << index;
 }
 
-TEST(GameConfigTest, WritingTheLanguageSetsTheIndexAndKeepsTheIdAsWritten)
-{
+TEST(GameConfigTest, WritingTheLanguageSetsTheIndexAndKeepsTheIdAsWritten) {
     struct Case {
         const char* written;
         unsigned index;
     };
-    for (const Case& c : {Case{"spanish", 2}, Case{"english", 1}, Case{"french", 1}, Case{"", 1},
-                          Case{"Spanish", 1}}) {
+    for (const Case& c : {Case{"spanish", 2}, Case{"english", 1}, Case{"french", 1}, Case{"", 1}, Case{"Spanish", 1}}) {
         GameConfig config;
         config.setLanguage(c.written);
         EXPECT_EQ(config.language(), c.written);
@@ -33,8 +29,7 @@ TEST(GameConfigTest, WritingTheLanguageSetsTheIndexAndKeepsTheIdAsWritten)
     }
 }
 
-TEST(GameConfigTest, SettingByIndexChangesTheIdOnlyForKnownIndices)
-{
+TEST(GameConfigTest, SettingByIndexChangesTheIdOnlyForKnownIndices) {
     struct Case {
         unsigned index;
         const char* id;
@@ -48,8 +43,7 @@ TEST(GameConfigTest, SettingByIndexChangesTheIdOnlyForKnownIndices)
     }
 }
 
-TEST(GameConfigTest, HandAndSoundAreStoredAsGiven)
-{
+TEST(GameConfigTest, HandAndSoundAreStoredAsGiven) {
     GameConfig config;
     config.setHandDexterityId(GameConfig::HANDDEXTERITY_ID_LEFTHANDED);
     config.setSfxOn(true);

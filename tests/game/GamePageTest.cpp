@@ -209,15 +209,17 @@ INSTANTIATE_TEST_SUITE_P(Hands, GamePageHandTest,
                                            HandCase{"", "right", 11.5f, 0, 0, 735, 0},
                                            HandCase{"Left", "right", 11.5f, 0, 0, 735, 0},
                                            HandCase{"ambidextrous", "right", 11.5f, 0, 0, 735, 0}),
-                         [](const auto& info) { return info.param.asked.empty() ? std::string("empty") : info.param.asked; });
+                         [](const auto& info) {
+                             return info.param.asked.empty() ? std::string("empty") : info.param.asked;
+                         });
 
 TEST_F(GamePageTest, TheLanguageReachesTheOverlaysAndTheFinalSafeOnlyForAKnownIndex) {
     struct Case {
         unsigned index;
         std::string language;  // what the pictures show afterwards
     };
-    for (const Case& c : {Case{2, "spanish"}, Case{0, "spanish"}, Case{3, "spanish"}, Case{1, "english"},
-                          Case{7, "english"}}) {
+    for (const Case& c :
+         {Case{2, "spanish"}, Case{0, "spanish"}, Case{3, "spanish"}, Case{1, "english"}, Case{7, "english"}}) {
         SCOPED_TRACE(c.index);
         s.page->changeLanguage(c.index);
         EXPECT_EQ(s.page->languageId(), c.language);

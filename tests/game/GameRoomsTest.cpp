@@ -22,79 +22,75 @@ struct ViewObjects {
 
 const std::vector<ViewObjects> kObjects = {
     {"living_1",
-         "itemBalloonBlue itemBalloonRed itemBalloonYellow itemCactus itemCactusPot itemClock "
-         "itemClockDoor itemClockFront itemHairpin itemLens itemLightSwitch itemMainDoor "
-         "itemMainDoorHandle itemMainDoorKeyhole itemMainDoorLatch itemMainDoorLockSmith "
-         "itemMainDoorPeek itemSpine itemSunBeam"},
+     "itemBalloonBlue itemBalloonRed itemBalloonYellow itemCactus itemCactusPot itemClock "
+     "itemClockDoor itemClockFront itemHairpin itemLens itemLightSwitch itemMainDoor "
+     "itemMainDoorHandle itemMainDoorKeyhole itemMainDoorLatch itemMainDoorLockSmith "
+     "itemMainDoorPeek itemSpine itemSunBeam"},
     {"living_2",
-         "itemDoor itemMirrorCorner itemDrawerTop itemDrawerBottom itemClockKey itemKitchenKey "
-         "itemPainting itemSafe itemBedroomKey itemSideClock itemSideClockDoor itemSafeSlot1 "
-         "itemSafeSlot3 itemSafeSlot4 itemSafeLock1 itemSafeLock2 itemSafeLock3 itemSafeLock4 "
-         "itemSafeCover1 itemSafeCover2 itemSafeCover3 itemSafeCover4 itemSafeSlotsBack sunBeam1 "
-         "sunBeam2"},
+     "itemDoor itemMirrorCorner itemDrawerTop itemDrawerBottom itemClockKey itemKitchenKey "
+     "itemPainting itemSafe itemBedroomKey itemSideClock itemSideClockDoor itemSafeSlot1 "
+     "itemSafeSlot3 itemSafeSlot4 itemSafeLock1 itemSafeLock2 itemSafeLock3 itemSafeLock4 "
+     "itemSafeCover1 itemSafeCover2 itemSafeCover3 itemSafeCover4 itemSafeSlotsBack sunBeam1 "
+     "sunBeam2"},
     {"living_3",
-         "balconyDoor blindsStrap balconyBlinds springKey lemons tree paintingSummer paintingFall "
-         "paintingWinter paintingSpring balconyView itemSideTrophy itemSideSpeaker sunBeam1"},
+     "balconyDoor blindsStrap balconyBlinds springKey lemons tree paintingSummer paintingFall "
+     "paintingWinter paintingSpring balconyView itemSideTrophy itemSideSpeaker sunBeam1"},
     {"living_4",
-         "itemTrophy itemBook1 itemSpeakerLeft itemSpeakerRight itemDoor itemStereo "
-         "itemKitchenBackground itemMagnet sunbeam1A sunbeam1B sunbeam1C sunbeam2A sunbeam2B "
-         "sunbeam2C"},
+     "itemTrophy itemBook1 itemSpeakerLeft itemSpeakerRight itemDoor itemStereo "
+     "itemKitchenBackground itemMagnet sunbeam1A sunbeam1B sunbeam1C sunbeam2A sunbeam2B "
+     "sunbeam2C"},
     {"table",
-         "itemChampagneBottle itemDeckOfCards itemPokerChips itemSingleCard itemSummerKey "
-         "itemTableBulge itemBalconyKey"},
-    {"table_under",
-         "itemGumBlue itemGumPink itemGumGreen itemStraw itemTableStaples"},
+     "itemChampagneBottle itemDeckOfCards itemPokerChips itemSingleCard itemSummerKey "
+     "itemTableBulge itemBalconyKey"},
+    {"table_under", "itemGumBlue itemGumPink itemGumGreen itemStraw itemTableStaples"},
     {"safe",
-         "itemWinterDoor itemSpringDoor itemSummerDoor itemFallDoor itemWinterSlot itemSpringSlot "
-         "itemSummerSlot itemFallSlot itemWinterLock itemSpringLock itemSummerLock itemFallLock "
-         "itemSunbeam"},
+     "itemWinterDoor itemSpringDoor itemSummerDoor itemFallDoor itemWinterSlot itemSpringSlot "
+     "itemSummerSlot itemFallSlot itemWinterLock itemSpringLock itemSummerLock itemFallLock "
+     "itemSunbeam"},
     {"balcony",
-         "itemBird itemBirdPerch itemPotHolder itemViolet itemPlant itemPlantPot "
-         "itemSatelliteDish itemCloud1 itemCloud2 itemSun itemSunbeam"},
+     "itemBird itemBirdPerch itemPotHolder itemViolet itemPlant itemPlantPot "
+     "itemSatelliteDish itemCloud1 itemCloud2 itemSun itemSunbeam"},
     {"kitchen_1",
-         "itemMatchbox itemCabinetDoor1 itemCabinetDoor2 itemSpoon itemBlender itemFreezerDoor "
-         "itemDarkness itemPipes itemSink itemPlug itemDrawer1 itemDrawer2 itemDrawer3 itemKnife "
-         "itemOvenDoor itemFridgeDoor itemTaps itemFaucet itemSocket itemOven itemFridge "
-         "itemIcicles itemBread itemCoke itemCheese itemFridgeDrawer sunbeam"},
+     "itemMatchbox itemCabinetDoor1 itemCabinetDoor2 itemSpoon itemBlender itemFreezerDoor "
+     "itemDarkness itemPipes itemSink itemPlug itemDrawer1 itemDrawer2 itemDrawer3 itemKnife "
+     "itemOvenDoor itemFridgeDoor itemTaps itemFaucet itemSocket itemOven itemFridge "
+     "itemIcicles itemBread itemCoke itemCheese itemFridgeDrawer sunbeam"},
     {"kitchen_2",
-         "itemWasherDoor itemWasherInstructions itemWasherDial itemWasher itemDirtyLaundry "
-         "itemPeg itemWasherContainer itemLaundryBasket itemClothesLine itemSideCabinet "
-         "itemWasherSideCover sunbeam1 sunbeam2"},
+     "itemWasherDoor itemWasherInstructions itemWasherDial itemWasher itemDirtyLaundry "
+     "itemPeg itemWasherContainer itemLaundryBasket itemClothesLine itemSideCabinet "
+     "itemWasherSideCover sunbeam1 sunbeam2"},
     {"kitchen_3",
-         "itemLightSwitch itemCabinetDoor itemSilverPaint itemDuctTape itemCabinet itemSidePeg "
-         "itemDoorBackground itemSideSink itemSideCabinetDoor1 itemSideCabinetDoor2 itemSunbeam1 "
-         "itemSunbeam2"},
-    {"washer_pannel",
-         "itemScrews itemCover itemGears itemPipe"},
+     "itemLightSwitch itemCabinetDoor itemSilverPaint itemDuctTape itemCabinet itemSidePeg "
+     "itemDoorBackground itemSideSink itemSideCabinetDoor1 itemSideCabinetDoor2 itemSunbeam1 "
+     "itemSunbeam2"},
+    {"washer_pannel", "itemScrews itemCover itemGears itemPipe"},
     {"cupboard",
-         "itemDoor1 itemDoor2 itemDoor3 itemPlates itemMiscJars itemBakingSoda itemCabinet "
-         "itemToiletKey"},
+     "itemDoor1 itemDoor2 itemDoor3 itemPlates itemMiscJars itemBakingSoda itemCabinet "
+     "itemToiletKey"},
     {"room_1",
-         "itemClosetDoors itemRobe itemPiranha itemRespirator itemClosetKey itemExtinguisher "
-         "itemCloset itemSidePadlockDebris itemSidePadlock itemSideChest itemFishbowl"},
+     "itemClosetDoors itemRobe itemPiranha itemRespirator itemClosetKey itemExtinguisher "
+     "itemCloset itemSidePadlockDebris itemSidePadlock itemSideChest itemFishbowl"},
     {"room_2",
-         "itemPadlock itemBedsideLamp itemDrawer itemLampCable itemLampAdaptor itemPadlockDebris "
-         "itemChest itemBedsideTable itemSideBed"},
+     "itemPadlock itemBedsideLamp itemDrawer itemLampCable itemLampAdaptor itemPadlockDebris "
+     "itemChest itemBedsideTable itemSideBed"},
     {"room_3",
-         "itemDoor itemPillow itemBedsheet itemBedsheetCorner1 itemBedsheetCorner2 itemDoll "
-         "itemSwitch itemSideDoor itemPoster"},
-    {"room_4",
-         "itemDoor itemMiscBooks itemSkull itemSnake itemBook2"},
+     "itemDoor itemPillow itemBedsheet itemBedsheetCorner1 itemBedsheetCorner2 itemDoll "
+     "itemSwitch itemSideDoor itemPoster"},
+    {"room_4", "itemDoor itemMiscBooks itemSkull itemSnake itemBook2"},
     {"safe2",
-         "itemSlot1 itemSlot2 itemSlot3 itemSlot4 itemSlot5 itemSlot6 itemSlot7 itemSlot1Hint "
-         "itemSlot2Hint itemSlot3Hint itemSlot4Hint itemSlot5Hint itemSlot6Hint itemSlot7Hint "
-         "itemBigButton itemCorrectLights itemSmallPrint itemSafe2Back itemSafe2TopBorder "
-         "itemSafe2Animation itemSecretCompartment itemCoin itemCrosswords"},
+     "itemSlot1 itemSlot2 itemSlot3 itemSlot4 itemSlot5 itemSlot6 itemSlot7 itemSlot1Hint "
+     "itemSlot2Hint itemSlot3Hint itemSlot4Hint itemSlot5Hint itemSlot6Hint itemSlot7Hint "
+     "itemBigButton itemCorrectLights itemSmallPrint itemSafe2Back itemSafe2TopBorder "
+     "itemSafe2Animation itemSecretCompartment itemCoin itemCrosswords"},
     {"toilet_1",
-         "itemCockroach itemShowerCurtain itemTaps itemFaucet itemMirror itemMirrorPiece1 "
-         "itemMirrorPiece2 itemMirrorPiece3 itemMirrorPieces itemLavatory itemFirstAidKit "
-         "itemShowerCloud"},
+     "itemCockroach itemShowerCurtain itemTaps itemFaucet itemMirror itemMirrorPiece1 "
+     "itemMirrorPiece2 itemMirrorPiece3 itemMirrorPieces itemLavatory itemFirstAidKit "
+     "itemShowerCloud"},
     {"toilet_2",
-         "itemDoor itemToiletCover itemBidetTaps itemBidet itemToiletBowl itemToiletPaperHolder "
-         "itemToiletFlushButton itemAirFreshener itemTile1 itemTile2 itemTile3 itemTile4 "
-         "itemTile5 itemTile6 itemTile7 itemSecretPanel"},
-    {"toilet_up",
-         "itemRings itemCurtain"},
+     "itemDoor itemToiletCover itemBidetTaps itemBidet itemToiletBowl itemToiletPaperHolder "
+     "itemToiletFlushButton itemAirFreshener itemTile1 itemTile2 itemTile3 itemTile4 "
+     "itemTile5 itemTile6 itemTile7 itemSecretPanel"},
+    {"toilet_up", "itemRings itemCurtain"},
 };
 
 std::vector<std::string> words(const std::string& text) {
@@ -133,10 +129,10 @@ protected:
 };
 
 TEST_F(GameRoomsTest, TheViewsRegisterInTheOrderOfTheSavedGame) {
-    const std::vector<std::string> ids = {"living_1", "living_2", "living_3", "living_4", "table", "table_under",
-                                          "safe", "balcony", "kitchen_1", "kitchen_2", "kitchen_3", "washer_pannel",
-                                          "cupboard", "room_1", "room_2", "room_3", "room_4", "safe2", "toilet_1",
-                                          "toilet_2", "toilet_up"};
+    const std::vector<std::string> ids = {
+        "living_1", "living_2",  "living_3",  "living_4",  "table",         "table_under", "safe",
+        "balcony",  "kitchen_1", "kitchen_2", "kitchen_3", "washer_pannel", "cupboard",    "room_1",
+        "room_2",   "room_3",    "room_4",    "safe2",     "toilet_1",      "toilet_2",    "toilet_up"};
     ASSERT_EQ(s.manager.rooms().size(), ids.size());
     const std::vector<BaseRoom*> all = s.rooms.all();
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -198,22 +194,38 @@ TEST_F(GameRoomsTest, ObjectsStartInTheStatesTheGameReadsOrShowsFirst) {
     };
     const unsigned S = ItemBase::TYPE_STANDARD, D = ItemBase::TYPE_DOOR, B = ItemBase::TYPE_BACKGROUND;
     const Start starts[] = {
-        {"living_1", "itemClockDoor", "locked", false, S},  {"living_1", "itemMainDoorLockSmith", "normal", false, S},
-        {"living_1", "itemSunBeam", "normal", true, B},     {"living_2", "itemDoor", "locked", false, D},
-        {"living_2", "itemDrawerTop", "closed", false, D},  {"living_2", "itemSafeSlot1", "normal", true, S},
-        {"living_2", "itemSafeCover4", "normal", true, B},  {"living_3", "springKey", "position1", false, S},
-        {"living_3", "itemSideTrophy", "rusty", false, S},  {"living_4", "itemMagnet", "normal", true, S},
-        {"table", "itemTableBulge", "closed", true, S},     {"safe", "itemFallDoor", "opened", false, S},
-        {"balcony", "itemBird", "flying", false, S},        {"balcony", "itemBirdPerch", "flying", true, S},
-        {"balcony", "itemSatelliteDish", "position1", false, S}, {"kitchen_1", "itemMatchbox", "dark", false, S},
-        {"kitchen_1", "itemFaucet", "down", false, S},      {"kitchen_2", "itemWasherContainer", "empty", false, S},
-        {"washer_pannel", "itemPipe", "broken", false, S},  {"room_1", "itemPiranha", "alive", false, S},
-        {"room_1", "itemRespirator", "animationLoop", false, S}, {"room_1", "itemSidePadlockDebris", "normal", true, B},
-        {"room_2", "itemLampCable", "hidden", false, S},    {"room_3", "itemDoor", "opened", false, D},
-        {"room_4", "itemDoor", "locked", false, D},         {"safe2", "itemSlot7Hint", "english", false, S},
-        {"safe2", "itemCorrectLights", "lights0", false, S}, {"safe2", "itemSafe2Animation", "closed", true, B},
-        {"toilet_1", "itemFirstAidKit", "closed", false, S}, {"toilet_2", "itemTile4", "off", false, S},
-        {"toilet_2", "itemDoor", "opened", false, D},       {"toilet_up", "itemCurtain", "normal", false, B},
+        {"living_1", "itemClockDoor", "locked", false, S},
+        {"living_1", "itemMainDoorLockSmith", "normal", false, S},
+        {"living_1", "itemSunBeam", "normal", true, B},
+        {"living_2", "itemDoor", "locked", false, D},
+        {"living_2", "itemDrawerTop", "closed", false, D},
+        {"living_2", "itemSafeSlot1", "normal", true, S},
+        {"living_2", "itemSafeCover4", "normal", true, B},
+        {"living_3", "springKey", "position1", false, S},
+        {"living_3", "itemSideTrophy", "rusty", false, S},
+        {"living_4", "itemMagnet", "normal", true, S},
+        {"table", "itemTableBulge", "closed", true, S},
+        {"safe", "itemFallDoor", "opened", false, S},
+        {"balcony", "itemBird", "flying", false, S},
+        {"balcony", "itemBirdPerch", "flying", true, S},
+        {"balcony", "itemSatelliteDish", "position1", false, S},
+        {"kitchen_1", "itemMatchbox", "dark", false, S},
+        {"kitchen_1", "itemFaucet", "down", false, S},
+        {"kitchen_2", "itemWasherContainer", "empty", false, S},
+        {"washer_pannel", "itemPipe", "broken", false, S},
+        {"room_1", "itemPiranha", "alive", false, S},
+        {"room_1", "itemRespirator", "animationLoop", false, S},
+        {"room_1", "itemSidePadlockDebris", "normal", true, B},
+        {"room_2", "itemLampCable", "hidden", false, S},
+        {"room_3", "itemDoor", "opened", false, D},
+        {"room_4", "itemDoor", "locked", false, D},
+        {"safe2", "itemSlot7Hint", "english", false, S},
+        {"safe2", "itemCorrectLights", "lights0", false, S},
+        {"safe2", "itemSafe2Animation", "closed", true, B},
+        {"toilet_1", "itemFirstAidKit", "closed", false, S},
+        {"toilet_2", "itemTile4", "off", false, S},
+        {"toilet_2", "itemDoor", "opened", false, D},
+        {"toilet_up", "itemCurtain", "normal", false, B},
     };
     for (const Start& st : starts) {
         SCOPED_TRACE(std::string(st.view) + " " + st.field);
@@ -259,12 +271,14 @@ TEST_F(GameRoomsTest, TheSavedViewsComeBackAfterANewGameAndAMissingEntryLeavesIt
 
 TEST_F(GameRoomsTest, CopiesOfOtherViewsObjectsTakeNoTaps) {
     const std::vector<std::pair<const char*, std::vector<const char*>>> copies = {
-        {"living_2", {"itemSideClock", "itemSideClockDoor", "itemSafeSlot1", "itemSafeSlot3", "itemSafeSlot4",
-                      "itemSafeLock1", "itemSafeLock2", "itemSafeLock3", "itemSafeLock4"}},
+        {"living_2",
+         {"itemSideClock", "itemSideClockDoor", "itemSafeSlot1", "itemSafeSlot3", "itemSafeSlot4", "itemSafeLock1",
+          "itemSafeLock2", "itemSafeLock3", "itemSafeLock4"}},
         {"living_3", {"itemSideTrophy", "itemSideSpeaker", "balconyView"}},
         {"living_4", {"itemKitchenBackground"}},
         {"kitchen_2", {"itemSideCabinet"}},
-        {"kitchen_3", {"itemSidePeg", "itemSideSink", "itemSideCabinetDoor1", "itemSideCabinetDoor2", "itemDoorBackground"}},
+        {"kitchen_3",
+         {"itemSidePeg", "itemSideSink", "itemSideCabinetDoor1", "itemSideCabinetDoor2", "itemDoorBackground"}},
         {"room_1", {"itemSidePadlock", "itemSidePadlockDebris", "itemSideChest"}},
         {"room_2", {"itemSideBed"}},
         {"room_3", {"itemSideDoor"}},
@@ -283,9 +297,8 @@ TEST_F(GameRoomsTest, CopiesOfOtherViewsObjectsTakeNoTaps) {
 
 TEST_F(GameRoomsTest, FirstFramesThatShowNothingTappableDrawNothing) {
     const std::vector<std::pair<const char*, const char*>> empty = {
-        {"living_1", "itemHairpin"},          {"living_2", "itemMirrorCorner"},
-        {"toilet_1", "itemMirrorPiece1"},     {"toilet_1", "itemMirrorPiece2"},
-        {"toilet_1", "itemMirrorPiece3"},     {"toilet_1", "itemMirrorPieces"},
+        {"living_1", "itemHairpin"},      {"living_2", "itemMirrorCorner"}, {"toilet_1", "itemMirrorPiece1"},
+        {"toilet_1", "itemMirrorPiece2"}, {"toilet_1", "itemMirrorPiece3"}, {"toilet_1", "itemMirrorPieces"},
         {"toilet_1", "itemShowerCloud"},
     };
     for (const auto& [view, field] : empty) {
@@ -308,7 +321,8 @@ TEST_F(GameRoomsTest, WhatEachViewKeepsOutOfReachAtTheStartAndEveryOtherObjectAn
         {"washer_pannel", {"itemGears", "itemPipe"}},
         {"cupboard", {"itemBakingSoda", "itemMiscJars", "itemPlates"}},
         {"safe2", {"itemCoin", "itemCrosswords"}},
-        {"toilet_1", {"itemFirstAidKit", "itemMirrorPiece1", "itemMirrorPiece2", "itemMirrorPiece3", "itemMirrorPieces"}},
+        {"toilet_1",
+         {"itemFirstAidKit", "itemMirrorPiece1", "itemMirrorPiece2", "itemMirrorPiece3", "itemMirrorPieces"}},
     };
     std::vector<std::string> answers;
     s.manager.signalOnShouldWrite.add([&](const std::string& key) { answers.push_back(key); });

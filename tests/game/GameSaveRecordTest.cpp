@@ -18,8 +18,8 @@
 #include "view/pages/GamePage.h"
 #include "view/pages/MenuPage.h"
 
-using testsupport::ShellHarness;
 using nlohmann::json;
+using testsupport::ShellHarness;
 
 namespace {
 

@@ -16,15 +16,13 @@ namespace {
 
 class InfoPagesTest : public ::testing::Test {
 protected:
-    InfoPagesTest()
-    {
+    InfoPagesTest() {
         h.start();
         config = h.game->configPage;
         config->signalOnLanguageChanged.add([this](unsigned i) { sent.push_back("lang" + std::to_string(i)); });
         config->signalOnHandDexterityChanged.add([this](const std::string& hand) { sent.push_back(hand); });
     }
-    void show(const std::string& page, const PageParams& extra = {})
-    {
+    void show(const std::string& page, const PageParams& extra = {}) {
         h.game->pageManager()->pageSwap(page, extra);
         h.settle();
         ASSERT_EQ(h.currentPage(), page);
@@ -35,8 +33,7 @@ protected:
     std::vector<std::string> sent;
 };
 
-TEST_F(InfoPagesTest, TheSettingsGoBackOnlyToTheMenuOrTheGameAndShowQuitOnlyForTheGame)
-{
+TEST_F(InfoPagesTest, TheSettingsGoBackOnlyToTheMenuOrTheGameAndShowQuitOnlyForTheGame) {
     struct Case {
         PageParams extra;
         std::string back;
@@ -55,8 +52,7 @@ TEST_F(InfoPagesTest, TheSettingsGoBackOnlyToTheMenuOrTheGameAndShowQuitOnlyForT
     }
 }
 
-TEST_F(InfoPagesTest, LanguageTapsAreSentEachTimeAndTurnThePageAtOnce)
-{
+TEST_F(InfoPagesTest, LanguageTapsAreSentEachTimeAndTurnThePageAtOnce) {
     show("config", {"menu"});
     ASSERT_TRUE(h.tap("config/languageSpanishButton"));
     EXPECT_EQ(config->title->currentFrame(), 2);
@@ -70,8 +66,7 @@ TEST_F(InfoPagesTest, LanguageTapsAreSentEachTimeAndTurnThePageAtOnce)
     EXPECT_TRUE(config->languageEnglishButton->enabled());
 }
 
-TEST_F(InfoPagesTest, TheHandToggleSendsLeftThenRightAndIsRecordedWithoutASave)
-{
+TEST_F(InfoPagesTest, TheHandToggleSendsLeftThenRightAndIsRecordedWithoutASave) {
     show("config", {"menu"});
     ASSERT_TRUE(h.tap("config/handDexterityButton"));
     EXPECT_EQ(h.game->gameConfig().handDexterityId(), "left");
@@ -85,8 +80,7 @@ TEST_F(InfoPagesTest, TheHandToggleSendsLeftThenRightAndIsRecordedWithoutASave)
     EXPECT_EQ(sent.back(), "left");
 }
 
-TEST_F(InfoPagesTest, ConfirmationNoGoesToTheMenuAndDisablesBothButtons)
-{
+TEST_F(InfoPagesTest, ConfirmationNoGoesToTheMenuAndDisablesBothButtons) {
     int confirmed = 0;
     h.game->confirmPage->signalOnConfirmed.add([&confirmed] { ++confirmed; });
     show("confirm");
@@ -98,18 +92,17 @@ TEST_F(InfoPagesTest, ConfirmationNoGoesToTheMenuAndDisablesBothButtons)
     EXPECT_EQ(confirmed, 0);
 }
 
-TEST_F(InfoPagesTest, LanguageBroadcastsTurnEveryTitleAndText)
-{
+TEST_F(InfoPagesTest, LanguageBroadcastsTurnEveryTitleAndText) {
     h.game->pageManager()->changeLanguage(2);
     for (platform::Clip* c :
-         {h.game->confirmPage->title, h.game->confirmPage->confirmText, static_cast<platform::Clip*>(h.game->confirmPage->yesButton),
-          h.game->instructionsPage->title, h.game->instructionsPage->creditsText, h.game->creditsPage->title,
-          h.game->creditsPage->creditsText, h.game->finalPage->title, h.game->finalPage->finalText})
+         {h.game->confirmPage->title, h.game->confirmPage->confirmText,
+          static_cast<platform::Clip*>(h.game->confirmPage->yesButton), h.game->instructionsPage->title,
+          h.game->instructionsPage->creditsText, h.game->creditsPage->title, h.game->creditsPage->creditsText,
+          h.game->finalPage->title, h.game->finalPage->finalText})
         EXPECT_EQ(c->currentFrame(), 2) << c->path();
 }
 
-TEST_F(InfoPagesTest, TheCreditsLinksOpenAndOnlyTheOtherGamesAnswersWhileThePageFadesOut)
-{
+TEST_F(InfoPagesTest, TheCreditsLinksOpenAndOnlyTheOtherGamesAnswersWhileThePageFadesOut) {
     show("credits");
     ASSERT_TRUE(h.tap("credits/twitterButton"));
     ASSERT_TRUE(h.tap("credits/facebookButton"));
@@ -127,16 +120,14 @@ TEST_F(InfoPagesTest, TheCreditsLinksOpenAndOnlyTheOtherGamesAnswersWhileThePage
     EXPECT_EQ(h.currentPage(), "menu");
 }
 
-TEST_F(InfoPagesTest, TheInstructionsGoBackToTheMenu)
-{
+TEST_F(InfoPagesTest, TheInstructionsGoBackToTheMenu) {
     show("instructions");
     ASSERT_TRUE(h.tap("instructions/backButton"));
     h.settle();
     EXPECT_EQ(h.currentPage(), "menu");
 }
 
-TEST_F(InfoPagesTest, TheFinalPagesBirdFlapsInPlaceAndTakesNoTaps)
-{
+TEST_F(InfoPagesTest, TheFinalPagesBirdFlapsInPlaceAndTakesNoTaps) {
     show("final");
     FinalPage* page = h.game->finalPage;
     platform::Clip* bird = page->bird->clip();

@@ -19,12 +19,13 @@ using Log = std::vector<std::string>;
 
 // The 55 base ids, in place order.
 const std::vector<std::string> kBaseIds = {
-    "champagne", "deodorant", "straw", "rings", "violet", "doll", "frozenbread", "plate", "leaf", "strap", "cork",
-    "tape", "mirror1", "mirror2", "mirror3", "matchbox", "gum", "mallet", "cockroach", "peg", "bakingsoda",
-    "feather", "cheese", "scale", "pokerchips", "crosswords", "knife", "china", "spine", "book2", "coke", "lens",
-    "skull", "extinguisher", "snake", "magnet", "smallsafekey", "fallkey", "summerkey", "springkey", "winterkey",
-    "vinegar", "roomkey", "silverpaint", "toiletkey", "balconykey", "crumbs", "kitchenkey", "clockkey", "book1",
-    "closetkey", "adaptor", "spoon", "hairpin", "icicle"};
+    "champagne",  "deodorant",    "straw",     "rings",       "violet",       "doll",       "frozenbread", "plate",
+    "leaf",       "strap",        "cork",      "tape",        "mirror1",      "mirror2",    "mirror3",     "matchbox",
+    "gum",        "mallet",       "cockroach", "peg",         "bakingsoda",   "feather",    "cheese",      "scale",
+    "pokerchips", "crosswords",   "knife",     "china",       "spine",        "book2",      "coke",        "lens",
+    "skull",      "extinguisher", "snake",     "magnet",      "smallsafekey", "fallkey",    "summerkey",   "springkey",
+    "winterkey",  "vinegar",      "roomkey",   "silverpaint", "toiletkey",    "balconykey", "crumbs",      "kitchenkey",
+    "clockkey",   "book1",        "closetkey", "adaptor",     "spoon",        "hairpin",    "icicle"};
 
 std::string show(const Log& log) {
     std::string s;
@@ -300,15 +301,17 @@ TEST_F(InventoryItemsTest, EachObjectStartsInItsFirstStateOnItsFirstFrameAndANew
     struct Start {
         std::string base, status;
     };
-    const Start starts[] = {{"champagne", "closed"}, {"deodorant", "normal"}, {"doll", "dressed"},
-                            {"frozenbread", "frozen"}, {"leaf", "fresh"}, {"plate", "rusty"},
-                            {"rings", "unchained"}, {"strap", "normal"}, {"straw", "unloaded"},
-                            {"snake", "normal"}, {"mallet", "normal"}};
+    const Start starts[] = {{"champagne", "closed"},   {"deodorant", "normal"}, {"doll", "dressed"},
+                            {"frozenbread", "frozen"}, {"leaf", "fresh"},       {"plate", "rusty"},
+                            {"rings", "unchained"},    {"strap", "normal"},     {"straw", "unloaded"},
+                            {"snake", "normal"},       {"mallet", "normal"}};
     BagScreen& bag = fresh();
-    const std::string changes[][2] = {{"champagne", "shook"}, {"deodorant", "flamethrower"}, {"doll", "undressed"},
-                                      {"frozenbread", "unfrozen"}, {"leaf", "dry"}, {"plate", "shiny"},
-                                      {"rings", "magnetized"}, {"strap", "tied"}, {"straw", "loaded"},
-                                      {"snake", "empty"}, {"mallet", "broken"}};
+    const std::string changes[][2] = {{"champagne", "shook"},  {"deodorant", "flamethrower"},
+                                      {"doll", "undressed"},   {"frozenbread", "unfrozen"},
+                                      {"leaf", "dry"},         {"plate", "shiny"},
+                                      {"rings", "magnetized"}, {"strap", "tied"},
+                                      {"straw", "loaded"},     {"snake", "empty"},
+                                      {"mallet", "broken"}};
     for (int round = 0; round < 2; ++round) {
         for (const Start& s : starts) {
             SCOPED_TRACE(s.base + (round ? " after a new game" : " at construction"));
@@ -344,29 +347,64 @@ TEST_F(InventoryItemsTest, CombinationsWorkInTheirListedDirectionAndTheReverseRe
         bool selectedGone;
     };
     const Combination combinations[] = {
-        {"champagne", "opened", "cork", "",
+        {"champagne",
+         "opened",
+         "cork",
+         "",
          {"unselect", "save", "write:use_cork_with_champagne", "save", sel("champagne")},
-         "champagne", "champagne", true},
-        {"champagne", "shook", "cork", "",
+         "champagne",
+         "champagne",
+         true},
+        {"champagne",
+         "shook",
+         "cork",
+         "",
          {"unselect", "save", "write:use_cork_with_champagne", "save", sel("champagne")},
-         "champagne", "champagne", true},
-        {"deodorant", "", "matchbox", "",
+         "champagne",
+         "champagne",
+         true},
+        {"deodorant",
+         "",
+         "matchbox",
+         "",
          {"unselect", "save", "write:use_matchbox_with_deodorant", "save", sel("flamethrower")},
-         "flamethrower", "flamethrower", true},
-        {"rings", "chained", "magnet", "",
+         "flamethrower",
+         "flamethrower",
+         true},
+        {"rings",
+         "chained",
+         "magnet",
+         "",
          {"unselect", "save", "write:use_magnet_with_chain", "save", sel("chainmagnet")},
-         "chainmagnet", "chainmagnet", true},
+         "chainmagnet",
+         "chainmagnet",
+         true},
         // The magnet and the chain also combine the other way round, with
         // the same end: the chain magnetised and the magnet gone.
-        {"magnet", "", "rings", "chained",
+        {"magnet",
+         "",
+         "rings",
+         "chained",
          {"write:use_magnet_with_chain", "save", "save", sel("chainmagnet")},
-         "chainmagnet", "magnet", false},
-        {"strap", "", "tape", "",
+         "chainmagnet",
+         "magnet",
+         false},
+        {"strap",
+         "",
+         "tape",
+         "",
          {"write:use_tape_with_strap", "unselect", "save", "save", sel("strapfixed")},
-         "strapfixed", "strapfixed", true},
-        {"straw", "", "spine", "",
+         "strapfixed",
+         "strapfixed",
+         true},
+        {"straw",
+         "",
+         "spine",
+         "",
          {"unselect", "save", "write:use_spine_with_straw", "save", sel("strawloaded")},
-         "strawloaded", "strawloaded", true},
+         "strawloaded",
+         "strawloaded",
+         true},
         // The reverse directions refuse.
         {"cork", "", "champagne", "opened", {"write:cant_do*"}, "champagneopened", "cork", false},
         {"matchbox", "", "deodorant", "", {"write:cant_do*"}, "deodorant", "matchbox", false},
@@ -487,12 +525,9 @@ TEST_F(InventoryItemsTest, TheSkullGoesOnFromTheSavedLine) {
 TEST_F(InventoryItemsTest, TheDollUndressesOnItsFourthUseAndItsCountIsNotKept) {
     BagScreen& bag = fresh();
     bag.give("doll");
-    const Log lines[] = {{"write:use_item_doll_0"},
-                         {"write:use_item_doll_1"},
-                         {"write:use_item_doll_2"},
-                         {"write:use_item_doll_3", "save", sel("dollnude")},
-                         {"write:use_item_dollnude"},
-                         {"write:use_item_dollnude"}};
+    const Log lines[] = {{"write:use_item_doll_0"},   {"write:use_item_doll_1"},
+                         {"write:use_item_doll_2"},   {"write:use_item_doll_3", "save", sel("dollnude")},
+                         {"write:use_item_dollnude"}, {"write:use_item_dollnude"}};
     for (std::size_t use = 0; use < std::size(lines); ++use) {
         SCOPED_TRACE(use);
         bag.apply("use", "doll");
@@ -614,11 +649,12 @@ TEST_F(InventoryItemsTest, WhatAnObjectDoesToAnotherByItselfReachesTheStoreInThe
         std::string changed, changedTo, taken;  // a state a view gave; what the player takes first
         std::string verb, tapped;
     };
-    const Move moves[] = {{"the cork out of the bottle", {"champagne"}, "", "", "", "use", "champagne"},
-                          {"the cork back in", {"champagne", "cork"}, "champagne", "opened", "cork", "item", "champagne"},
-                          {"the scale from the snake", {"snake"}, "", "", "", "use", "snake"},
-                          {"the cheese eaten", {"cheese"}, "", "", "", "talk", "cheese"},
-                          {"the magnet on the chain", {"magnet", "rings"}, "rings", "chained", "rings", "item", "magnet"}};
+    const Move moves[] = {
+        {"the cork out of the bottle", {"champagne"}, "", "", "", "use", "champagne"},
+        {"the cork back in", {"champagne", "cork"}, "champagne", "opened", "cork", "item", "champagne"},
+        {"the scale from the snake", {"snake"}, "", "", "", "use", "snake"},
+        {"the cheese eaten", {"cheese"}, "", "", "", "talk", "cheese"},
+        {"the magnet on the chain", {"magnet", "rings"}, "rings", "chained", "rings", "item", "magnet"}};
     for (const Move& m : moves) {
         SCOPED_TRACE(m.name);
         BagScreen& bag = fresh();
@@ -637,8 +673,8 @@ TEST_F(InventoryItemsTest, WhatAnObjectDoesToAnotherByItselfReachesTheStoreInThe
 // no picture; each object sits inside the panel without overlapping another.
 TEST_F(InventoryItemsTest, TheArtDrawsEveryObjectInItsOwnPlace) {
     BagScreen& bag = fresh();
-    const std::set<std::string> framed = {"champagne", "deodorant", "doll", "frozenbread", "leaf",
-                                          "plate", "rings", "strap", "straw"};
+    const std::set<std::string> framed = {"champagne", "deodorant", "doll",  "frozenbread", "leaf",
+                                          "plate",     "rings",     "strap", "straw"};
     const platform::Rect panel = bag.bagClip->bounds();
     std::vector<platform::Rect> places;
     for (const std::string& base : kBaseIds) {
@@ -649,7 +685,8 @@ TEST_F(InventoryItemsTest, TheArtDrawsEveryObjectInItsOwnPlace) {
         r.x += clip->x();
         r.y += clip->y();
         EXPECT_FALSE(r.empty());
-        EXPECT_TRUE(r.x >= panel.x && r.y >= panel.y && r.x + r.w <= panel.x + panel.w && r.y + r.h <= panel.y + panel.h);
+        EXPECT_TRUE(r.x >= panel.x && r.y >= panel.y && r.x + r.w <= panel.x + panel.w &&
+                    r.y + r.h <= panel.y + panel.h);
         for (const platform::Rect& o : places)
             EXPECT_FALSE(r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h);
         places.push_back(r);

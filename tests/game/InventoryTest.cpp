@@ -80,12 +80,14 @@ TEST_F(InventoryTest, EveryRequestForAnIdNoObjectBearsStopsWithTheSameError) {
 
 TEST_F(InventoryTest, TheBagKeepsItsObjectsInPlaceOrderUnderTheirFieldNames) {
     const std::vector<std::string> order = {
-        "champagne", "deodorant", "straw", "rings", "violet", "doll", "frozenbread", "plate", "leaf", "strap",
-        "cork", "tape", "mirror1", "mirror2", "mirror3", "matchbox", "gum", "mallet", "cockroach", "peg",
-        "bakingsoda", "feather", "cheese", "scale", "pokerchips", "crosswords", "knife", "china", "spine", "book2",
-        "coke", "lens", "skull", "extinguisher", "snake", "magnet", "smallsafekey", "fallkey", "summerkey",
-        "springkey", "winterkey", "vinegar", "roomkey", "silverpaint", "toiletkey", "balconykey", "crumbs",
-        "kitchenkey", "clockkey", "book1", "closetkey", "adaptor", "spoon", "hairpin", "icicle"};
+        "champagne", "deodorant",    "straw",     "rings",      "violet",     "doll",         "frozenbread",
+        "plate",     "leaf",         "strap",     "cork",       "tape",       "mirror1",      "mirror2",
+        "mirror3",   "matchbox",     "gum",       "mallet",     "cockroach",  "peg",          "bakingsoda",
+        "feather",   "cheese",       "scale",     "pokerchips", "crosswords", "knife",        "china",
+        "spine",     "book2",        "coke",      "lens",       "skull",      "extinguisher", "snake",
+        "magnet",    "smallsafekey", "fallkey",   "summerkey",  "springkey",  "winterkey",    "vinegar",
+        "roomkey",   "silverpaint",  "toiletkey", "balconykey", "crumbs",     "kitchenkey",   "clockkey",
+        "book1",     "closetkey",    "adaptor",   "spoon",      "hairpin",    "icicle"};
     ASSERT_EQ(bag.inventory->allInventoryItems.size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         InventoryItemBase* item = bag.inventory->allInventoryItems[i];
@@ -218,14 +220,14 @@ TEST_F(InventoryTest, TakingAnObjectInTheBagSelectsItWithTheUseItemLineInTheCurr
 TEST_F(InventoryTest, TheSaveRecordHoldsEveryObjectUnderItsBaseIdAndComesBackWhole) {
     // A game under way: objects found, used, changed, counted.
     for (const std::string id : {"champagne", "rings", "frozenbread", "skull", "snake", "magnet", "doll"}) bag.give(id);
-    bag.apply("use", "champagne");                           // opened, cork out
+    bag.apply("use", "champagne");  // opened, cork out
     bag.inventory->itemChangeState("frozenbread", "unfrozen");
-    bag.apply("use", "rings");                               // chain
-    bag.apply("item", "magnet");                             // chain magnet, magnet gone
+    bag.apply("use", "rings");    // chain
+    bag.apply("item", "magnet");  // chain magnet, magnet gone
     bag.apply("talk", "skull");
     bag.apply("talk", "skull");
     bag.apply("talk", "snake");
-    bag.apply("use", "snake");                               // the scale
+    bag.apply("use", "snake");  // the scale
 
     const nlohmann::json saved = bag.inventory->getSaveData();
     std::set<std::string> keys;
@@ -242,8 +244,11 @@ TEST_F(InventoryTest, TheSaveRecordHoldsEveryObjectUnderItsBaseIdAndComesBackWho
     for (InventoryItemBase* item : bag.inventory->allInventoryItems) bases.insert(item->_baseId);
     EXPECT_EQ(keys, bases);
     EXPECT_EQ(saved["frozenbread"]["id"], "bread");
-    EXPECT_EQ(saved["champagne"], (nlohmann::json{{"id", "champagneopened"}, {"status", "opened"}, {"got", true},
-                                                   {"used", false}, {"descriptionId", "inventory_item_champagneopened"}}));
+    EXPECT_EQ(saved["champagne"], (nlohmann::json{{"id", "champagneopened"},
+                                                  {"status", "opened"},
+                                                  {"got", true},
+                                                  {"used", false},
+                                                  {"descriptionId", "inventory_item_champagneopened"}}));
     EXPECT_EQ(saved["magnet"]["used"], true);
     EXPECT_EQ(saved["skull"]["textCounter"], 2);
 
@@ -276,9 +281,9 @@ TEST_F(InventoryTest, ARestoreLeavesEveryObjectWithoutARecordAsItIs) {
     after.give("cork");
 
     nlohmann::json partial = saved;
-    partial.erase("champagne");         // no record at all
-    partial["cork"].erase("got");       // a record missing a key
-    partial["tape"] = "not a record";   // a damaged record
+    partial.erase("champagne");        // no record at all
+    partial["cork"].erase("got");      // a record missing a key
+    partial["tape"] = "not a record";  // a damaged record
     after.inventory->restoreSavedData(partial);
     EXPECT_EQ(after.item("champagne").id(), "champagneshook");
     EXPECT_TRUE(after.item("champagne").visible());

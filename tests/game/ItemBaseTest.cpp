@@ -53,8 +53,8 @@ protected:
     void TearDown() override { Random::instance().clearScript(); }
 
     template <class T = RoomItemBase>
-    std::unique_ptr<T> place(const std::string& name, const Symbol* symbol, unsigned type, float x = 100,
-                             float y = 100, bool withPanel = true) {
+    std::unique_ptr<T> place(const std::string& name, const Symbol* symbol, unsigned type, float x = 100, float y = 100,
+                             bool withPanel = true) {
         Clip* c = view->add(std::make_unique<Clip>(name, symbol));
         c->setPosition(x, y);
         auto item = std::make_unique<T>(c, type);
@@ -65,16 +65,19 @@ protected:
 
     void listen(ItemBase& item) {
         item.signalOnShouldWrite.add([this](const std::string& k) { log.push_back("write:" + k); });
-        item.signalOnShouldSave.add([this, &item] { log.push_back("save:" + item.status() + "@" + std::to_string(item.clip()->currentFrame())); });
+        item.signalOnShouldSave.add([this, &item] {
+            log.push_back("save:" + item.status() + "@" + std::to_string(item.clip()->currentFrame()));
+        });
         item.signalOnDoorOpened.add([this] { log.push_back("doorOpened"); });
         item.signalOnDoorClosed.add([this] { log.push_back("doorClosed"); });
-        item.signalOnShouldSelectInventoryItem.add(
-            [this](const std::string& id, bool useText) { log.push_back("select:" + id + (useText ? ",true" : ",false")); });
+        item.signalOnShouldSelectInventoryItem.add([this](const std::string& id, bool useText) {
+            log.push_back("select:" + id + (useText ? ",true" : ",false"));
+        });
     }
 
     // Chooses a verb the way the player does: a tap on its button.
     void choose(const std::string& verb) {
-        ActionButtonBase* b = verb == "look" ? static_cast<ActionButtonBase*>(panel->lookButton.get())
+        ActionButtonBase* b = verb == "look"   ? static_cast<ActionButtonBase*>(panel->lookButton.get())
                               : verb == "take" ? static_cast<ActionButtonBase*>(panel->takeButton.get())
                               : verb == "use"  ? static_cast<ActionButtonBase*>(panel->useButton.get())
                               : verb == "talk" ? static_cast<ActionButtonBase*>(panel->talkButton.get())
@@ -101,8 +104,8 @@ TEST_F(ItemBaseTest, EachVerbCallsItsOwnHandler) {
     struct Case {
         std::string verb, handler;
     };
-    const Case cases[] = {{"look", "look"}, {"take", "take"}, {"use", "use"}, {"talk", "talk"},
-                          {"item", "item:champagneshook"}};
+    const Case cases[] = {
+        {"look", "look"}, {"take", "take"}, {"use", "use"}, {"talk", "talk"}, {"item", "item:champagneshook"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
         auto item = place<ProbeItem>("itemProbe", square, ItemBase::TYPE_STANDARD);
@@ -145,14 +148,16 @@ TEST_F(ItemBaseTest, AVerbThatIsNoneOfTheFiveIsASetUpError) {
         panel->onActionChanged(verb, false);
         tapOn(item->clip());
         ASSERT_EQ(stage.errors().size(), 1u);
-        EXPECT_NE(stage.errors()[0].find("It seems you forgot to set the actionsPanel in one ItemBase"), std::string::npos);
+        EXPECT_NE(stage.errors()[0].find("It seems you forgot to set the actionsPanel in one ItemBase"),
+                  std::string::npos);
         EXPECT_TRUE(item->calls.empty());
     }
 }
 
 TEST_F(ItemBaseTest, AnObjectWithoutThePanelTakesNoTapsAndTheyFallBeneath) {
     std::vector<std::string> floorTaps;
-    Clip* floor = view->add(std::make_unique<Clip>("floor", art.object("Floor", 1, {}, testsupport::rect(0, 0, 400, 400))));
+    Clip* floor =
+        view->add(std::make_unique<Clip>("floor", art.object("Floor", 1, {}, testsupport::rect(0, 0, 400, 400))));
     floor->signalOnTap.add([&](Clip*) { floorTaps.push_back("floor"); });
     auto item = place<ProbeItem>("itemLoose", square, ItemBase::TYPE_STANDARD, 100, 100, false);
 
@@ -240,7 +245,8 @@ TEST_F(ItemBaseTest, FixedRefusalsAndCantDoDrawAsTheyShould) {
     item->cantLook();
     item->cantReach();
     item->wrongKey();
-    EXPECT_EQ(log, (std::vector<std::string>{"write:cant_do3", "write:cant_look", "write:cant_reach", "write:wrong_key"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"write:cant_do3", "write:cant_look", "write:cant_reach", "write:wrong_key"}));
     EXPECT_DOUBLE_EQ(Random::instance().next(), 0.99) << "the fixed refusals draw no number";
 
     log.clear();
@@ -296,7 +302,8 @@ TEST_F(ItemBaseTest, DoorLookTellsLockedFromTheRest) {
         door->_status = st;
         tapOn(door->clip());
     }
-    EXPECT_EQ(log, (std::vector<std::string>{"write:look_lockeddoor", "write:look_door", "write:look_door", "write:look_door"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"write:look_lockeddoor", "write:look_door", "write:look_door",
+                                             "write:look_door"}));
 }
 
 TEST_F(ItemBaseTest, NormalIsFrameOneWhateverTheLabels) {
@@ -322,8 +329,8 @@ TEST_F(ItemBaseTest, AOneFrameClipKeepsStillButTheStatusAndSaveGoOn) {
 }
 
 TEST_F(ItemBaseTest, TheLoopingStatusesPlayAndTheRestStop) {
-    const std::vector<std::string> looping = {"fireLoop", "animationLoop", "alive", "deadpiranha", "washingcycle",
-                                              "attracted", "flying"};
+    const std::vector<std::string> looping = {"fireLoop",     "animationLoop", "alive", "deadpiranha",
+                                              "washingcycle", "attracted",     "flying"};
     const std::vector<std::string> still = {"opened", "burning", "washing", "dead", "falling"};
     std::map<std::string, int> labels;
     int frame = 2;
@@ -376,7 +383,8 @@ TEST_F(ItemBaseTest, AMissingLabelIsAnErrorNamingClipAndLabel) {
 
 TEST_F(ItemBaseTest, TheSaveRecordIsOneObjectRefilledEachTime) {
     const Symbol* a = art.object("Runs", 8, {{"opened", 2}, {"fireLoop", 5}});
-    auto item = std::make_unique<ItemBase>(view->add(std::make_unique<Clip>("doll", a)), ItemBase::TYPE_INVENTORY, "doll");
+    auto item =
+        std::make_unique<ItemBase>(view->add(std::make_unique<Clip>("doll", a)), ItemBase::TYPE_INVENTORY, "doll");
     const nlohmann::json* first = &item->getSaveData();
     EXPECT_EQ(*first, (nlohmann::json{{"id", "doll"}, {"status", "normal"}}));
     item->_id = "dollnude";
@@ -401,7 +409,8 @@ TEST_F(ItemBaseTest, ARestoreShowsOrPlaysTheSavedStatusAndAsksForASave) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record.dump());
-        auto item = std::make_unique<ItemBase>(view->add(std::make_unique<Clip>("straw", a)), ItemBase::TYPE_INVENTORY, "straw");
+        auto item = std::make_unique<ItemBase>(view->add(std::make_unique<Clip>("straw", a)), ItemBase::TYPE_INVENTORY,
+                                               "straw");
         item->clip()->gotoAndStop(3);
         listen(*item);
         log.clear();
@@ -418,7 +427,8 @@ TEST_F(ItemBaseTest, ARestoreShowsOrPlaysTheSavedStatusAndAsksForASave) {
 
 TEST_F(ItemBaseTest, ARecordLackingAKeyLeavesThatPartAsItIs) {
     const Symbol* a = art.object("Runs", 8, {{"opened", 2}});
-    auto item = std::make_unique<ItemBase>(view->add(std::make_unique<Clip>("leaf", a)), ItemBase::TYPE_INVENTORY, "leaf");
+    auto item =
+        std::make_unique<ItemBase>(view->add(std::make_unique<Clip>("leaf", a)), ItemBase::TYPE_INVENTORY, "leaf");
     item->_id = "leafdry";
     item->status("opened");
     listen(*item);

@@ -45,8 +45,7 @@ struct LinkCase {
 // Cases print by their names.
 void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
 
-BaseRoom* roomOf(GamePage& page, const std::string& id)
-{
+BaseRoom* roomOf(GamePage& page, const std::string& id) {
     for (BaseRoom* room : page.roomsManager.rooms())
         if (room->id() == id) return room;
     ADD_FAILURE() << "no view " << id;
@@ -54,18 +53,16 @@ BaseRoom* roomOf(GamePage& page, const std::string& id)
 }
 
 // "balconyView/itemViolet": a copy that the window's balcony holds outside the view's list.
-RoomItemBase* balconyCopyOf(GamePage& page, const std::string& name)
-{
+RoomItemBase* balconyCopyOf(GamePage& page, const std::string& name) {
     Item_BalconyView& window = *page.roomLiving3->balconyView;
-    for (RoomItemBase* copy : {static_cast<RoomItemBase*>(window.itemBirdPerched), window.itemPlantHolder,
-                               window.itemViolet})
+    for (RoomItemBase* copy :
+         {static_cast<RoomItemBase*>(window.itemBirdPerched), window.itemPlantHolder, window.itemViolet})
         if ("balconyView/" + copy->clip()->name() == name) return copy;
     ADD_FAILURE() << "no copy " << name;
     return nullptr;
 }
 
-RoomItemBase* objectOf(GamePage& page, const std::string& room, const std::string& name)
-{
+RoomItemBase* objectOf(GamePage& page, const std::string& room, const std::string& name) {
     if (name.find('/') != std::string::npos) return balconyCopyOf(page, name);
     BaseRoom* view = roomOf(page, room);
     if (view)
@@ -75,164 +72,280 @@ RoomItemBase* objectOf(GamePage& page, const std::string& room, const std::strin
     return nullptr;
 }
 
-Effect status(const std::string& room, const std::string& object, const std::string& value)
-{
+Effect status(const std::string& room, const std::string& object, const std::string& value) {
     return {room, object, Kind::Status, value};
 }
 Effect shown(const std::string& room, const std::string& object) { return {room, object, Kind::Shown}; }
 Effect hidden(const std::string& room, const std::string& object) { return {room, object, Kind::Hidden}; }
 
-std::vector<LinkCase> linkCases()
-{
+std::vector<LinkCase> linkCases() {
     using P = GamePage;
-    const std::string l1 = RoomsData::ROOMID_LIVING_1, l2 = RoomsData::ROOMID_LIVING_2,
-                      l3 = RoomsData::ROOMID_LIVING_3, l4 = RoomsData::ROOMID_LIVING_4,
-                      k1 = RoomsData::ROOMID_KITCHEN_1, k2 = RoomsData::ROOMID_KITCHEN_2,
-                      k3 = RoomsData::ROOMID_KITCHEN_3, r1 = RoomsData::ROOMID_BEDROOM_1,
-                      r2 = RoomsData::ROOMID_BEDROOM_2, r3 = RoomsData::ROOMID_BEDROOM_3,
-                      t1 = RoomsData::ROOMID_TOILET_1, tu = RoomsData::ROOMID_TOILET_UP;
+    const std::string l1 = RoomsData::ROOMID_LIVING_1, l2 = RoomsData::ROOMID_LIVING_2, l3 = RoomsData::ROOMID_LIVING_3,
+                      l4 = RoomsData::ROOMID_LIVING_4, k1 = RoomsData::ROOMID_KITCHEN_1,
+                      k2 = RoomsData::ROOMID_KITCHEN_2, k3 = RoomsData::ROOMID_KITCHEN_3,
+                      r1 = RoomsData::ROOMID_BEDROOM_1, r2 = RoomsData::ROOMID_BEDROOM_2,
+                      r3 = RoomsData::ROOMID_BEDROOM_3, t1 = RoomsData::ROOMID_TOILET_1,
+                      tu = RoomsData::ROOMID_TOILET_UP;
     return {
         // The clock of the entrance wall.
-        {"ClockDoorOpened", [](P& p) { p.roomLiving1->signalOnClockDoorOpened.dispatch(); },
-         {status(l2, "itemSideClockDoor", "opened")}, false},
-        {"ClockDoorClosed", [](P& p) { p.roomLiving1->signalOnClockDoorClosed.dispatch(); },
-         {status(l2, "itemSideClockDoor", "closed")}, false},
-        {"ClockLensPushed", [](P& p) { p.roomLiving1->signalOnClockLensPushed.dispatch(); },
-         {status(l2, "itemSideClock", "pushed")}, false},
-        {"ClockLensTaken", [](P& p) { p.roomLiving1->signalOnClockLensTaken.dispatch(); },
-         {status(l2, "itemSideClock", "gone")}, false},
+        {"ClockDoorOpened",
+         [](P& p) { p.roomLiving1->signalOnClockDoorOpened.dispatch(); },
+         {status(l2, "itemSideClockDoor", "opened")},
+         false},
+        {"ClockDoorClosed",
+         [](P& p) { p.roomLiving1->signalOnClockDoorClosed.dispatch(); },
+         {status(l2, "itemSideClockDoor", "closed")},
+         false},
+        {"ClockLensPushed",
+         [](P& p) { p.roomLiving1->signalOnClockLensPushed.dispatch(); },
+         {status(l2, "itemSideClock", "pushed")},
+         false},
+        {"ClockLensTaken",
+         [](P& p) { p.roomLiving1->signalOnClockLensTaken.dispatch(); },
+         {status(l2, "itemSideClock", "gone")},
+         false},
         // Doors, speaker, trophy and painting of the living room.
-        {"Living2DoorOpened", [](P& p) { p.roomLiving2->signalOnDoorOpened.dispatch(); },
-         {status(k3, "itemDoorBackground", "opened")}, false},
-        {"Living2DoorClosed", [](P& p) { p.roomLiving2->signalOnDoorClosed.dispatch(); },
-         {status(k3, "itemDoorBackground", "closed")}, false},
+        {"Living2DoorOpened",
+         [](P& p) { p.roomLiving2->signalOnDoorOpened.dispatch(); },
+         {status(k3, "itemDoorBackground", "opened")},
+         false},
+        {"Living2DoorClosed",
+         [](P& p) { p.roomLiving2->signalOnDoorClosed.dispatch(); },
+         {status(k3, "itemDoorBackground", "closed")},
+         false},
         {"MirrorPlacedOnPainting", [](P& p) { p.roomLiving2->signalOnMirrorPlacedOnPainting.dispatch(); }, {}, true},
         {"PaintingHang", [](P& p) { p.roomLiving2->signalOnPaintingHang.dispatch(); }, {}, true},
         {"PaintingRemoved", [](P& p) { p.roomLiving2->signalOnPaintingRemoved.dispatch(); }, {}, true},
         {"BlindsOpen", [](P& p) { p.roomLiving3->signalOnBlindsOpen.dispatch(); }, {}, true},
         {"BlindsClose", [](P& p) { p.roomLiving3->signalOnBlindsClose.dispatch(); }, {}, true},
-        {"LeftSpeakerBroken", [](P& p) { p.roomLiving4->signalOnLeftSpeakerBroken.dispatch(); },
-         {status(l3, "itemSideSpeaker", "broken")}, false},
-        {"PlateShiny", [](P& p) { p.roomLiving4->signalOnTrophyPlateChangeState.dispatch("shiny"); },
-         {status(l3, "itemSideTrophy", "shiny")}, true},
-        {"PlateTaken", [](P& p) { p.roomLiving4->signalOnTrophyPlateChangeState.dispatch("none"); },
-         {status(l3, "itemSideTrophy", "none")}, true},
-        {"PlateBackRusty", [](P& p) { p.roomLiving4->signalOnTrophyPlateChangeState.dispatch("rusty"); },
-         {status(l3, "itemSideTrophy", "rusty")}, true,
+        {"LeftSpeakerBroken",
+         [](P& p) { p.roomLiving4->signalOnLeftSpeakerBroken.dispatch(); },
+         {status(l3, "itemSideSpeaker", "broken")},
+         false},
+        {"PlateShiny",
+         [](P& p) { p.roomLiving4->signalOnTrophyPlateChangeState.dispatch("shiny"); },
+         {status(l3, "itemSideTrophy", "shiny")},
+         true},
+        {"PlateTaken",
+         [](P& p) { p.roomLiving4->signalOnTrophyPlateChangeState.dispatch("none"); },
+         {status(l3, "itemSideTrophy", "none")},
+         true},
+        {"PlateBackRusty",
+         [](P& p) { p.roomLiving4->signalOnTrophyPlateChangeState.dispatch("rusty"); },
+         {status(l3, "itemSideTrophy", "rusty")},
+         true,
          [](P& p) { p.roomLiving3->itemSideTrophy->status("none"); }},
-        {"PlateAppear", [](P& p) { p.roomLiving4->signalOnTrophyPlateAppear.dispatch(); },
-         {shown(l3, "itemSideTrophy")}, true, [](P& p) { p.roomLiving3->itemSideTrophy->hidden(true); }},
-        {"PlateDisappear", [](P& p) { p.roomLiving4->signalOnTrophyPlateDisappear.dispatch(); },
-         {hidden(l3, "itemSideTrophy")}, true},
+        {"PlateAppear",
+         [](P& p) { p.roomLiving4->signalOnTrophyPlateAppear.dispatch(); },
+         {shown(l3, "itemSideTrophy")},
+         true,
+         [](P& p) { p.roomLiving3->itemSideTrophy->hidden(true); }},
+        {"PlateDisappear",
+         [](P& p) { p.roomLiving4->signalOnTrophyPlateDisappear.dispatch(); },
+         {hidden(l3, "itemSideTrophy")},
+         true},
         {"Living4DoorOpened", [](P& p) { p.roomLiving4->signalOnDoorOpened.dispatch(); }, {}, true},
         {"Living4DoorClosed", [](P& p) { p.roomLiving4->signalOnDoorClosed.dispatch(); }, {}, true},
         // The seasons safe on the safe wall: spring 1, summer 2, fall 3, winter 4.
-        {"SpringDoorClosed", [](P& p) { p.roomSafe1->signalOnSpringDoorClosed.dispatch(); },
-         {shown(l2, "itemSafeCover1"), status(l2, "itemSafeLock1", "twisted")}, false},
-        {"SummerDoorClosed", [](P& p) { p.roomSafe1->signalOnSummerDoorClosed.dispatch(); },
-         {shown(l2, "itemSafeCover2"), status(l2, "itemSafeLock2", "twisted")}, false},
-        {"FallDoorClosed", [](P& p) { p.roomSafe1->signalOnFallDoorClosed.dispatch(); },
-         {shown(l2, "itemSafeCover3"), status(l2, "itemSafeLock3", "twisted")}, false},
-        {"WinterDoorClosed", [](P& p) { p.roomSafe1->signalOnWinterDoorClosed.dispatch(); },
-         {shown(l2, "itemSafeCover4"), status(l2, "itemSafeLock4", "twisted")}, false},
-        {"SpringKeyPlaced", [](P& p) { p.roomSafe1->signalOnSpringKeyPlaced.dispatch(); },
-         {status(l2, "itemSafeLock1", "key")}, false},
-        {"SummerKeyPlaced", [](P& p) { p.roomSafe1->signalOnSummerKeyPlaced.dispatch(); },
-         {status(l2, "itemSafeLock2", "key")}, false},
-        {"FallKeyPlaced", [](P& p) { p.roomSafe1->signalOnFallKeyPlaced.dispatch(); },
-         {status(l2, "itemSafeLock3", "key")}, false},
-        {"WinterKeyPlaced", [](P& p) { p.roomSafe1->signalOnWinterKeyPlaced.dispatch(); },
-         {status(l2, "itemSafeLock4", "key")}, false},
-        {"VioletInSpringSlot", [](P& p) { p.roomSafe1->signalOnSpringSlotChanged.dispatch(); },
-         {shown(l2, "itemSafeSlot1")}, false, [](P& p) { p.roomSafe1->itemSpringSlot->status("violet"); }},
-        {"SpringSlotEmptied", [](P& p) { p.roomSafe1->signalOnSpringSlotChanged.dispatch(); },
-         {hidden(l2, "itemSafeSlot1")}, false, [](P& p) { p.roomLiving2->itemSafeSlot1->hidden(false); }},
-        {"IcicleInWinterSlot", [](P& p) { p.roomSafe1->signalOnWinterSlotChanged.dispatch(); },
-         {shown(l2, "itemSafeSlot3")}, false, [](P& p) { p.roomSafe1->itemWinterSlot->status("icicle"); }},
-        {"WinterSlotEmptied", [](P& p) { p.roomSafe1->signalOnWinterSlotChanged.dispatch(); },
-         {hidden(l2, "itemSafeSlot3")}, false, [](P& p) { p.roomLiving2->itemSafeSlot3->hidden(false); }},
-        {"LeafInFallSlot", [](P& p) { p.roomSafe1->signalOnFallSlotChanged.dispatch(); },
-         {status(l2, "itemSafeSlot4", "normal"), shown(l2, "itemSafeSlot4")}, false,
+        {"SpringDoorClosed",
+         [](P& p) { p.roomSafe1->signalOnSpringDoorClosed.dispatch(); },
+         {shown(l2, "itemSafeCover1"), status(l2, "itemSafeLock1", "twisted")},
+         false},
+        {"SummerDoorClosed",
+         [](P& p) { p.roomSafe1->signalOnSummerDoorClosed.dispatch(); },
+         {shown(l2, "itemSafeCover2"), status(l2, "itemSafeLock2", "twisted")},
+         false},
+        {"FallDoorClosed",
+         [](P& p) { p.roomSafe1->signalOnFallDoorClosed.dispatch(); },
+         {shown(l2, "itemSafeCover3"), status(l2, "itemSafeLock3", "twisted")},
+         false},
+        {"WinterDoorClosed",
+         [](P& p) { p.roomSafe1->signalOnWinterDoorClosed.dispatch(); },
+         {shown(l2, "itemSafeCover4"), status(l2, "itemSafeLock4", "twisted")},
+         false},
+        {"SpringKeyPlaced",
+         [](P& p) { p.roomSafe1->signalOnSpringKeyPlaced.dispatch(); },
+         {status(l2, "itemSafeLock1", "key")},
+         false},
+        {"SummerKeyPlaced",
+         [](P& p) { p.roomSafe1->signalOnSummerKeyPlaced.dispatch(); },
+         {status(l2, "itemSafeLock2", "key")},
+         false},
+        {"FallKeyPlaced",
+         [](P& p) { p.roomSafe1->signalOnFallKeyPlaced.dispatch(); },
+         {status(l2, "itemSafeLock3", "key")},
+         false},
+        {"WinterKeyPlaced",
+         [](P& p) { p.roomSafe1->signalOnWinterKeyPlaced.dispatch(); },
+         {status(l2, "itemSafeLock4", "key")},
+         false},
+        {"VioletInSpringSlot",
+         [](P& p) { p.roomSafe1->signalOnSpringSlotChanged.dispatch(); },
+         {shown(l2, "itemSafeSlot1")},
+         false,
+         [](P& p) { p.roomSafe1->itemSpringSlot->status("violet"); }},
+        {"SpringSlotEmptied",
+         [](P& p) { p.roomSafe1->signalOnSpringSlotChanged.dispatch(); },
+         {hidden(l2, "itemSafeSlot1")},
+         false,
+         [](P& p) { p.roomLiving2->itemSafeSlot1->hidden(false); }},
+        {"IcicleInWinterSlot",
+         [](P& p) { p.roomSafe1->signalOnWinterSlotChanged.dispatch(); },
+         {shown(l2, "itemSafeSlot3")},
+         false,
+         [](P& p) { p.roomSafe1->itemWinterSlot->status("icicle"); }},
+        {"WinterSlotEmptied",
+         [](P& p) { p.roomSafe1->signalOnWinterSlotChanged.dispatch(); },
+         {hidden(l2, "itemSafeSlot3")},
+         false,
+         [](P& p) { p.roomLiving2->itemSafeSlot3->hidden(false); }},
+        {"LeafInFallSlot",
+         [](P& p) { p.roomSafe1->signalOnFallSlotChanged.dispatch(); },
+         {status(l2, "itemSafeSlot4", "normal"), shown(l2, "itemSafeSlot4")},
+         false,
          [](P& p) {
              p.roomSafe1->itemFallSlot->status("leaf");
              p.roomLiving2->itemSafeSlot4->status("dry");
          }},
-        {"DryLeafInFallSlot", [](P& p) { p.roomSafe1->signalOnFallSlotChanged.dispatch(); },
-         {status(l2, "itemSafeSlot4", "dry"), shown(l2, "itemSafeSlot4")}, false,
+        {"DryLeafInFallSlot",
+         [](P& p) { p.roomSafe1->signalOnFallSlotChanged.dispatch(); },
+         {status(l2, "itemSafeSlot4", "dry"), shown(l2, "itemSafeSlot4")},
+         false,
          [](P& p) { p.roomSafe1->itemFallSlot->status("dryleaf"); }},
-        {"FallSlotEmptied", [](P& p) { p.roomSafe1->signalOnFallSlotChanged.dispatch(); },
-         {hidden(l2, "itemSafeSlot4")}, false, [](P& p) { p.roomLiving2->itemSafeSlot4->hidden(false); }},
+        {"FallSlotEmptied",
+         [](P& p) { p.roomSafe1->signalOnFallSlotChanged.dispatch(); },
+         {hidden(l2, "itemSafeSlot4")},
+         false,
+         [](P& p) { p.roomLiving2->itemSafeSlot4->hidden(false); }},
         // The balcony steers the beam.
         {"SatelliteDishMoved", [](P& p) { p.roomBalcony->signalOnSatelliteDishMoved.dispatch(); }, {}, true},
         {"SatelliteDishPainted", [](P& p) { p.roomBalcony->signalOnSatelliteDishPainted.dispatch(); }, {}, true},
         // The balcony seen through the window of the window wall.
-        {"BirdPerched", [](P& p) { p.roomBalcony->signalOnBirdPerched.dispatch(); },
-         {{l3, "balconyView/itemBirdPerched", Kind::Perched}}, false},
-        {"VioletTaken", [](P& p) { p.roomBalcony->signalOnVioletTaken.dispatch(); },
-         {hidden(l3, "balconyView/itemViolet")}, false},
-        {"PotHolderCrumbs", [](P& p) { p.roomBalcony->signalOnPlantPotHolderStatusChanged.dispatch("crumbs"); },
-         {status(l3, "balconyView/itemPlantHolder", "crumbs")}, false,
+        {"BirdPerched",
+         [](P& p) { p.roomBalcony->signalOnBirdPerched.dispatch(); },
+         {{l3, "balconyView/itemBirdPerched", Kind::Perched}},
+         false},
+        {"VioletTaken",
+         [](P& p) { p.roomBalcony->signalOnVioletTaken.dispatch(); },
+         {hidden(l3, "balconyView/itemViolet")},
+         false},
+        {"PotHolderCrumbs",
+         [](P& p) { p.roomBalcony->signalOnPlantPotHolderStatusChanged.dispatch("crumbs"); },
+         {status(l3, "balconyView/itemPlantHolder", "crumbs")},
+         false,
          [](P& p) { p.roomLiving3->balconyView->onPlantHolderStatusChanged("china"); }},
-        {"PotHolderEmptied", [](P& p) { p.roomBalcony->signalOnPlantPotHolderStatusChanged.dispatch("normal"); },
-         {status(l3, "balconyView/itemPlantHolder", "normal")}, false,
+        {"PotHolderEmptied",
+         [](P& p) { p.roomBalcony->signalOnPlantPotHolderStatusChanged.dispatch("normal"); },
+         {status(l3, "balconyView/itemPlantHolder", "normal")},
+         false,
          [](P& p) { p.roomLiving3->balconyView->onPlantHolderStatusChanged("dryleaf"); }},
         // The kitchen.
-        {"Cabinet1Opened", [](P& p) { p.roomKitchen1->signalOnCabinet1DoorOpened.dispatch(); },
-         {status(k3, "itemSideCabinetDoor1", "opened")}, true},
-        {"Cabinet1Closed", [](P& p) { p.roomKitchen1->signalOnCabinet1DoorClosed.dispatch(); },
-         {status(k3, "itemSideCabinetDoor1", "closed")}, true,
+        {"Cabinet1Opened",
+         [](P& p) { p.roomKitchen1->signalOnCabinet1DoorOpened.dispatch(); },
+         {status(k3, "itemSideCabinetDoor1", "opened")},
+         true},
+        {"Cabinet1Closed",
+         [](P& p) { p.roomKitchen1->signalOnCabinet1DoorClosed.dispatch(); },
+         {status(k3, "itemSideCabinetDoor1", "closed")},
+         true,
          [](P& p) { p.roomKitchen3->itemSideCabinetDoor1->status("opened"); }},
-        {"Cabinet2Opened", [](P& p) { p.roomKitchen1->signalOnCabinet2DoorOpened.dispatch(); },
-         {status(k3, "itemSideCabinetDoor2", "opened")}, false},
-        {"Cabinet2Closed", [](P& p) { p.roomKitchen1->signalOnCabinet2DoorClosed.dispatch(); },
-         {status(k3, "itemSideCabinetDoor2", "closed")}, false,
+        {"Cabinet2Opened",
+         [](P& p) { p.roomKitchen1->signalOnCabinet2DoorOpened.dispatch(); },
+         {status(k3, "itemSideCabinetDoor2", "opened")},
+         false},
+        {"Cabinet2Closed",
+         [](P& p) { p.roomKitchen1->signalOnCabinet2DoorClosed.dispatch(); },
+         {status(k3, "itemSideCabinetDoor2", "closed")},
+         false,
          [](P& p) { p.roomKitchen3->itemSideCabinetDoor2->status("opened"); }},
-        {"FridgeOpened", [](P& p) { p.roomKitchen1->signalOnFridgeOpened.dispatch(); },
-         {status(l4, "itemKitchenBackground", "opened")}, false},
-        {"FridgeClosed", [](P& p) { p.roomKitchen1->signalOnFridgeClosed.dispatch(); },
-         {status(l4, "itemKitchenBackground", "closed")}, false},
-        {"SinkAddedCoke", [](P& p) { p.roomKitchen1->signalOnSinkAddedCoke.dispatch(); },
-         {status(k3, "itemSideSink", "coke")}, false},
-        {"SinkAddedSoda", [](P& p) { p.roomKitchen1->signalOnSinkAddedSoda.dispatch(); },
-         {status(k3, "itemSideSink", "soda")}, false},
-        {"MirrorHanged", [](P& p) { p.roomKitchen2->signalOnMirrorHanged.dispatch(); },
-         {status(k3, "itemSidePeg", "mirror")}, true},
-        {"MirrorUnhanged", [](P& p) { p.roomKitchen2->signalOnMirrorUnhanged.dispatch(); },
-         {status(k3, "itemSidePeg", "normal")}, true, [](P& p) { p.roomKitchen3->itemSidePeg->status("mirror"); }},
-        {"PegHanged", [](P& p) { p.roomKitchen2->signalOnPegHanged.dispatch(); },
-         {status(k3, "itemSidePeg", "normal"), shown(k3, "itemSidePeg")}, false,
+        {"FridgeOpened",
+         [](P& p) { p.roomKitchen1->signalOnFridgeOpened.dispatch(); },
+         {status(l4, "itemKitchenBackground", "opened")},
+         false},
+        {"FridgeClosed",
+         [](P& p) { p.roomKitchen1->signalOnFridgeClosed.dispatch(); },
+         {status(l4, "itemKitchenBackground", "closed")},
+         false},
+        {"SinkAddedCoke",
+         [](P& p) { p.roomKitchen1->signalOnSinkAddedCoke.dispatch(); },
+         {status(k3, "itemSideSink", "coke")},
+         false},
+        {"SinkAddedSoda",
+         [](P& p) { p.roomKitchen1->signalOnSinkAddedSoda.dispatch(); },
+         {status(k3, "itemSideSink", "soda")},
+         false},
+        {"MirrorHanged",
+         [](P& p) { p.roomKitchen2->signalOnMirrorHanged.dispatch(); },
+         {status(k3, "itemSidePeg", "mirror")},
+         true},
+        {"MirrorUnhanged",
+         [](P& p) { p.roomKitchen2->signalOnMirrorUnhanged.dispatch(); },
+         {status(k3, "itemSidePeg", "normal")},
+         true,
+         [](P& p) { p.roomKitchen3->itemSidePeg->status("mirror"); }},
+        {"PegHanged",
+         [](P& p) { p.roomKitchen2->signalOnPegHanged.dispatch(); },
+         {status(k3, "itemSidePeg", "normal"), shown(k3, "itemSidePeg")},
+         false,
          [](P& p) {
              p.roomKitchen3->itemSidePeg->status("mirror");
              p.roomKitchen3->itemSidePeg->hidden(true);
          }},
-        {"PegUnhanged", [](P& p) { p.roomKitchen2->signalOnPegUnhanged.dispatch(); },
-         {hidden(k3, "itemSidePeg")}, false},
-        {"TallCabinetOpened", [](P& p) { p.roomKitchen3->signalOnCabinetOpened.dispatch(); },
-         {status(k2, "itemSideCabinet", "opened")}, true},
-        {"TallCabinetClosed", [](P& p) { p.roomKitchen3->signalOnCabinetClosed.dispatch(); },
-         {status(k2, "itemSideCabinet", "closed")}, true,
+        {"PegUnhanged",
+         [](P& p) { p.roomKitchen2->signalOnPegUnhanged.dispatch(); },
+         {hidden(k3, "itemSidePeg")},
+         false},
+        {"TallCabinetOpened",
+         [](P& p) { p.roomKitchen3->signalOnCabinetOpened.dispatch(); },
+         {status(k2, "itemSideCabinet", "opened")},
+         true},
+        {"TallCabinetClosed",
+         [](P& p) { p.roomKitchen3->signalOnCabinetClosed.dispatch(); },
+         {status(k2, "itemSideCabinet", "closed")},
+         true,
          [](P& p) { p.roomKitchen2->itemSideCabinet->status("opened"); }},
-        {"WashingMachineFixed", [](P& p) { p.roomBehindWashingMachine->signalOnMachineFixed.dispatch(); },
-         {status(k2, "itemWasherSideCover", "fixed"), status(k2, "itemWasherDial", "fixed")}, false},
-        {"WashingMachinePanelOpened", [](P& p) { p.roomBehindWashingMachine->signalOnPanelOpened.dispatch(); },
-         {status(k2, "itemWasherSideCover", "opened")}, false},
+        {"WashingMachineFixed",
+         [](P& p) { p.roomBehindWashingMachine->signalOnMachineFixed.dispatch(); },
+         {status(k2, "itemWasherSideCover", "fixed"), status(k2, "itemWasherDial", "fixed")},
+         false},
+        {"WashingMachinePanelOpened",
+         [](P& p) { p.roomBehindWashingMachine->signalOnPanelOpened.dispatch(); },
+         {status(k2, "itemWasherSideCover", "opened")},
+         false},
         // The bedrooms and the bathrooms.
-        {"PadlockFrozen", [](P& p) { p.roomBedroom2->signalOnPadlockFrozen.dispatch(); },
-         {status(r1, "itemSidePadlock", "frozen")}, false},
-        {"PadlockShattered", [](P& p) { p.roomBedroom2->signalOnPadlockShattered.dispatch(); },
-         {shown(r1, "itemSidePadlockDebris"), status(r1, "itemSidePadlock", "shattered")}, false},
-        {"ChestOpened", [](P& p) { p.roomBedroom2->signalOnChestOpened.dispatch(); },
-         {status(r1, "itemSideChest", "opened"), {r1, "itemSidePadlock", Kind::Invisible}}, false},
-        {"BedCornerUp", [](P& p) { p.roomBedroom3->signalOnCorner1ChangeStatus.dispatch("up"); },
-         {status(r2, "itemSideBed", "up")}, false},
-        {"BedCornerDown", [](P& p) { p.roomBedroom3->signalOnCorner1ChangeStatus.dispatch("normal"); },
-         {status(r2, "itemSideBed", "normal")}, false, [](P& p) { p.roomBedroom2->itemSideBed->status("up"); }},
-        {"Bedroom4DoorOpened", [](P& p) { p.roomBedroom4->signalOnDoorOpened.dispatch(); },
-         {status(r3, "itemSideDoor", "opened")}, false},
-        {"CurtainBurntOut", [](P& p) { p.roomBathroom1->signalOnCurtainBurntOut.dispatch(); },
-         {status(tu, "itemCurtain", "gone"), status(tu, "itemRings", "pickable")}, false},
-        {"CurtainRingsTaken", [](P& p) { p.roomShowerCurtain->signalOnRingsTaken.dispatch(); },
-         {{t1, "itemShowerCurtain", Kind::Taken}}, false},
+        {"PadlockFrozen",
+         [](P& p) { p.roomBedroom2->signalOnPadlockFrozen.dispatch(); },
+         {status(r1, "itemSidePadlock", "frozen")},
+         false},
+        {"PadlockShattered",
+         [](P& p) { p.roomBedroom2->signalOnPadlockShattered.dispatch(); },
+         {shown(r1, "itemSidePadlockDebris"), status(r1, "itemSidePadlock", "shattered")},
+         false},
+        {"ChestOpened",
+         [](P& p) { p.roomBedroom2->signalOnChestOpened.dispatch(); },
+         {status(r1, "itemSideChest", "opened"), {r1, "itemSidePadlock", Kind::Invisible}},
+         false},
+        {"BedCornerUp",
+         [](P& p) { p.roomBedroom3->signalOnCorner1ChangeStatus.dispatch("up"); },
+         {status(r2, "itemSideBed", "up")},
+         false},
+        {"BedCornerDown",
+         [](P& p) { p.roomBedroom3->signalOnCorner1ChangeStatus.dispatch("normal"); },
+         {status(r2, "itemSideBed", "normal")},
+         false,
+         [](P& p) { p.roomBedroom2->itemSideBed->status("up"); }},
+        {"Bedroom4DoorOpened",
+         [](P& p) { p.roomBedroom4->signalOnDoorOpened.dispatch(); },
+         {status(r3, "itemSideDoor", "opened")},
+         false},
+        {"CurtainBurntOut",
+         [](P& p) { p.roomBathroom1->signalOnCurtainBurntOut.dispatch(); },
+         {status(tu, "itemCurtain", "gone"), status(tu, "itemRings", "pickable")},
+         false},
+        {"CurtainRingsTaken",
+         [](P& p) { p.roomShowerCurtain->signalOnRingsTaken.dispatch(); },
+         {{t1, "itemShowerCurtain", Kind::Taken}},
+         false},
     };
 }
 
@@ -241,8 +354,7 @@ protected:
     testsupport::GameScreen s;
 };
 
-TEST_P(LinksTest, TheSignalSetsEachCopyInOrderAndRecomputesTheBeamWhereItSteersIt)
-{
+TEST_P(LinksTest, TheSignalSetsEachCopyInOrderAndRecomputesTheBeamWhereItSteersIt) {
     const LinkCase& c = GetParam();
     GamePage& page = *s.page;
     s.newGame();
@@ -322,8 +434,7 @@ protected:
     testsupport::GameScreen s;
 };
 
-TEST_F(LinksSpecialTest, TheArrowToTheKitchenShowsTheCabinetDoorOfTheKitchenAsItStands)
-{
+TEST_F(LinksSpecialTest, TheArrowToTheKitchenShowsTheCabinetDoorOfTheKitchenAsItStands) {
     platform::Clip* arrow = s.page->roomKitchen3->moverKitchen1->clip();
     s.event([&] { s.page->roomKitchen1->signalOnCabinet1DoorOpened.dispatch(); });
     EXPECT_EQ(arrow->currentFrame(), arrow->frameOfLabel("opened"));
@@ -332,8 +443,7 @@ TEST_F(LinksSpecialTest, TheArrowToTheKitchenShowsTheCabinetDoorOfTheKitchenAsIt
     EXPECT_EQ(arrow->currentFrame(), arrow->frameOfLabel("closed"));
 }
 
-TEST_F(LinksSpecialTest, TheOpenedSafeClearsTheSafeWallAndAsksForItsAchievement)
-{
+TEST_F(LinksSpecialTest, TheOpenedSafeClearsTheSafeWallAndAsksForItsAchievement) {
     Room_Living2& wall = *s.page->roomLiving2;
     s.event([&] { s.page->roomSafe1->signalOnSafeOpened.dispatch(); });
     for (RoomItemBase* gone : {wall.itemSafe, wall.itemSafeSlotsBack, wall.itemSafeCover1, wall.itemSafeLock4})
@@ -344,8 +454,7 @@ TEST_F(LinksSpecialTest, TheOpenedSafeClearsTheSafeWallAndAsksForItsAchievement)
     EXPECT_GT(s.saves, 0);
 }
 
-TEST_F(LinksSpecialTest, TheLastDoorsRunEndingMovesOnlyAPlayerStillLookingAtTheSafe)
-{
+TEST_F(LinksSpecialTest, TheLastDoorsRunEndingMovesOnlyAPlayerStillLookingAtTheSafe) {
     RoomsManager& rooms = s.page->roomsManager;
     s.event([&] { rooms.onShouldSwapRoom(RoomsData::ROOMID_SAFE); });
     s.stage.advance(600);
@@ -365,8 +474,7 @@ TEST_F(LinksSpecialTest, TheLastDoorsRunEndingMovesOnlyAPlayerStillLookingAtTheS
     EXPECT_EQ(rooms.getCurrentRoomId(), RoomsData::ROOMID_LIVING_1);
 }
 
-TEST_F(LinksSpecialTest, CopiesNoLinkSetsBackStayAsTheyWere)
-{
+TEST_F(LinksSpecialTest, CopiesNoLinkSetsBackStayAsTheyWere) {
     Room_Bedroom3& bedroom3 = *s.page->roomBedroom3;
     s.event([&] { s.page->roomBedroom4->signalOnDoorOpened.dispatch(); });
     // The bathroom door closing again sends nothing; the copy stays open.
@@ -385,8 +493,7 @@ TEST_F(LinksSpecialTest, CopiesNoLinkSetsBackStayAsTheyWere)
     EXPECT_FALSE(s.page->roomBedroom1->itemSidePadlock->visible());
 }
 
-TEST_F(LinksSpecialTest, ANewGameBringsTheCopiesBackToTheirStartByTheirOwnResets)
-{
+TEST_F(LinksSpecialTest, ANewGameBringsTheCopiesBackToTheirStartByTheirOwnResets) {
     s.event([&] {
         s.page->roomBedroom2->signalOnPadlockShattered.dispatch();
         s.page->roomBedroom2->signalOnChestOpened.dispatch();

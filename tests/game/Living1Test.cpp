@@ -79,33 +79,65 @@ const std::vector<Row> kRows = {
     {"itemBalloonBlue", "use", "", "", true, {"write:cant_reach"}, "normal"},
     {"itemBalloonBlue", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
     {"itemBalloonBlue", "item", "straw", "", true, {"write:cant_reach"}, "normal"},
-    {"itemBalloonBlue", "item", "strawloaded", "", true,
-     {"write:use_strawloaded_with_blueballoon4", "save", "change:strawloaded:unloaded:later", "save", "pickup:spine", "save"},
+    {"itemBalloonBlue",
+     "item",
+     "strawloaded",
+     "",
+     true,
+     {"write:use_strawloaded_with_blueballoon4", "save", "change:strawloaded:unloaded:later", "save", "pickup:spine",
+      "save"},
      "popped"},
-    {"itemBalloonBlue", "item", "strawloaded", "popped", true,
-     {"write:use_strawloaded_with_blueballoon4", "save", "change:strawloaded:unloaded:later", "save", "pickup:spine", "save"},
+    {"itemBalloonBlue",
+     "item",
+     "strawloaded",
+     "popped",
+     true,
+     {"write:use_strawloaded_with_blueballoon4", "save", "change:strawloaded:unloaded:later", "save", "pickup:spine",
+      "save"},
      "popped"},
     {"itemBalloonRed", "look", "", "", true, {"write:look_redballoon"}, "normal"},
     {"itemBalloonRed", "take", "", "", true, {"write:cant_reach"}, "normal"},
     {"itemBalloonRed", "use", "", "", true, {"write:cant_reach"}, "normal"},
     {"itemBalloonRed", "item", "spine", "", true, {"write:cant_reach"}, "normal"},
-    {"itemBalloonRed", "item", "strawloaded", "", true,
-     {"write:use_strawloaded_with_redballoon3", "save", "change:strawloaded:unloaded:later", "save", "pickup:spine", "save"},
+    {"itemBalloonRed",
+     "item",
+     "strawloaded",
+     "",
+     true,
+     {"write:use_strawloaded_with_redballoon3", "save", "change:strawloaded:unloaded:later", "save", "pickup:spine",
+      "save"},
      "popped"},
     {"itemBalloonYellow", "look", "", "", true, {"write:look_yellowballoon"}, "normal"},
     {"itemBalloonYellow", "take", "", "", true, {"write:cant_reach"}, "normal"},
     {"itemBalloonYellow", "use", "", "", true, {"write:cant_reach"}, "normal"},
     {"itemBalloonYellow", "item", "lens", "", true, {"write:cant_reach"}, "normal"},
     // The spine stays in the yellow one; the pin's fall asks for its save.
-    {"itemBalloonYellow", "item", "strawloaded", "", true,
-     {"write:use_strawloaded_with_yellowballoon", "save", "change:straw:unloaded:later", "save", "select:straw", "save"},
+    {"itemBalloonYellow",
+     "item",
+     "strawloaded",
+     "",
+     true,
+     {"write:use_strawloaded_with_yellowballoon", "save", "change:straw:unloaded:later", "save", "select:straw",
+      "save"},
      "popped"},
-    {"itemBalloonYellow", "item", "strawloaded", "", true,
-     {"write:use_strawloaded_with_yellowballoon", "save", "change:straw:unloaded:later", "save", "select:straw", POP, "save"},
-     "popped", blueAndRedPopped},
-    {"itemBalloonYellow", "item", "strawloaded", "popped", true,
-     {"write:use_strawloaded_with_yellowballoon", "save", "change:straw:unloaded:later", "save", "select:straw", POP, "save"},
-     "popped", blueAndRedPopped},
+    {"itemBalloonYellow",
+     "item",
+     "strawloaded",
+     "",
+     true,
+     {"write:use_strawloaded_with_yellowballoon", "save", "change:straw:unloaded:later", "save", "select:straw", POP,
+      "save"},
+     "popped",
+     blueAndRedPopped},
+    {"itemBalloonYellow",
+     "item",
+     "strawloaded",
+     "popped",
+     true,
+     {"write:use_strawloaded_with_yellowballoon", "save", "change:straw:unloaded:later", "save", "select:straw", POP,
+      "save"},
+     "popped",
+     blueAndRedPopped},
     // The cactus and the spines that stay on it.
     {"itemCactus", "look", "", "", true, {"write:look_cactus"}, "normal"},
     {"itemCactus", "talk", "", "", true, {"write:talkto_cactus"}, "normal"},
@@ -137,17 +169,44 @@ const std::vector<Row> kRows = {
     {"itemClockDoor", "look", "", "", true, {"old:The clock's case looks like it can be opened."}, "locked"},
     {"itemClockDoor", "look", "", "opened", true, {"old:The clock's case looks like it can be opened."}, "opened"},
     {"itemClockDoor", "use", "", "", true, {"old:The clock door is locked."}, "locked"},
-    {"itemClockDoor", "use", "", "closed", true, {"old:You open the clock.", "save", "clockDoorOpened", "save"}, "opened"},
-    {"itemClockDoor", "use", "", "opened", true, {"old:You close the clock.", "save", "clockDoorClosed", "save"}, "closed"},
+    {"itemClockDoor",
+     "use",
+     "",
+     "closed",
+     true,
+     {"old:You open the clock.", "save", "clockDoorOpened", "save"},
+     "opened"},
+    {"itemClockDoor",
+     "use",
+     "",
+     "opened",
+     true,
+     {"old:You close the clock.", "save", "clockDoorClosed", "save"},
+     "closed"},
     {"itemClockDoor", "take", "", "", true, {"write:cant_take*"}, "locked"},
     {"itemClockDoor", "talk", "", "", true, {"write:cant_talk*"}, "locked"},
     // The clock key, used up in any status of the door.
-    {"itemClockDoor", "item", "clockkey", "", true,
-     {"old:The tiny key fits! The clock door unlocks.", "used:clockkey", "save", "save", "clockDoorClosed", "save"}, "closed"},
-    {"itemClockDoor", "item", "clockkey", "opened", true,
-     {"old:The tiny key fits! The clock door unlocks.", "used:clockkey", "save", "save", "clockDoorClosed", "save"}, "closed"},
-    {"itemClockDoor", "item", "clockkey", "closed", true,
-     {"old:The tiny key fits! The clock door unlocks.", "used:clockkey", "save", "save", "clockDoorClosed", "save"}, "closed"},
+    {"itemClockDoor",
+     "item",
+     "clockkey",
+     "",
+     true,
+     {"old:The tiny key fits! The clock door unlocks.", "used:clockkey", "save", "save", "clockDoorClosed", "save"},
+     "closed"},
+    {"itemClockDoor",
+     "item",
+     "clockkey",
+     "opened",
+     true,
+     {"old:The tiny key fits! The clock door unlocks.", "used:clockkey", "save", "save", "clockDoorClosed", "save"},
+     "closed"},
+    {"itemClockDoor",
+     "item",
+     "clockkey",
+     "closed",
+     true,
+     {"old:The tiny key fits! The clock door unlocks.", "used:clockkey", "save", "save", "clockDoorClosed", "save"},
+     "closed"},
     {"itemClockDoor", "item", "roomkey", "", true, {"write:wrong_key"}, "locked"},
     {"itemClockDoor", "item", "balconykey", "", true, {"write:wrong_key"}, "locked"},
     {"itemClockDoor", "item", "closetkey", "", true, {"write:wrong_key"}, "locked"},
@@ -163,17 +222,39 @@ const std::vector<Row> kRows = {
     {"itemLens", "look", "", "", true, {"old:Either this clock is broken or its programmer was lazy."}, "normal"},
     {"itemLens", "look", "", "pushed", false, {"old:The clock's glass has been pushed in."}, "pushed"},
     {"itemLens", "look", "", "pickable", true, {"old:The clock's glass has been pushed in."}, "pickable", doorOpened},
-    {"itemLens", "use", "", "", true,
-     {"save", "old:You push the glass and it falls in. That's no ordinary glass!", "clockLensPushed"}, "pushed"},
-    {"itemLens", "use", "", "", true,
-     {"save", "old:You push the glass and it falls in. That's no ordinary glass!", "save", "clockLensPushed"}, "pickable",
+    {"itemLens",
+     "use",
+     "",
+     "",
+     true,
+     {"save", "old:You push the glass and it falls in. That's no ordinary glass!", "clockLensPushed"},
+     "pushed"},
+    {"itemLens",
+     "use",
+     "",
+     "",
+     true,
+     {"save", "old:You push the glass and it falls in. That's no ordinary glass!", "save", "clockLensPushed"},
+     "pickable",
      doorOpened},
     {"itemLens", "use", "", "pushed", false, {"old:It won't go in any further."}, "pushed"},
     {"itemLens", "use", "", "pickable", true, {"old:It won't go in any further."}, "pickable", doorOpened},
     {"itemLens", "take", "", "", true, {"old:You can't take it from there."}, "normal"},
-    {"itemLens", "take", "", "pushed", false, {"old:It's inside the clock, out of reach while the clock is closed."}, "pushed"},
-    {"itemLens", "take", "", "pickable", true,
-     {"save", "old:You take the lens out of the clock.", "pickup:lens", "save", "clockLensTaken"}, "gone", doorOpened},
+    {"itemLens",
+     "take",
+     "",
+     "pushed",
+     false,
+     {"old:It's inside the clock, out of reach while the clock is closed."},
+     "pushed"},
+    {"itemLens",
+     "take",
+     "",
+     "pickable",
+     true,
+     {"save", "old:You take the lens out of the clock.", "pickup:lens", "save", "clockLensTaken"},
+     "gone",
+     doorOpened},
     {"itemLens", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
     // The light switch, the main door and its parts.
     {"itemLightSwitch", "look", "", "", true, {"write:look_switch"}, "normal"},
@@ -222,8 +303,10 @@ TEST(Living1Test, EveryObjectAnswersEveryVerbInEveryState) {
         ASSERT_NE(item, nullptr);
         if (*row.state) item->status(row.state);
         const bool reached = l.apply(item, row.verb, row.carried);
-        EXPECT_EQ(reached, row.reachable) << (row.reachable ? "the tap should reach it" : "the art should keep the tap off");
-        EXPECT_TRUE(heardAllMatch(row.heard, l.s.log)) << "heard " << joined(l.s.log) << ", expected " << joined(row.heard);
+        EXPECT_EQ(reached, row.reachable)
+            << (row.reachable ? "the tap should reach it" : "the art should keep the tap off");
+        EXPECT_TRUE(heardAllMatch(row.heard, l.s.log))
+            << "heard " << joined(l.s.log) << ", expected " << joined(row.heard);
         EXPECT_EQ(item->status(), row.after);
     }
 }
@@ -234,9 +317,9 @@ TEST(Living1Test, ANewViewAndANewGameStartTheSame) {
         SCOPED_TRACE(when);
         for (RoomItemBase* item : l.view._allItems) {
             const std::string& f = item->clip()->name();
-            const std::string start = f == "itemClockDoor" ? "locked"
+            const std::string start = f == "itemClockDoor"                                    ? "locked"
                                       : (f == "itemMainDoorLatch" || f == "itemMainDoorPeek") ? "closed"
-                                                                                             : "normal";
+                                                                                              : "normal";
             EXPECT_EQ(item->status(), start) << f;
             EXPECT_FALSE(item->taken()) << f;
             EXPECT_EQ(item->hidden(), f == "itemSunBeam") << f;
@@ -289,7 +372,9 @@ TEST(Living1Test, TheBlowpipeEarnsItsAchievementOnlyWhenTheYellowBalloonPopsLast
         {"blue, yellow", {"itemBalloonBlue", "itemBalloonYellow"}, 0},
         {"red, yellow", {"itemBalloonRed", "itemBalloonYellow"}, 0},
         // A popped yellow balloon that is shot again tests again.
-        {"blue, red, yellow, yellow", {"itemBalloonBlue", "itemBalloonRed", "itemBalloonYellow", "itemBalloonYellow"}, 2},
+        {"blue, red, yellow, yellow",
+         {"itemBalloonBlue", "itemBalloonRed", "itemBalloonYellow", "itemBalloonYellow"},
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,9 +398,9 @@ TEST(Living1Test, TheBlowpipeEarnsItsAchievementOnlyWhenTheYellowBalloonPopsLast
 
 TEST(Living1Test, ABalloonPlaysItsPopToTheFifthFrameAndStaysPopped) {
     Living1 l;
-    for (RoomItemBase* balloon : {static_cast<RoomItemBase*>(l.view.itemBalloonBlue),
-                                  static_cast<RoomItemBase*>(l.view.itemBalloonRed),
-                                  static_cast<RoomItemBase*>(l.view.itemBalloonYellow)}) {
+    for (RoomItemBase* balloon :
+         {static_cast<RoomItemBase*>(l.view.itemBalloonBlue), static_cast<RoomItemBase*>(l.view.itemBalloonRed),
+          static_cast<RoomItemBase*>(l.view.itemBalloonYellow)}) {
         SCOPED_TRACE(balloon->clip()->name());
         Clip& clip = *balloon->clip();
         l.popWithLoadedStraw(balloon);
@@ -525,7 +610,8 @@ TEST(Living1Test, ASavedWallComesBackStraightToEveryLabel) {
              l.apply(l.view.itemClockDoor, "item", "clockkey");
              l.apply(l.view.itemLens, "use");
          }},
-        {"lens gone", [](Living1& l) {
+        {"lens gone",
+         [](Living1& l) {
              l.apply(l.view.itemClockDoor, "item", "clockkey");
              l.apply(l.view.itemClockDoor, "use");
              l.apply(l.view.itemLens, "use");
@@ -583,5 +669,6 @@ TEST(Living1Test, TheArtKeepsEachObjectWithinReachOnlyWhereItShows) {
         EXPECT_EQ(fresh.s.tappable(item->clip()), f != "itemHairpin" && f != "itemSunBeam") << f;
     }
     EXPECT_TRUE(fresh.s.tappable(fresh.view.itemSpines->clip()));
-    for (BaseRoomMover* mover : fresh.view._allMovers) EXPECT_TRUE(fresh.s.tappable(mover->clip())) << mover->clip()->name();
+    for (BaseRoomMover* mover : fresh.view._allMovers)
+        EXPECT_TRUE(fresh.s.tappable(mover->clip())) << mover->clip()->name();
 }

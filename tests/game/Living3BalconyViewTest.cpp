@@ -21,8 +21,7 @@ struct Seen {
     std::string holder;
 };
 
-std::ostream& operator<<(std::ostream& os, const Seen& s)
-{
+std::ostream& operator<<(std::ostream& os, const Seen& s) {
     return os << "bird " << (s.birdPerched ? "perched" : "away") << ", violet " << (s.violetTaken ? "taken" : "there")
               << ", holder " << s.holder;
 }
@@ -36,25 +35,21 @@ protected:
     Item_BalconyView& window() { return *s.page->roomLiving3->balconyView; }
 
     // The window view's own record inside a game record.
-    static nlohmann::json& windowRecord(nlohmann::json& game)
-    {
-        return game["roomsData"]["2"]["items"]["10"];
-    }
+    static nlohmann::json& windowRecord(nlohmann::json& game) { return game["roomsData"]["2"]["items"]["10"]; }
 
     // The balcony's signals as the balcony sends them.
-    void play(const Seen& seen)
-    {
+    void play(const Seen& seen) {
         s.event([&] {
             Room_Balcony& balcony = *s.page->roomBalcony;
             if (seen.birdPerched) balcony.signalOnBirdPerched.dispatch();
             if (seen.violetTaken) balcony.signalOnVioletTaken.dispatch();
-            if (seen.holder != ItemBase::STATUS_NORMAL) balcony.signalOnPlantPotHolderStatusChanged.dispatch(seen.holder);
+            if (seen.holder != ItemBase::STATUS_NORMAL)
+                balcony.signalOnPlantPotHolderStatusChanged.dispatch(seen.holder);
         });
     }
 
     // The flags, the copies on screen and the pictures all tell the same story.
-    void expectShows(const Seen& seen)
-    {
+    void expectShows(const Seen& seen) {
         SCOPED_TRACE(::testing::PrintToString(seen));
         Item_BalconyView& w = window();
         EXPECT_EQ(w.birdPerched, seen.birdPerched);
@@ -82,24 +77,21 @@ protected:
     testsupport::GameScreen s;
 };
 
-TEST_F(Living3BalconyViewTest, StartsWithNoBirdTheVioletAndAnEmptyHolderAndTheBirdNeverFlies)
-{
+TEST_F(Living3BalconyViewTest, StartsWithNoBirdTheVioletAndAnEmptyHolderAndTheBirdNeverFlies) {
     expectShows(kStart);
     const float x = window().itemBirdPerched->clip()->x();
     s.stage.advance(2000);
     EXPECT_FLOAT_EQ(window().itemBirdPerched->clip()->x(), x);
 }
 
-TEST_F(Living3BalconyViewTest, ThePerchedBirdStaysStillAtItsPerch)
-{
+TEST_F(Living3BalconyViewTest, ThePerchedBirdStaysStillAtItsPerch) {
     window().itemBirdPerched->clip()->setX(5);
     play({true, false, ItemBase::STATUS_NORMAL});
     s.stage.advance(2000);
     expectShows({true, false, ItemBase::STATUS_NORMAL});
 }
 
-TEST_F(Living3BalconyViewTest, TheCopiesTakeNoTapsThroughTheOpenWindow)
-{
+TEST_F(Living3BalconyViewTest, TheCopiesTakeNoTapsThroughTheOpenWindow) {
     s.event([&] { s.page->roomsManager.setCurrentRoom(RoomsData::ROOMID_LIVING_3); });
     s.stage.advance(1000);
     s.page->roomLiving3->balconyBlinds->hidden(true);
@@ -115,8 +107,7 @@ TEST_F(Living3BalconyViewTest, TheCopiesTakeNoTapsThroughTheOpenWindow)
 
 // Each record is saved, a new game is started, and the record restored: once
 // onto the fresh game and once onto a game where the window shows the opposite.
-TEST_F(Living3BalconyViewTest, TheRecordBringsBackWhatTheWindowShowedAndANewGameClearsIt)
-{
+TEST_F(Living3BalconyViewTest, TheRecordBringsBackWhatTheWindowShowedAndANewGameClearsIt) {
     const std::vector<Seen> cases = {
         {false, false, ItemBase::STATUS_NORMAL},
         {true, false, ItemBase::STATUS_CRUMBS},
@@ -146,8 +137,7 @@ TEST_F(Living3BalconyViewTest, TheRecordBringsBackWhatTheWindowShowedAndANewGame
     }
 }
 
-TEST_F(Living3BalconyViewTest, ItsRecordsTakenAndHiddenAreNotApplied)
-{
+TEST_F(Living3BalconyViewTest, ItsRecordsTakenAndHiddenAreNotApplied) {
     nlohmann::json saved = s.page->getSaveData();
     windowRecord(saved)["taken"] = true;
     windowRecord(saved)["hidden"] = true;
@@ -157,8 +147,7 @@ TEST_F(Living3BalconyViewTest, ItsRecordsTakenAndHiddenAreNotApplied)
     expectShows(kStart);
 }
 
-TEST_F(Living3BalconyViewTest, ARecordWithoutTheKeysShowsTheStart)
-{
+TEST_F(Living3BalconyViewTest, ARecordWithoutTheKeysShowsTheStart) {
     play({true, true, ItemBase::STATUS_BREAD});
     nlohmann::json saved = s.page->getSaveData();
     nlohmann::json& record = windowRecord(saved);
@@ -167,8 +156,7 @@ TEST_F(Living3BalconyViewTest, ARecordWithoutTheKeysShowsTheStart)
     expectShows(kStart);
 }
 
-TEST_F(Living3BalconyViewTest, ABirdPerchedOnTheBalconyPerchesInTheWindowAfterARestore)
-{
+TEST_F(Living3BalconyViewTest, ABirdPerchedOnTheBalconyPerchesInTheWindowAfterARestore) {
     // A record whose window missed the perch: the balcony's own bird settles it.
     nlohmann::json saved = s.page->getSaveData();
     saved["roomsData"]["7"]["items"]["1"]["hidden"] = false;

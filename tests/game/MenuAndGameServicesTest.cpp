@@ -15,8 +15,7 @@ namespace {
 
 class MenuAndGameServicesTest : public ::testing::Test {
 protected:
-    void startAtMenu()
-    {
+    void startAtMenu() {
         h.start();
         ASSERT_TRUE(h.tap("language/englishButton"));
         h.settle();
@@ -37,8 +36,7 @@ struct ServicesCase {
 
 class ServicesButtonsTest : public MenuAndGameServicesTest, public ::testing::WithParamInterface<ServicesCase> {};
 
-TEST_P(ServicesButtonsTest, AtStartUpTheButtonsFollowTheExtension)
-{
+TEST_P(ServicesButtonsTest, AtStartUpTheButtonsFollowTheExtension) {
     const ServicesCase& c = GetParam();
     h.recording.supported = c.supported;
     h.recording.signedIn = c.signedIn;
@@ -56,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(States, ServicesButtonsTest,
                                            ServicesCase{true, false, true, false},
                                            ServicesCase{true, true, false, true}));
 
-TEST_F(MenuAndGameServicesTest, SignInEventsSwitchTheButtonsAndAreTracked)
-{
+TEST_F(MenuAndGameServicesTest, SignInEventsSwitchTheButtonsAndAreTracked) {
     startAtMenu();
     ASSERT_TRUE(h.tap("menu/googleGamesButton"));
     EXPECT_EQ(h.recording.count("signIn"), 1);
@@ -85,8 +82,7 @@ TEST_F(MenuAndGameServicesTest, SignInEventsSwitchTheButtonsAndAreTracked)
     EXPECT_FALSE(menu->debugText->visible());
 }
 
-TEST_F(MenuAndGameServicesTest, EventsBeforeTheMenuExistsChangeNothingAndTheLoadSetsTheButtons)
-{
+TEST_F(MenuAndGameServicesTest, EventsBeforeTheMenuExistsChangeNothingAndTheLoadSetsTheButtons) {
     h.start(false);
     h.recording.fireSignedIn();
     EXPECT_TRUE(h.stage->errors().empty());
@@ -97,8 +93,7 @@ TEST_F(MenuAndGameServicesTest, EventsBeforeTheMenuExistsChangeNothingAndTheLoad
     EXPECT_TRUE(usable(menu->googleGamesSignOutButton));
 }
 
-TEST_F(MenuAndGameServicesTest, WithoutTheExtensionItsRequestsAreIgnored)
-{
+TEST_F(MenuAndGameServicesTest, WithoutTheExtensionItsRequestsAreIgnored) {
     h.recording.supported = false;
     startAtMenu();
     menu->signalOnGoogleGamesSignIn.dispatch();
@@ -108,10 +103,11 @@ TEST_F(MenuAndGameServicesTest, WithoutTheExtensionItsRequestsAreIgnored)
     EXPECT_EQ(h.recording.requests(), std::vector<std::string>{});
 }
 
-TEST_F(MenuAndGameServicesTest, UnlocksReachTheServiceOnlyWhileSignedInEveryTimeTheyAreAsked)
-{
+TEST_F(MenuAndGameServicesTest, UnlocksReachTheServiceOnlyWhileSignedInEveryTimeTheyAreAsked) {
     startAtMenu();
-    auto ask = [this] { h.game->gamePage->signalOnShouldUnlockAchievement.dispatch(AchievementsData::achievementBusboy); };
+    auto ask = [this] {
+        h.game->gamePage->signalOnShouldUnlockAchievement.dispatch(AchievementsData::achievementBusboy);
+    };
     ask();
     menu->signalOnGoogleGamesAchievementsClicked.dispatch();  // signed out: no screen either
     EXPECT_EQ(h.recording.count("unlock:" + AchievementsData::achievementBusboy), 0);
@@ -124,8 +120,7 @@ TEST_F(MenuAndGameServicesTest, UnlocksReachTheServiceOnlyWhileSignedInEveryTime
     EXPECT_EQ(h.recording.count("unlock:" + AchievementsData::achievementBusboy), 2);
 }
 
-TEST_F(MenuAndGameServicesTest, TheShareButtonsOpenTheirLinks)
-{
+TEST_F(MenuAndGameServicesTest, TheShareButtonsOpenTheirLinks) {
     startAtMenu();
     ASSERT_TRUE(h.tap("menu/facebookButton"));
     ASSERT_TRUE(h.tap("menu/twitterButton"));
@@ -133,8 +128,7 @@ TEST_F(MenuAndGameServicesTest, TheShareButtonsOpenTheirLinks)
     EXPECT_EQ(h.currentPage(), "menu");
 }
 
-TEST_F(MenuAndGameServicesTest, TheMenuAllowsIdleOnlyOnceFadedInAndKeepsSomeButtonsLiveWhileFadingOut)
-{
+TEST_F(MenuAndGameServicesTest, TheMenuAllowsIdleOnlyOnceFadedInAndKeepsSomeButtonsLiveWhileFadingOut) {
     h.start();
     h.stage->lifecycle().setIdleAllowed(false);
     ASSERT_TRUE(h.tap("language/englishButton"));
@@ -153,14 +147,13 @@ TEST_F(MenuAndGameServicesTest, TheMenuAllowsIdleOnlyOnceFadedInAndKeepsSomeButt
     EXPECT_EQ(h.currentPage(), "credits");
 }
 
-TEST_F(MenuAndGameServicesTest, TheMenusLanguageTurnsItsTextButtonsOnly)
-{
+TEST_F(MenuAndGameServicesTest, TheMenusLanguageTurnsItsTextButtonsOnly) {
     startAtMenu();
     h.game->pageManager()->changeLanguage(2);
-    for (BaseTextButton* b : {menu->startButton, static_cast<BaseTextButton*>(menu->resumeGameButton),
-                              menu->configButton, menu->instructionsButton, menu->creditsButton,
-                              menu->googleGamesButton, menu->googleGamesSignOutButton,
-                              menu->googleGamesAchievementsButton})
+    for (BaseTextButton* b :
+         {menu->startButton, static_cast<BaseTextButton*>(menu->resumeGameButton), menu->configButton,
+          menu->instructionsButton, menu->creditsButton, menu->googleGamesButton, menu->googleGamesSignOutButton,
+          menu->googleGamesAchievementsButton})
         EXPECT_EQ(b->currentFrame(), 2) << b->name();
     EXPECT_EQ(menu->facebookButton->currentFrame(), 1);
 }

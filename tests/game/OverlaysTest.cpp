@@ -217,7 +217,9 @@ TEST_F(OverlaysTest, TheTextsShowTheFrameOfTheLanguage) {
         EXPECT_FALSE(storybook->words->isPlaying());
     }
     // Both frames really say something, and not the same thing.
-    auto textOf = [](Clip* c) { return c->symbol()->frames[static_cast<std::size_t>(c->currentFrame() - 1)].shapes.at(0).text.any; };
+    auto textOf = [](Clip* c) {
+        return c->symbol()->frames[static_cast<std::size_t>(c->currentFrame() - 1)].shapes.at(0).text.any;
+    };
     intro->changeLanguage("english");
     const std::string english = textOf(intro->mainText);
     intro->changeLanguage("spanish");

@@ -44,20 +44,24 @@ const std::vector<std::string> kAchievementIds = {
 
 }  // namespace
 
-TEST(PageAndAchievementIdsTest, PageIdsAreTheTenPageNames)
-{
+TEST(PageAndAchievementIdsTest, PageIdsAreTheTenPageNames) {
     const std::vector<std::string> ids = {
-        PagesData::PAGEID_LANGUAGESELECTION, PagesData::PAGEID_MENU,    PagesData::PAGEID_INTRO,
-        PagesData::PAGEID_GAME,              PagesData::PAGEID_OUTRO,   PagesData::PAGEID_INSTRUCTIONS,
-        PagesData::PAGEID_CONFIG,            PagesData::PAGEID_CREDITS, PagesData::PAGEID_FINAL,
+        PagesData::PAGEID_LANGUAGESELECTION,
+        PagesData::PAGEID_MENU,
+        PagesData::PAGEID_INTRO,
+        PagesData::PAGEID_GAME,
+        PagesData::PAGEID_OUTRO,
+        PagesData::PAGEID_INSTRUCTIONS,
+        PagesData::PAGEID_CONFIG,
+        PagesData::PAGEID_CREDITS,
+        PagesData::PAGEID_FINAL,
         PagesData::PAGEID_CONFIRM,
     };
     EXPECT_EQ(ids, (std::vector<std::string>{"language", "menu", "intro", "game", "outro", "instructions", "config",
                                              "credits", "final", "confirm"}));
 }
 
-TEST(PageAndAchievementIdsTest, AchievementIdsAreDistinctAndListedWithNamesInOrder)
-{
+TEST(PageAndAchievementIdsTest, AchievementIdsAreDistinctAndListedWithNamesInOrder) {
     const auto list = GameServicesSettings::achievementList();
     ASSERT_EQ(list.size(), kAchievementIds.size());
     std::set<std::string> ids, names;
@@ -73,8 +77,7 @@ TEST(PageAndAchievementIdsTest, AchievementIdsAreDistinctAndListedWithNamesInOrd
     EXPECT_FALSE(AchievementsData::GOOGLEGAMESSERVICES_APPID.empty());
 }
 
-TEST(PageAndAchievementIdsTest, TheLocalProviderUnlocksTheGamesAchievements)
-{
+TEST(PageAndAchievementIdsTest, TheLocalProviderUnlocksTheGamesAchievements) {
     char pattern[] = "/tmp/orvenne-ids-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     ::setenv("ORVENNE_DATA_DIR", pattern, 1);

@@ -12,27 +12,23 @@ namespace {
 
 std::vector<std::string>* g_log = nullptr;
 
-void note(const std::string& what)
-{
+void note(const std::string& what) {
     if (g_log) g_log->push_back(what);
 }
 
 class TestPage : public BasePage {
 public:
     explicit TestPage(const std::string& id) : BasePage(id) {}
-    bool customAppear(const PageParams& p) override
-    {
+    bool customAppear(const PageParams& p) override {
         appearedWith = p;
         note(pageId() + ":appear");
         return takeOverAppear ? false : true;
     }
-    void enable() override
-    {
+    void enable() override {
         ++enables;
         note(pageId() + ":enable");
     }
-    void disable() override
-    {
+    void disable() override {
         ++disables;
         note(pageId() + ":disable");
     }
@@ -53,8 +49,7 @@ public:
 
 class PageFrameworkTest : public ::testing::Test {
 protected:
-    PageFrameworkTest()
-    {
+    PageFrameworkTest() {
         g_log = &log;
         language = add<BackPage>("language");
         menu = add<BackPage>("menu");
@@ -66,15 +61,13 @@ protected:
     ~PageFrameworkTest() override { g_log = nullptr; }
 
     template <class T>
-    T* add(const std::string& id)
-    {
+    T* add(const std::string& id) {
         T* page = stage.root().add(std::make_unique<T>(id));
         manager.addPage(page);
         return page;
     }
     // Shows the menu as the first page and lets it finish appearing.
-    void startOnMenu()
-    {
+    void startOnMenu() {
         manager.pageAppear("menu");
         stage.advance(500);
         log.clear();
@@ -87,8 +80,7 @@ protected:
     TestPage* confirm;
 };
 
-TEST_F(PageFrameworkTest, ANewPageIsHiddenAndAppearingFadesItInBeforeItIsEnabled)
-{
+TEST_F(PageFrameworkTest, ANewPageIsHiddenAndAppearingFadesItInBeforeItIsEnabled) {
     EXPECT_FALSE(menu->visible());
     EXPECT_EQ(menu->alpha(), 0);
     manager.pageAppear("menu");
@@ -104,8 +96,7 @@ TEST_F(PageFrameworkTest, ANewPageIsHiddenAndAppearingFadesItInBeforeItIsEnabled
     EXPECT_EQ(log, (std::vector<std::string>{"menu:appear", "appeared:menu", "menu:enable"}));
 }
 
-TEST_F(PageFrameworkTest, ASwapFadesTheOldPageOutThenTheNewOneInWithTheExtraValues)
-{
+TEST_F(PageFrameworkTest, ASwapFadesTheOldPageOutThenTheNewOneInWithTheExtraValues) {
     startOnMenu();
     manager.pageSwap("credits", {"menu", "x"});
     EXPECT_EQ(log, std::vector<std::string>{"menu:disable"});  // disabled at once
@@ -123,8 +114,7 @@ TEST_F(PageFrameworkTest, ASwapFadesTheOldPageOutThenTheNewOneInWithTheExtraValu
                                              "credits:enable"}));
 }
 
-TEST_F(PageFrameworkTest, ASecondSwapDuringTheFadeShowsOnlyTheLastPageAskedForOnce)
-{
+TEST_F(PageFrameworkTest, ASecondSwapDuringTheFadeShowsOnlyTheLastPageAskedForOnce) {
     startOnMenu();
     manager.pageSwap("credits", {"a"});
     stage.advance(250);
@@ -138,8 +128,7 @@ TEST_F(PageFrameworkTest, ASecondSwapDuringTheFadeShowsOnlyTheLastPageAskedForOn
     EXPECT_EQ(std::count(log.begin(), log.end(), "credits:appear"), 0);
 }
 
-TEST_F(PageFrameworkTest, ASwapToTheCurrentPageFadesItOutAndInAndLeavesItShown)
-{
+TEST_F(PageFrameworkTest, ASwapToTheCurrentPageFadesItOutAndInAndLeavesItShown) {
     startOnMenu();
     manager.pageSwap("menu");
     stage.advance(500);
@@ -150,8 +139,7 @@ TEST_F(PageFrameworkTest, ASwapToTheCurrentPageFadesItOutAndInAndLeavesItShown)
     EXPECT_EQ(menu->enables, 2);
 }
 
-TEST_F(PageFrameworkTest, APageThatTakesOverItsAppearanceIsEnabledOnlyWhenItSaysSo)
-{
+TEST_F(PageFrameworkTest, APageThatTakesOverItsAppearanceIsEnabledOnlyWhenItSaysSo) {
     startOnMenu();
     credits->takeOverAppear = true;
     manager.pageSwap("credits");
@@ -164,8 +152,7 @@ TEST_F(PageFrameworkTest, APageThatTakesOverItsAppearanceIsEnabledOnlyWhenItSays
     EXPECT_EQ(log.back(), "credits:enable");
 }
 
-TEST_F(PageFrameworkTest, AnUnknownPageIdIsAnErrorAndNothingMoves)
-{
+TEST_F(PageFrameworkTest, AnUnknownPageIdIsAnErrorAndNothingMoves) {
     startOnMenu();
     try {
         manager.pageSwap("nowhere");
@@ -179,16 +166,14 @@ TEST_F(PageFrameworkTest, AnUnknownPageIdIsAnErrorAndNothingMoves)
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(PageFrameworkTest, BroadcastsReachEveryPageInRegistrationOrderShownOrNot)
-{
+TEST_F(PageFrameworkTest, BroadcastsReachEveryPageInRegistrationOrderShownOrNot) {
     manager.changeLanguage(2);
     manager.resetAll();
     EXPECT_EQ(log, (std::vector<std::string>{"language:lang2", "menu:lang2", "confirm:lang2", "credits:lang2",
                                              "language:reset", "menu:reset", "confirm:reset", "credits:reset"}));
 }
 
-TEST_F(PageFrameworkTest, TheBackKeyGoesToTheCurrentPageEvenWhileItFadesOut)
-{
+TEST_F(PageFrameworkTest, TheBackKeyGoesToTheCurrentPageEvenWhileItFadesOut) {
     startOnMenu();
     stage.backKey();
     manager.pageSwap("credits");
@@ -196,12 +181,11 @@ TEST_F(PageFrameworkTest, TheBackKeyGoesToTheCurrentPageEvenWhileItFadesOut)
     stage.backKey();  // the menu is still current
     stage.advance(250);
     stage.backKey();  // now the credits are
-    EXPECT_EQ(log, (std::vector<std::string>{"menu:back", "menu:disable", "menu:back", "gone:menu",
-                                             "credits:appear", "credits:back"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"menu:back", "menu:disable", "menu:back", "gone:menu", "credits:appear",
+                                             "credits:back"}));
 }
 
-TEST_F(PageFrameworkTest, TheBackKeyDoesNothingBeforeAnyPageOrOnAPageWithoutABackOperation)
-{
+TEST_F(PageFrameworkTest, TheBackKeyDoesNothingBeforeAnyPageOrOnAPageWithoutABackOperation) {
     {
         platform::Stage bare;
         PageManager empty;
@@ -221,8 +205,7 @@ public:
     void goBack() override { note(pageId() + ":back"); }
 };
 
-TEST_F(PageFrameworkTest, OverlaysStackOverTheCurrentPageAndTakeTheBackKey)
-{
+TEST_F(PageFrameworkTest, OverlaysStackOverTheCurrentPageAndTakeTheBackKey) {
     auto* first = stage.root().add(std::make_unique<TestPopup>("first"));
     auto* second = stage.root().add(std::make_unique<TestPopup>("second"));
     EXPECT_TRUE(first->isOverlay());

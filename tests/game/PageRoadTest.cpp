@@ -21,15 +21,13 @@ namespace {
 class PageRoadTest : public ::testing::Test {
 protected:
     // First run, English, the menu.
-    void startAtMenu()
-    {
+    void startAtMenu() {
         h.start();
         ASSERT_TRUE(h.tap("language/englishButton"));
         h.settle();
         ASSERT_EQ(h.currentPage(), "menu");
     }
-    void storeAGame(const std::string& language = "english")
-    {
+    void storeAGame(const std::string& language = "english") {
         auto store = platform::LocalStore::open("pmor2sd1");
         store->set("cfg_lan", language);
         store->set("cfg_hand", "right");
@@ -38,8 +36,7 @@ protected:
         ASSERT_TRUE(store->flush());
     }
     // From the menu through the intro to the game page.
-    void newGameFromMenu()
-    {
+    void newGameFromMenu() {
         ASSERT_TRUE(h.tap("menu/startButton"));
         h.settle();
         if (h.currentPage() == "confirm") {
@@ -57,8 +54,7 @@ protected:
     bool storeHoldsAGame() { return platform::LocalStore::open("pmor2sd1")->has("game_data"); }
     void askForASave() { h.game->gamePage->signalOnShouldSaveGame.dispatch(); }
     // The final coin taken, and its hit animation played to its end.
-    void takeTheCoin()
-    {
+    void takeTheCoin() {
         h.stage->runEvent("coin", [this] { h.game->gamePage->roomSafe2->signalOnCoinTaken.dispatch(); });
         h.wait(1000);
     }
@@ -66,8 +62,7 @@ protected:
     ShellHarness h;
 };
 
-TEST_F(PageRoadTest, SavesAreWrittenOnlyWhileTheGamePageIsAskedForAndDroppedOtherwise)
-{
+TEST_F(PageRoadTest, SavesAreWrittenOnlyWhileTheGamePageIsAskedForAndDroppedOtherwise) {
     startAtMenu();
     askForASave();
     EXPECT_FALSE(storeHoldsAGame());
@@ -89,8 +84,7 @@ TEST_F(PageRoadTest, SavesAreWrittenOnlyWhileTheGamePageIsAskedForAndDroppedOthe
     EXPECT_EQ(h.count("== Saving Game == "), 1);
 }
 
-TEST_F(PageRoadTest, AStatusSetOnTheGameScreenIsSavedOnlyThere)
-{
+TEST_F(PageRoadTest, AStatusSetOnTheGameScreenIsSavedOnlyThere) {
     startAtMenu();
     Item_Piranha* piranha = h.game->gamePage->roomBedroom1->itemPiranha;
     piranha->status(ItemBase::STATUS_DEADPIRANHA);
@@ -104,8 +98,7 @@ TEST_F(PageRoadTest, AStatusSetOnTheGameScreenIsSavedOnlyThere)
     EXPECT_EQ(h.game->gamePage->roomBedroom1->itemPiranha->status(), ItemBase::STATUS_DEADPIRANHA);
 }
 
-TEST_F(PageRoadTest, WithoutAStoredGameStartGoesStraightToTheIntroAndTheFirstSaveEnablesResume)
-{
+TEST_F(PageRoadTest, WithoutAStoredGameStartGoesStraightToTheIntroAndTheFirstSaveEnablesResume) {
     startAtMenu();
     ASSERT_TRUE(h.tap("menu/startButton"));
     h.settle();
@@ -125,8 +118,7 @@ TEST_F(PageRoadTest, WithoutAStoredGameStartGoesStraightToTheIntroAndTheFirstSav
     EXPECT_EQ(h.currentPage(), "game");
 }
 
-TEST_F(PageRoadTest, WithAStoredGameStartAsksFirstAndNoKeepsTheGame)
-{
+TEST_F(PageRoadTest, WithAStoredGameStartAsksFirstAndNoKeepsTheGame) {
     storeAGame();
     h.start();
     ASSERT_TRUE(h.tap("menu/startButton"));
@@ -138,8 +130,7 @@ TEST_F(PageRoadTest, WithAStoredGameStartAsksFirstAndNoKeepsTheGame)
     EXPECT_EQ(h.game->gamePage->timerManager.getCurrentTimeInSeconds(), 40u);
 }
 
-TEST_F(PageRoadTest, ConfirmingResetsEveryPageAndTheIntroStartsAtItsFirstPicture)
-{
+TEST_F(PageRoadTest, ConfirmingResetsEveryPageAndTheIntroStartsAtItsFirstPicture) {
     storeAGame();
     h.start();
     IntroPage* intro = h.game->introPage;
@@ -170,8 +161,7 @@ TEST_F(PageRoadTest, ConfirmingResetsEveryPageAndTheIntroStartsAtItsFirstPicture
     EXPECT_FALSE(h.game->gamePage->shouldShowIntroText);
 }
 
-TEST_F(PageRoadTest, TheGamePageSlidesInAndOutAndItsTimerRunsOnlyWhileItIsCurrent)
-{
+TEST_F(PageRoadTest, TheGamePageSlidesInAndOutAndItsTimerRunsOnlyWhileItIsCurrent) {
     startAtMenu();
     newGameFromMenu();
     GamePage* game = h.game->gamePage;
@@ -195,8 +185,7 @@ TEST_F(PageRoadTest, TheGamePageSlidesInAndOutAndItsTimerRunsOnlyWhileItIsCurren
     EXPECT_EQ(game->y(), 0);
 }
 
-TEST_F(PageRoadTest, ALanguageChosenInTheSettingsWhilePlayingReachesTheStoreWithTheNextSaveOnTheGamePage)
-{
+TEST_F(PageRoadTest, ALanguageChosenInTheSettingsWhilePlayingReachesTheStoreWithTheNextSaveOnTheGamePage) {
     startAtMenu();
     newGameFromMenu();
     askForASave();
@@ -216,8 +205,7 @@ TEST_F(PageRoadTest, ALanguageChosenInTheSettingsWhilePlayingReachesTheStoreWith
     EXPECT_EQ(*store->get("cfg_hand"), "left");
 }
 
-TEST_F(PageRoadTest, QuitInTheSettingsGoesToTheMenuLeavingTheTimerPaused)
-{
+TEST_F(PageRoadTest, QuitInTheSettingsGoesToTheMenuLeavingTheTimerPaused) {
     startAtMenu();
     newGameFromMenu();
     ASSERT_TRUE(h.tap("game/actionsPanel/settingsButton"));
@@ -237,8 +225,7 @@ struct BackCase {
 
 class BackKeyTest : public PageRoadTest, public ::testing::WithParamInterface<BackCase> {};
 
-TEST_P(BackKeyTest, TheBackKeyOnEachPage)
-{
+TEST_P(BackKeyTest, TheBackKeyOnEachPage) {
     startAtMenu();
     const std::string page = GetParam().page;
     if (page == "game") {
@@ -269,8 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, BackKeyTest,
                                            BackCase{"credits", "menu"}, BackCase{"final", "menu"}),
                          [](const auto& info) { return std::string(info.param.page); });
 
-TEST_F(PageRoadTest, TheBackKeyOnTheMenuWhileItFadesOutStillLeavesTheApp)
-{
+TEST_F(PageRoadTest, TheBackKeyOnTheMenuWhileItFadesOutStillLeavesTheApp) {
     startAtMenu();
     ASSERT_TRUE(h.tap("menu/creditsButton"));
     h.wait(200);
@@ -287,8 +273,7 @@ struct EndCase {
 
 class GameEndTest : public PageRoadTest, public ::testing::WithParamInterface<EndCase> {};
 
-TEST_P(GameEndTest, TheOutrosEndUnlocksWhatThePlayDeserves)
-{
+TEST_P(GameEndTest, TheOutrosEndUnlocksWhatThePlayDeserves) {
     const EndCase& c = GetParam();
     h.recording.signedIn = true;
     startAtMenu();
@@ -323,12 +308,13 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{671, false, true, {AchievementsData::achievementOrvenned, AchievementsData::achievementSpeedrun}},
         EndCase{672, false, true, {AchievementsData::achievementOrvenned}},
         EndCase{900, true, true, {AchievementsData::achievementOrvenned, AchievementsData::achievementFateUnknown}},
-        EndCase{30, true, false,
+        EndCase{30,
+                true,
+                false,
                 {AchievementsData::achievementOrvenned, AchievementsData::achievementFateUnknown,
                  AchievementsData::achievementCuriosityDidntKillTheCat, AchievementsData::achievementSpeedrun}}));
 
-TEST_F(PageRoadTest, SignedOutTheEndsAchievementsAreDroppedAndNeverRetried)
-{
+TEST_F(PageRoadTest, SignedOutTheEndsAchievementsAreDroppedAndNeverRetried) {
     startAtMenu();
     newGameFromMenu();
     h.recording.clearCalls();
@@ -343,8 +329,7 @@ TEST_F(PageRoadTest, SignedOutTheEndsAchievementsAreDroppedAndNeverRetried)
     EXPECT_TRUE(h.recording.requests().empty());
 }
 
-TEST_F(PageRoadTest, ContinuingThroughTheOutroWhileItFadesOutReportsTheEndAgainButShowsTheFinalPageOnce)
-{
+TEST_F(PageRoadTest, ContinuingThroughTheOutroWhileItFadesOutReportsTheEndAgainButShowsTheFinalPageOnce) {
     h.recording.signedIn = true;
     startAtMenu();
     newGameFromMenu();

@@ -22,8 +22,7 @@ struct Fit {
 
 class SizeDataTest : public ::testing::TestWithParam<Fit> {};
 
-TEST_P(SizeDataTest, FitsTheDesignShapeIntoTheScreenAndCoversItWithTheBackground)
-{
+TEST_P(SizeDataTest, FitsTheDesignShapeIntoTheScreenAndCoversItWithTheBackground) {
     const Fit& f = GetParam();
     SizeData s({f.w, f.h, 800, 480});
     EXPECT_DOUBLE_EQ(s.realWidth(), f.realWidth);
@@ -49,24 +48,22 @@ TEST_P(SizeDataTest, FitsTheDesignShapeIntoTheScreenAndCoversItWithTheBackground
     EXPECT_FLOAT_EQ(b.h, f.backH);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, SizeDataTest,
-    ::testing::Values(
-        // the design shape itself
-        Fit{480, 800, 480, 800, 0, 0, 1, -100, -100, 680, 1000},
-        // narrower: the height grows
-        Fit{600, 1200, 480, 960, 0, 160, 1.25, -100, -180, 680, 1160},
-        // wider: the width grows (the landscape window)
-        Fit{800, 480, 800.0 * 800 / 480, 800, 800.0 * 800 / 480 - 480, 0, 0.6,
-            static_cast<float>(-(800.0 * 800 / 480 - 480) / 2 - 100), -100,
-            static_cast<float>(800.0 * 800 / 480 + 200), 1000}));
+INSTANTIATE_TEST_SUITE_P(Screens, SizeDataTest,
+                         ::testing::Values(
+                             // the design shape itself
+                             Fit{480, 800, 480, 800, 0, 0, 1, -100, -100, 680, 1000},
+                             // narrower: the height grows
+                             Fit{600, 1200, 480, 960, 0, 160, 1.25, -100, -180, 680, 1160},
+                             // wider: the width grows (the landscape window)
+                             Fit{800, 480, 800.0 * 800 / 480, 800, 800.0 * 800 / 480 - 480, 0, 0.6,
+                                 static_cast<float>(-(800.0 * 800 / 480 - 480) / 2 - 100), -100,
+                                 static_cast<float>(800.0 * 800 / 480 + 200), 1000}));
 
 class FakeContent : public LoadingContent {
 public:
     std::size_t bytesLoaded() const override { return loaded; }
     std::size_t bytesTotal() const override { return total; }
-    void progress(std::size_t newLoaded)
-    {
+    void progress(std::size_t newLoaded) {
         loaded = newLoaded;
         signalOnProgress.dispatch();
     }
@@ -75,13 +72,11 @@ public:
 
 class PreloaderTest : public ::testing::Test {
 protected:
-    PreloaderTest()
-    {
+    PreloaderTest() {
         frames40 = testsupport::symbolWithFrames("Preloader", 40, rect(0, 0, 10, 10));
         logoSymbol = testsupport::symbolWithFrames("Logo", 30, rect(0, 0, 10, 10));
     }
-    PreloaderMovie& make(platform::Symbol* symbol, bool halfway = false)
-    {
+    PreloaderMovie& make(platform::Symbol* symbol, bool halfway = false) {
         preloader = stage.root().add(std::make_unique<PreloaderMovie>("preloader", symbol, nullptr, halfway));
         logo = preloader->add(std::make_unique<Pallmoth>("logo", &logoSymbol));
         preloader->setLogo(logo);
@@ -101,15 +96,14 @@ protected:
     std::vector<std::string> events;
 };
 
-TEST_F(PreloaderTest, ProgressPicksTheFrameOfThePercentage)
-{
+TEST_F(PreloaderTest, ProgressPicksTheFrameOfThePercentage) {
     struct Case {
         std::size_t loaded;
         bool halfway;
         int frame;
     };
-    for (const Case& c : {Case{0, false, 1}, Case{500, false, 20}, Case{500, true, 10}, Case{999, false, 39},
-                          Case{26, false, 1}}) {
+    for (const Case& c :
+         {Case{0, false, 1}, Case{500, false, 20}, Case{500, true, 10}, Case{999, false, 39}, Case{26, false, 1}}) {
         make(&frames40, c.halfway).start();
         content.progress(c.loaded);
         EXPECT_EQ(preloader->currentFrame(), c.frame) << c.loaded << (c.halfway ? " halfway" : "");
@@ -118,8 +112,7 @@ TEST_F(PreloaderTest, ProgressPicksTheFrameOfThePercentage)
     }
 }
 
-TEST_F(PreloaderTest, AtAHundredPercentItReportsLoadedOnceAndPlaysTheLogoToItsEnd)
-{
+TEST_F(PreloaderTest, AtAHundredPercentItReportsLoadedOnceAndPlaysTheLogoToItsEnd) {
     make(&frames40).start();
     content.progress(400);
     content.progress(1000);
@@ -140,8 +133,7 @@ TEST_F(PreloaderTest, AtAHundredPercentItReportsLoadedOnceAndPlaysTheLogoToItsEn
     EXPECT_EQ(finishedCount, 1);
 }
 
-TEST_F(PreloaderTest, ContentAlreadyCompleteOrEmptyOrOverfullFinishesAtStart)
-{
+TEST_F(PreloaderTest, ContentAlreadyCompleteOrEmptyOrOverfullFinishesAtStart) {
     for (auto [loaded, total] : {std::pair<std::size_t, std::size_t>{1000, 1000}, {0, 0}, {1500, 1000}}) {
         content.loaded = loaded;
         content.total = total;
@@ -154,8 +146,7 @@ TEST_F(PreloaderTest, ContentAlreadyCompleteOrEmptyOrOverfullFinishesAtStart)
     EXPECT_EQ(loadedCount, 3);
 }
 
-TEST_F(PreloaderTest, ASingleFramePreloaderStillFinishes)
-{
+TEST_F(PreloaderTest, ASingleFramePreloaderStillFinishes) {
     platform::Symbol one = testsupport::symbolWithFrames("One", 1, rect(0, 0, 10, 10));
     make(&one).start();
     content.progress(1000);
@@ -163,8 +154,7 @@ TEST_F(PreloaderTest, ASingleFramePreloaderStillFinishes)
     EXPECT_EQ(loadedCount, 1);
 }
 
-TEST_F(PreloaderTest, StartingWithoutContentIsAnError)
-{
+TEST_F(PreloaderTest, StartingWithoutContentIsAnError) {
     PreloaderMovie bare;
     try {
         bare.start();
@@ -174,8 +164,7 @@ TEST_F(PreloaderTest, StartingWithoutContentIsAnError)
     }
 }
 
-TEST_F(PreloaderTest, ASingleFrameLogoFinishesAtTheNextFrame)
-{
+TEST_F(PreloaderTest, ASingleFrameLogoFinishesAtTheNextFrame) {
     platform::Symbol one = testsupport::symbolWithFrames("One", 1, rect(0, 0, 10, 10));
     Pallmoth* still = stage.root().add(std::make_unique<Pallmoth>("still", &one));
     int finished = 0;

@@ -92,10 +92,14 @@ std::string className(const BaseRoomMover& mover) {
 // Where a view that slides in with the direction starts.
 Point startOf(unsigned direction) {
     switch (direction) {
-        case LEFT: return {750, 0};
-        case RIGHT: return {-750, 0};
-        case UP: return {0, 408.6f};
-        default: return {0, -408.6f};
+        case LEFT:
+            return {750, 0};
+        case RIGHT:
+            return {-750, 0};
+        case UP:
+            return {0, 408.6f};
+        default:
+            return {0, -408.6f};
     }
 }
 

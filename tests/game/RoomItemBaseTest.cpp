@@ -48,7 +48,8 @@ TEST_F(RoomItemBaseTest, ShownExactlyWhenNeitherTakenNorHidden) {
     struct Case {
         bool taken, hidden, shown;
     };
-    for (const Case& c : {Case{false, false, true}, Case{false, true, false}, Case{true, false, false}, Case{true, true, false}}) {
+    for (const Case& c :
+         {Case{false, false, true}, Case{false, true, false}, Case{true, false, false}, Case{true, true, false}}) {
         drawer->taken(c.taken);
         drawer->hidden(c.hidden);
         EXPECT_EQ(drawer->visible(), c.shown) << "taken " << c.taken << " hidden " << c.hidden;
@@ -100,7 +101,8 @@ TEST_F(RoomItemBaseTest, TheRecordRoundTripsWithTheHooksLast) {
     drawer->taken(true);
     drawer->coins = 3;
     const nlohmann::json record = drawer->getSaveData();
-    EXPECT_EQ(record, (nlohmann::json{{"id", ""}, {"status", "opened"}, {"taken", true}, {"hidden", false}, {"coins", 3}}));
+    EXPECT_EQ(record,
+              (nlohmann::json{{"id", ""}, {"status", "opened"}, {"taken", true}, {"hidden", false}, {"coins", 3}}));
     EXPECT_EQ(drawer->hookLog, std::vector<std::string>{"get taken=true hidden=false"});
 
     DrawerItem other(stage.root().add(std::make_unique<Clip>("itemDrawerAgain", drawerArt)));

@@ -176,7 +176,8 @@ TEST_F(RoomsManagerTest, SwapsWithoutASaveAndTheSavedViewComingInFromTheRight) {
 TEST_F(RoomsManagerTest, TheViewsRequestsPassOnUnchangedWithNoSaveOfTheirOwn) {
     std::vector<std::string> heard;
     manager.signalOnShouldWrite.add([&](const std::string& k) { heard.push_back("write " + k); });
-    manager.signalOnShouldWriteOld.add([&](const std::string& en, const std::string& es) { heard.push_back("old " + en + es); });
+    manager.signalOnShouldWriteOld.add(
+        [&](const std::string& en, const std::string& es) { heard.push_back("old " + en + es); });
     manager.signalOnItemPickedUp.add([&](const std::string& id) { heard.push_back("picked " + id); });
     manager.signalOnItemUsed.add([&](const std::string& id) { heard.push_back("used " + id); });
     manager.signalOnItemChangeState.add([&](const std::string& id, const std::string& s, bool now) {
@@ -230,8 +231,7 @@ TEST_F(RoomsManagerTest, TheRecordKeysEachViewByItsRegistrationPlace) {
     manager.restoreSavedData(partial);
     EXPECT_EQ(room(1).thing->status(), "opened");
     EXPECT_TRUE(room(2).arrow->isActive()) << "no entry: left as it is";
-    EXPECT_EQ(DebugLog::instance().lines(),
-              (std::vector<std::string>{"item living_1", "item living_2", "item table"}));
+    EXPECT_EQ(DebugLog::instance().lines(), (std::vector<std::string>{"item living_1", "item living_2", "item table"}));
 }
 
 TEST_F(RoomsManagerTest, RecordsGoToViewsByPlaceNotById) {

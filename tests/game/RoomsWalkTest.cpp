@@ -81,9 +81,9 @@ TEST_F(RoomsWalkTest, EachDoorKeepsItsArrowOutOfReachUntilItOpens) {
         const char* arrow;
     };
     const Door doors[] = {
-        {"living_2", "itemDoor", "moverBedroom1"},   {"living_3", "balconyDoor", "moverBalcony"},
-        {"living_4", "itemDoor", "moverKitchen1"},   {"room_4", "itemDoor", "moverBathroom1"},
-        {"room_3", "itemDoor", "moverLiving4"},      {"toilet_2", "itemDoor", "moverBedroom2"},
+        {"living_2", "itemDoor", "moverBedroom1"}, {"living_3", "balconyDoor", "moverBalcony"},
+        {"living_4", "itemDoor", "moverKitchen1"}, {"room_4", "itemDoor", "moverBathroom1"},
+        {"room_3", "itemDoor", "moverLiving4"},    {"toilet_2", "itemDoor", "moverBedroom2"},
     };
     for (const Door& d : doors) {
         SCOPED_TRACE(std::string(d.view) + " " + d.door);
@@ -102,7 +102,8 @@ TEST_F(RoomsWalkTest, EachDoorKeepsItsArrowOutOfReachUntilItOpens) {
 }
 
 TEST_F(RoomsWalkTest, TheTwoViewsEnteredThroughObjectsEachHaveTheirWayBack) {
-    for (const auto& [view, back] : {std::pair<const char*, const char*>{"washer_pannel", "kitchen_2"}, {"safe2", "room_2"}}) {
+    for (const auto& [view, back] :
+         {std::pair<const char*, const char*>{"washer_pannel", "kitchen_2"}, {"safe2", "room_2"}}) {
         s.show(view);
         ASSERT_EQ(s.room(view)._allMovers.size(), 1u);
         ASSERT_TRUE(s.tap(s.room(view)._allMovers[0]->clip())) << view;

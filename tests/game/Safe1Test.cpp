@@ -72,9 +72,7 @@ protected:
         listen(*room, log);
     }
 
-    void TearDown() override {
-        EXPECT_TRUE(stage.errors().empty()) << stage.errors().front();
-    }
+    void TearDown() override { EXPECT_TRUE(stage.errors().empty()) << stage.errors().front(); }
 
     std::unique_ptr<Room_Safe1> build(const std::string& name) {
         Clip* clip = stage.root().addChild(ArtLibrary::shared().instantiate(Room_Safe1::SYMBOL, name));
@@ -100,20 +98,19 @@ protected:
         r.signalOnShouldUnlockAchievement.add([&to](const std::string& id) { to.push_back("achievement " + id); });
         r.signalOnShouldSwapRoom.add(
             [&to](const std::string& id, unsigned d) { to.push_back("swap " + id + " " + std::to_string(d)); });
-        const std::pair<const char*, Signal<>*> own[] = {
-            {"SafeOpened", &r.signalOnSafeOpened},
-            {"SafeOpenedForRealsies", &r.signalOnSafeOpenedForRealsies},
-            {"WinterDoorClosed", &r.signalOnWinterDoorClosed},
-            {"SpringDoorClosed", &r.signalOnSpringDoorClosed},
-            {"SummerDoorClosed", &r.signalOnSummerDoorClosed},
-            {"FallDoorClosed", &r.signalOnFallDoorClosed},
-            {"WinterKeyPlaced", &r.signalOnWinterKeyPlaced},
-            {"SpringKeyPlaced", &r.signalOnSpringKeyPlaced},
-            {"SummerKeyPlaced", &r.signalOnSummerKeyPlaced},
-            {"FallKeyPlaced", &r.signalOnFallKeyPlaced},
-            {"WinterSlotChanged", &r.signalOnWinterSlotChanged},
-            {"SpringSlotChanged", &r.signalOnSpringSlotChanged},
-            {"FallSlotChanged", &r.signalOnFallSlotChanged}};
+        const std::pair<const char*, Signal<>*> own[] = {{"SafeOpened", &r.signalOnSafeOpened},
+                                                         {"SafeOpenedForRealsies", &r.signalOnSafeOpenedForRealsies},
+                                                         {"WinterDoorClosed", &r.signalOnWinterDoorClosed},
+                                                         {"SpringDoorClosed", &r.signalOnSpringDoorClosed},
+                                                         {"SummerDoorClosed", &r.signalOnSummerDoorClosed},
+                                                         {"FallDoorClosed", &r.signalOnFallDoorClosed},
+                                                         {"WinterKeyPlaced", &r.signalOnWinterKeyPlaced},
+                                                         {"SpringKeyPlaced", &r.signalOnSpringKeyPlaced},
+                                                         {"SummerKeyPlaced", &r.signalOnSummerKeyPlaced},
+                                                         {"FallKeyPlaced", &r.signalOnFallKeyPlaced},
+                                                         {"WinterSlotChanged", &r.signalOnWinterSlotChanged},
+                                                         {"SpringSlotChanged", &r.signalOnSpringSlotChanged},
+                                                         {"FallSlotChanged", &r.signalOnFallSlotChanged}};
         for (auto [name, signal] : own) signal->add([&to, n = std::string(name)] { to.push_back(n); });
     }
 
@@ -207,19 +204,40 @@ struct Season {
 
 std::vector<Season> seasons() {
     return {
-        {"Winter", "winterkey", Item_Safe1WinterLock::TEXT_LOOK_KEY, Item_Safe1WinterLock::TEXT_FITS,
-         {{"itemWinterSlot", "icicle"}}, {{"itemWinterSlot", "normal"}}, "springkey"},
-        {"Spring", "springkey", Item_Safe1SpringLock::TEXT_LOOK_KEY, Item_Safe1SpringLock::TEXT_FITS,
-         {{"itemSpringSlot", "violet"}}, {{"itemSpringSlot", "normal"}}, "summerkey"},
-        {"Summer", "summerkey", Item_Safe1SummerLock::TEXT_LOOK_KEY, Item_Safe1SummerLock::TEXT_FITS,
-         {{"itemSunbeam", "shown"}}, {}, "fallkey"},
+        {"Winter",
+         "winterkey",
+         Item_Safe1WinterLock::TEXT_LOOK_KEY,
+         Item_Safe1WinterLock::TEXT_FITS,
+         {{"itemWinterSlot", "icicle"}},
+         {{"itemWinterSlot", "normal"}},
+         "springkey"},
+        {"Spring",
+         "springkey",
+         Item_Safe1SpringLock::TEXT_LOOK_KEY,
+         Item_Safe1SpringLock::TEXT_FITS,
+         {{"itemSpringSlot", "violet"}},
+         {{"itemSpringSlot", "normal"}},
+         "summerkey"},
+        {"Summer",
+         "summerkey",
+         Item_Safe1SummerLock::TEXT_LOOK_KEY,
+         Item_Safe1SummerLock::TEXT_FITS,
+         {{"itemSunbeam", "shown"}},
+         {},
+         "fallkey"},
         // The fresh leaf fits the slot but is not what fall asks for.
-        {"Fall", "fallkey", Item_Safe1FallLock::TEXT_LOOK_KEY, Item_Safe1FallLock::TEXT_FITS,
-         {{"itemFallSlot", "dryleaf"}}, {{"itemFallSlot", "leaf"}}, "winterkey"},
+        {"Fall",
+         "fallkey",
+         Item_Safe1FallLock::TEXT_LOOK_KEY,
+         Item_Safe1FallLock::TEXT_FITS,
+         {{"itemFallSlot", "dryleaf"}},
+         {{"itemFallSlot", "leaf"}},
+         "winterkey"},
     };
 }
 
-std::map<std::string, std::string> with(std::map<std::string, std::string> a, const std::map<std::string, std::string>& b) {
+std::map<std::string, std::string> with(std::map<std::string, std::string> a,
+                                        const std::map<std::string, std::string>& b) {
     a.insert(b.begin(), b.end());
     return a;
 }
@@ -233,7 +251,8 @@ std::vector<Case> cases() {
         const std::string lock = "item" + s.name + "Lock";
         // Doors: not door-type objects, so the shared refusals, and one look in every status.
         t.push_back({s.name + " door look open", door, {}, "look", {say(Safe1DoorBase::TEXT_LOOK)}, "opened"});
-        t.push_back({s.name + " door look shut", door, {{door, "closed"}}, "look", {say(Safe1DoorBase::TEXT_LOOK)}, "closed"});
+        t.push_back(
+            {s.name + " door look shut", door, {{door, "closed"}}, "look", {say(Safe1DoorBase::TEXT_LOOK)}, "closed"});
         t.push_back({s.name + " door take", door, {}, "take", {"key cant_take"}, "opened"});
         t.push_back({s.name + " door use open", door, {}, "use", {"key cant_use"}, "opened"});
         t.push_back({s.name + " door use shut", door, {{door, "closed"}}, "use", {"key cant_use"}, "closed"});
@@ -246,46 +265,97 @@ std::vector<Case> cases() {
         t.push_back({s.name + " lock take", lock, {}, "take", {"key cant_take"}, "normal"});
         t.push_back({s.name + " lock mouth", lock, {{lock, "key"}}, "talk", {"key cant_talk"}, "key"});
         t.push_back({s.name + " lock use empty", lock, {}, "use", {"key cant_use"}, "normal"});
-        t.push_back({s.name + " lock use stuck", lock, {{lock, "twisted"}, {door, "closed"}}, "use",
-                     {say(Safe1LockBase::TEXT_STUCK)}, "twisted"});
-        t.push_back({s.name + " key goes in", lock, {}, s.key, {say(s.fits), "used " + s.key, SAVE, SAVE, s.name + "KeyPlaced"},
+        t.push_back({s.name + " lock use stuck",
+                     lock,
+                     {{lock, "twisted"}, {door, "closed"}},
+                     "use",
+                     {say(Safe1LockBase::TEXT_STUCK)},
+                     "twisted"});
+        t.push_back({s.name + " key goes in",
+                     lock,
+                     {},
+                     s.key,
+                     {say(s.fits), "used " + s.key, SAVE, SAVE, s.name + "KeyPlaced"},
                      "key"});
         if (!s.noOffering.empty())
-            t.push_back({s.name + " key goes in before its offering", lock, s.noOffering, s.key,
-                         {say(s.fits), "used " + s.key, SAVE, SAVE, s.name + "KeyPlaced"}, "key"});
-        t.push_back({s.name + " lock, another season's key", lock, {}, s.otherKey, {say(Safe1LockBase::TEXT_WRONG_SEASON)},
+            t.push_back({s.name + " key goes in before its offering",
+                         lock,
+                         s.noOffering,
+                         s.key,
+                         {say(s.fits), "used " + s.key, SAVE, SAVE, s.name + "KeyPlaced"},
+                         "key"});
+        t.push_back({s.name + " lock, another season's key",
+                     lock,
+                     {},
+                     s.otherKey,
+                     {say(Safe1LockBase::TEXT_WRONG_SEASON)},
                      "normal"});
         t.push_back({s.name + " lock, a key of a door", lock, {}, "roomkey", {"key cant_do"}, "normal"});
         t.push_back({s.name + " lock, no key at all", lock, {}, "violet", {"key cant_do"}, "normal"});
-        t.push_back({s.name + " key without its offering", lock, with({{lock, "key"}}, s.noOffering), "use",
-                     {say(Room_Safe1::TEXT_KEY_WONT_TURN)}, "key", {{door, "opened"}}});
-        t.push_back({s.name + " key with its offering", lock, with({{lock, "key"}}, s.offering), "use",
-                     {say(Room_Safe1::TEXT_KEY_TURNS), SAVE, SAVE, s.name + "DoorClosed"}, "twisted", {{door, "closed"}}});
+        t.push_back({s.name + " key without its offering",
+                     lock,
+                     with({{lock, "key"}}, s.noOffering),
+                     "use",
+                     {say(Room_Safe1::TEXT_KEY_WONT_TURN)},
+                     "key",
+                     {{door, "opened"}}});
+        t.push_back({s.name + " key with its offering",
+                     lock,
+                     with({{lock, "key"}}, s.offering),
+                     "use",
+                     {say(Room_Safe1::TEXT_KEY_TURNS), SAVE, SAVE, s.name + "DoorClosed"},
+                     "twisted",
+                     {{door, "closed"}}});
         // The fourth key: its door-closed signal, then the safe's, in the same tap.
         std::map<std::string, std::string> othersShut;
         for (const Season& o : seasons())
             if (o.name != s.name) othersShut["item" + o.name + "Door"] = "closed";
-        t.push_back({s.name + " key turns last", lock, with(with({{lock, "key"}}, s.offering), othersShut), "use",
-                     {say(Room_Safe1::TEXT_KEY_TURNS), SAVE, SAVE, s.name + "DoorClosed", "SafeOpened"}, "twisted",
+        t.push_back({s.name + " key turns last",
+                     lock,
+                     with(with({{lock, "key"}}, s.offering), othersShut),
+                     "use",
+                     {say(Room_Safe1::TEXT_KEY_TURNS), SAVE, SAVE, s.name + "DoorClosed", "SafeOpened"},
+                     "twisted",
                      {{door, "closed"}}});
-        t.push_back({s.name + " key short of its offering, the others shut", lock,
-                     with(with({{lock, "key"}}, s.noOffering), othersShut), "use", {say(Room_Safe1::TEXT_KEY_WONT_TURN)},
-                     "key", {{door, "opened"}}});
+        t.push_back({s.name + " key short of its offering, the others shut",
+                     lock,
+                     with(with({{lock, "key"}}, s.noOffering), othersShut),
+                     "use",
+                     {say(Room_Safe1::TEXT_KEY_WONT_TURN)},
+                     "key",
+                     {{door, "opened"}}});
     }
     // Slots: reply, the bag, the status, the slot's signal.
     t.push_back({"spring slot look empty", "itemSpringSlot", {}, "look", {say(emptySlot)}, "normal"});
-    t.push_back({"spring slot look violet", "itemSpringSlot", {{"itemSpringSlot", "violet"}}, "look",
-                 {say(Item_Safe1SpringSlot::TEXT_LOOK_VIOLET)}, "violet"});
-    t.push_back({"spring slot take violet", "itemSpringSlot", {{"itemSpringSlot", "violet"}}, "take",
-                 {say(Item_Safe1SpringSlot::TEXT_TAKE_VIOLET), "picked violet", SAVE, SAVE, "SpringSlotChanged"}, "normal"});
+    t.push_back({"spring slot look violet",
+                 "itemSpringSlot",
+                 {{"itemSpringSlot", "violet"}},
+                 "look",
+                 {say(Item_Safe1SpringSlot::TEXT_LOOK_VIOLET)},
+                 "violet"});
+    t.push_back({"spring slot take violet",
+                 "itemSpringSlot",
+                 {{"itemSpringSlot", "violet"}},
+                 "take",
+                 {say(Item_Safe1SpringSlot::TEXT_TAKE_VIOLET), "picked violet", SAVE, SAVE, "SpringSlotChanged"},
+                 "normal"});
     t.push_back({"spring slot take empty", "itemSpringSlot", {}, "take", {"key cant_take"}, "normal"});
-    t.push_back({"spring slot given violet", "itemSpringSlot", {}, "violet",
-                 {say(Item_Safe1SpringSlot::TEXT_PLACE_VIOLET), "used violet", SAVE, SAVE, "SpringSlotChanged"}, "violet"});
+    t.push_back({"spring slot given violet",
+                 "itemSpringSlot",
+                 {},
+                 "violet",
+                 {say(Item_Safe1SpringSlot::TEXT_PLACE_VIOLET), "used violet", SAVE, SAVE, "SpringSlotChanged"},
+                 "violet"});
     t.push_back({"spring slot given leaf", "itemSpringSlot", {}, "leaf", {say(noBelong)}, "normal"});
     t.push_back({"spring slot use", "itemSpringSlot", {}, "use", {"key cant_use"}, "normal"});
-    t.push_back({"spring slot mouth", "itemSpringSlot", {{"itemSpringSlot", "violet"}}, "talk", {"key cant_talk"}, "violet"});
+    t.push_back(
+        {"spring slot mouth", "itemSpringSlot", {{"itemSpringSlot", "violet"}}, "talk", {"key cant_talk"}, "violet"});
     t.push_back({"summer slot look", "itemSummerSlot", {}, "look", {say(emptySlot)}, "normal"});
-    t.push_back({"summer slot look in the sun", "itemSummerSlot", {{"itemSunbeam", "shown"}}, "look", {say(emptySlot)},
+    t.push_back({"summer slot look in the sun",
+                 "itemSummerSlot",
+                 {{"itemSunbeam", "shown"}},
+                 "look",
+                 {say(emptySlot)},
                  "normal"});
     t.push_back({"summer slot given violet", "itemSummerSlot", {}, "violet", {say(noBelong)}, "normal"});
     t.push_back({"summer slot given its key", "itemSummerSlot", {}, "summerkey", {say(noBelong)}, "normal"});
@@ -293,33 +363,70 @@ std::vector<Case> cases() {
     t.push_back({"summer slot use", "itemSummerSlot", {}, "use", {"key cant_use"}, "normal"});
     t.push_back({"summer slot mouth", "itemSummerSlot", {}, "talk", {"key cant_talk"}, "normal"});
     t.push_back({"fall slot look empty", "itemFallSlot", {}, "look", {say(emptySlot)}, "normal"});
-    t.push_back({"fall slot look leaf", "itemFallSlot", {{"itemFallSlot", "leaf"}}, "look",
-                 {say(Item_Safe1FallSlot::TEXT_LOOK_LEAF)}, "leaf"});
-    t.push_back({"fall slot look dry leaf", "itemFallSlot", {{"itemFallSlot", "dryleaf"}}, "look",
-                 {say(Item_Safe1FallSlot::TEXT_LOOK_DRYLEAF)}, "dryleaf"});
-    t.push_back({"fall slot take leaf", "itemFallSlot", {{"itemFallSlot", "leaf"}}, "take",
-                 {say(Item_Safe1FallSlot::TEXT_TAKE_LEAF), "picked leaf", SAVE, SAVE, "FallSlotChanged"}, "normal"});
-    t.push_back({"fall slot take dry leaf", "itemFallSlot", {{"itemFallSlot", "dryleaf"}}, "take",
-                 {say(Item_Safe1FallSlot::TEXT_TAKE_DRYLEAF), "picked leafdry", SAVE, SAVE, "FallSlotChanged"}, "normal"});
+    t.push_back({"fall slot look leaf",
+                 "itemFallSlot",
+                 {{"itemFallSlot", "leaf"}},
+                 "look",
+                 {say(Item_Safe1FallSlot::TEXT_LOOK_LEAF)},
+                 "leaf"});
+    t.push_back({"fall slot look dry leaf",
+                 "itemFallSlot",
+                 {{"itemFallSlot", "dryleaf"}},
+                 "look",
+                 {say(Item_Safe1FallSlot::TEXT_LOOK_DRYLEAF)},
+                 "dryleaf"});
+    t.push_back({"fall slot take leaf",
+                 "itemFallSlot",
+                 {{"itemFallSlot", "leaf"}},
+                 "take",
+                 {say(Item_Safe1FallSlot::TEXT_TAKE_LEAF), "picked leaf", SAVE, SAVE, "FallSlotChanged"},
+                 "normal"});
+    t.push_back({"fall slot take dry leaf",
+                 "itemFallSlot",
+                 {{"itemFallSlot", "dryleaf"}},
+                 "take",
+                 {say(Item_Safe1FallSlot::TEXT_TAKE_DRYLEAF), "picked leafdry", SAVE, SAVE, "FallSlotChanged"},
+                 "normal"});
     t.push_back({"fall slot take empty", "itemFallSlot", {}, "take", {"key cant_take"}, "normal"});
-    t.push_back({"fall slot given leaf", "itemFallSlot", {}, "leaf",
-                 {say(Item_Safe1FallSlot::TEXT_PLACE_LEAF), "used leaf", SAVE, SAVE, "FallSlotChanged"}, "leaf"});
-    t.push_back({"fall slot given dry leaf", "itemFallSlot", {}, "leafdry",
-                 {say(Item_Safe1FallSlot::TEXT_PLACE_DRYLEAF), "used leafdry", SAVE, SAVE, "FallSlotChanged"}, "dryleaf"});
+    t.push_back({"fall slot given leaf",
+                 "itemFallSlot",
+                 {},
+                 "leaf",
+                 {say(Item_Safe1FallSlot::TEXT_PLACE_LEAF), "used leaf", SAVE, SAVE, "FallSlotChanged"},
+                 "leaf"});
+    t.push_back({"fall slot given dry leaf",
+                 "itemFallSlot",
+                 {},
+                 "leafdry",
+                 {say(Item_Safe1FallSlot::TEXT_PLACE_DRYLEAF), "used leafdry", SAVE, SAVE, "FallSlotChanged"},
+                 "dryleaf"});
     t.push_back({"fall slot given icicle", "itemFallSlot", {}, "icicle", {say(noBelong)}, "normal"});
     t.push_back({"fall slot use", "itemFallSlot", {{"itemFallSlot", "leaf"}}, "use", {"key cant_use"}, "leaf"});
     t.push_back({"fall slot mouth", "itemFallSlot", {}, "talk", {"key cant_talk"}, "normal"});
     t.push_back({"winter slot look empty", "itemWinterSlot", {}, "look", {say(emptySlot)}, "normal"});
-    t.push_back({"winter slot look icicle", "itemWinterSlot", {{"itemWinterSlot", "icicle"}}, "look",
-                 {say(Item_Safe1WinterSlot::TEXT_LOOK_ICICLE)}, "icicle"});
-    t.push_back({"winter slot take icicle", "itemWinterSlot", {{"itemWinterSlot", "icicle"}}, "take",
-                 {say(Item_Safe1WinterSlot::TEXT_TAKE_ICICLE), "picked icicle", SAVE, SAVE, "WinterSlotChanged"}, "normal"});
+    t.push_back({"winter slot look icicle",
+                 "itemWinterSlot",
+                 {{"itemWinterSlot", "icicle"}},
+                 "look",
+                 {say(Item_Safe1WinterSlot::TEXT_LOOK_ICICLE)},
+                 "icicle"});
+    t.push_back({"winter slot take icicle",
+                 "itemWinterSlot",
+                 {{"itemWinterSlot", "icicle"}},
+                 "take",
+                 {say(Item_Safe1WinterSlot::TEXT_TAKE_ICICLE), "picked icicle", SAVE, SAVE, "WinterSlotChanged"},
+                 "normal"});
     t.push_back({"winter slot take empty", "itemWinterSlot", {}, "take", {"key cant_take"}, "normal"});
-    t.push_back({"winter slot given icicle", "itemWinterSlot", {}, "icicle",
-                 {say(Item_Safe1WinterSlot::TEXT_PLACE_ICICLE), "used icicle", SAVE, SAVE, "WinterSlotChanged"}, "icicle"});
+    t.push_back({"winter slot given icicle",
+                 "itemWinterSlot",
+                 {},
+                 "icicle",
+                 {say(Item_Safe1WinterSlot::TEXT_PLACE_ICICLE), "used icicle", SAVE, SAVE, "WinterSlotChanged"},
+                 "icicle"});
     t.push_back({"winter slot given violet", "itemWinterSlot", {}, "violet", {say(noBelong)}, "normal"});
     t.push_back({"winter slot use", "itemWinterSlot", {}, "use", {"key cant_use"}, "normal"});
-    t.push_back({"winter slot mouth", "itemWinterSlot", {{"itemWinterSlot", "icicle"}}, "talk", {"key cant_talk"}, "icicle"});
+    t.push_back(
+        {"winter slot mouth", "itemWinterSlot", {{"itemWinterSlot", "icicle"}}, "talk", {"key cant_talk"}, "icicle"});
     return t;
 }
 
@@ -538,8 +645,8 @@ TEST_F(Safe1Test, TheLastRunEndsWhereThePlayerIsNow) {
         manager.onShouldSwapRoom("safe", RoomsManager::DIRECTION_DOWN, false);
         settle();
         offerAll();
-        for (Safe1LockBase* lock : std::initializer_list<Safe1LockBase*>{room->itemWinterLock, room->itemSpringLock,
-                                                                         room->itemSummerLock})
+        for (Safe1LockBase* lock :
+             std::initializer_list<Safe1LockBase*>{room->itemWinterLock, room->itemSpringLock, room->itemSummerLock})
             turn(lock);
         settle();
         log.clear();
@@ -578,8 +685,8 @@ TEST_F(Safe1Test, ANewGameBringsEveryObjectBackWhateverTheGameLeft) {
         EXPECT_EQ(item(door)->status(), "opened") << door;
         EXPECT_TRUE(shows(item(door), "opened")) << door;
     }
-    for (const char* other : {"itemWinterSlot", "itemSpringSlot", "itemSummerSlot", "itemFallSlot",
-                                     "itemWinterLock", "itemSpringLock", "itemSummerLock", "itemFallLock"}) {
+    for (const char* other : {"itemWinterSlot", "itemSpringSlot", "itemSummerSlot", "itemFallSlot", "itemWinterLock",
+                              "itemSpringLock", "itemSummerLock", "itemFallLock"}) {
         EXPECT_EQ(item(other)->status(), "normal") << other;
         EXPECT_TRUE(shows(item(other), "normal")) << other;
         EXPECT_TRUE(item(other)->clip()->visible()) << other;
@@ -609,8 +716,8 @@ TEST_F(Safe1Test, ANewGameDuringAClosingRunEndsTheRunWithoutAWord) {
     }
     // The next game opens the safe once, and its last run reports once.
     offerAll();
-    for (Safe1LockBase* lock : std::initializer_list<Safe1LockBase*>{room->itemWinterLock, room->itemSpringLock,
-                                                                     room->itemSummerLock})
+    for (Safe1LockBase* lock :
+         std::initializer_list<Safe1LockBase*>{room->itemWinterLock, room->itemSpringLock, room->itemSummerLock})
         turn(lock);
     settle();
     log.clear();
@@ -653,12 +760,12 @@ TEST_F(Safe1Test, ARestoreShowsEveryStateAtOnceWithNoRunReplayed) {
     for (const std::string& entry : quiet) EXPECT_EQ(entry, SAVE);
     quiet.clear();
     const std::pair<RoomItemBase*, std::string> expected[] = {
-        {restored->itemWinterDoor, "closed"}, {restored->itemSpringDoor, "closed"},
-        {restored->itemSummerDoor, "opened"}, {restored->itemFallDoor, "opened"},
-        {restored->itemWinterSlot, "icicle"}, {restored->itemSpringSlot, "violet"},
-        {restored->itemSummerSlot, "normal"}, {restored->itemFallSlot, "leaf"},
+        {restored->itemWinterDoor, "closed"},  {restored->itemSpringDoor, "closed"},
+        {restored->itemSummerDoor, "opened"},  {restored->itemFallDoor, "opened"},
+        {restored->itemWinterSlot, "icicle"},  {restored->itemSpringSlot, "violet"},
+        {restored->itemSummerSlot, "normal"},  {restored->itemFallSlot, "leaf"},
         {restored->itemWinterLock, "twisted"}, {restored->itemSpringLock, "twisted"},
-        {restored->itemSummerLock, "normal"}, {restored->itemFallLock, "key"}};
+        {restored->itemSummerLock, "normal"},  {restored->itemFallLock, "key"}};
     for (const auto& [target, status] : expected) {
         EXPECT_EQ(target->status(), status) << target->clip()->name();
         EXPECT_TRUE(shows(target, status)) << target->clip()->name() << " at frame " << target->clip()->currentFrame();

@@ -56,7 +56,8 @@ TEST_F(SaveOnEventEndTest, ATapThatAsksForSeveralSavesWritesOnceWithTheStateAfte
 
 TEST_F(SaveOnEventEndTest, WhatACarriedObjectDoesAfterItsSaveRequestReachesTheStoreToo) {
     startPlaying();
-    h.stage->runEvent("pick-up", [&] { page->roomTable->itemChampagneBottle->signalOnPickUpItem.dispatch("champagne"); });
+    h.stage->runEvent("pick-up",
+                      [&] { page->roomTable->itemChampagneBottle->signalOnPickUpItem.dispatch("champagne"); });
     ASSERT_TRUE(h.tap("game/actionsPanel/bagButton"));
     ASSERT_TRUE(h.tap("game/actionsPanel/useButton"));
     const int before = writes();

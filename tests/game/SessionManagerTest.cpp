@@ -34,13 +34,11 @@ struct FakeGamePage {
     bool failRestore = false;
     bool failSave = false;
 
-    json getSaveData()
-    {
+    json getSaveData() {
         if (failSave) throw std::runtime_error("a view would not give its record");
         return record;
     }
-    void restoreSavedData(const json& newSavedData)
-    {
+    void restoreSavedData(const json& newSavedData) {
         restored.push_back(newSavedData);
         timer.setCurrentTimeInSeconds(newSavedData.at("timerCounter").get<double>());
         if (failRestore) throw std::runtime_error("trying to go to a room that's not registered!");
@@ -51,10 +49,8 @@ static_assert(GameRecordHolder<FakeGamePage>);
 
 class SessionManagerTest : public ::testing::Test {
 protected:
-
     // Writes a store as an earlier run (or a damaged disk) left it.
-    void writeStore(const json& contents)
-    {
+    void writeStore(const json& contents) {
         auto store = platform::LocalStore::open("pmor2sd1");
         store->clear();
         for (const auto& [key, value] : contents.items()) store->set(key, value);
@@ -68,14 +64,12 @@ protected:
     SessionManager sessionManager;
 };
 
-TEST_F(SessionManagerTest, StoreIsNamedAfterTheSlot)
-{
+TEST_F(SessionManagerTest, StoreIsNamedAfterTheSlot) {
     EXPECT_EQ(SessionManager::storeName(1), "pmor2sd1");
     EXPECT_EQ(SessionManager::storeName(12), "pmor2sd12");
 }
 
-TEST_F(SessionManagerTest, SaveWritesTheFourKeysAndFlushes)
-{
+TEST_F(SessionManagerTest, SaveWritesTheFourKeysAndFlushes) {
     GameConfig config;
     config.setLanguagByIndex(2);
     config.setHandDexterityId("left");
@@ -84,12 +78,12 @@ TEST_F(SessionManagerTest, SaveWritesTheFourKeysAndFlushes)
     sessionManager.saveSession(1, config, page);
 
     json stored = readStore();
-    EXPECT_EQ(stored, (json{{"cfg_lan", "spanish"}, {"cfg_hand", "left"}, {"cfg_sfx", true}, {"game_data", page.record}}));
+    EXPECT_EQ(stored,
+              (json{{"cfg_lan", "spanish"}, {"cfg_hand", "left"}, {"cfg_sfx", true}, {"game_data", page.record}}));
     EXPECT_TRUE(fs::exists(dir / "pmor2sd1.json"));
 }
 
-TEST_F(SessionManagerTest, SaveReplacesItsKeysAndTouchesNothingElse)
-{
+TEST_F(SessionManagerTest, SaveReplacesItsKeysAndTouchesNothingElse) {
     writeStore({{"cfg_lan", 7}, {"game_data", "junk"}, {"other", {1, 2}}});
     GameConfig config;
     FakeGamePage page;
@@ -108,8 +102,7 @@ TEST_F(SessionManagerTest, SaveReplacesItsKeysAndTouchesNothingElse)
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), before);
 }
 
-TEST_F(SessionManagerTest, ARecordThatCannotBeBuiltLeavesTheLastSaveWhole)
-{
+TEST_F(SessionManagerTest, ARecordThatCannotBeBuiltLeavesTheLastSaveWhole) {
     GameConfig config;
     FakeGamePage page;
     sessionManager.saveSession(1, config, page);
@@ -128,8 +121,7 @@ TEST_F(SessionManagerTest, ARecordThatCannotBeBuiltLeavesTheLastSaveWhole)
     EXPECT_TRUE(logged("not saved: the game record is not a record"));
 }
 
-TEST_F(SessionManagerTest, RestartOnTheSameStoreGivesBackTheSavedGame)
-{
+TEST_F(SessionManagerTest, RestartOnTheSameStoreGivesBackTheSavedGame) {
     {
         GameConfig config;
         config.setLanguage("spanish");
@@ -152,8 +144,7 @@ TEST_F(SessionManagerTest, RestartOnTheSameStoreGivesBackTheSavedGame)
     EXPECT_TRUE(logged("restoring game_data"));
 }
 
-TEST_F(SessionManagerTest, OtherSlotsAreOtherStores)
-{
+TEST_F(SessionManagerTest, OtherSlotsAreOtherStores) {
     GameConfig config;
     FakeGamePage page;
     sessionManager.saveSession(2, config, page);
@@ -172,22 +163,20 @@ struct LoadCase {
     const char* hand;
     bool sfx;
     std::optional<std::uint32_t> restoredTime;  // none: no record applied
-    const char* line;                          // expected on the debug output, or nullptr
+    const char* line;                           // expected on the debug output, or nullptr
 };
 
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 const json kGame = {{"currentRoom", "safe"}, {"timerCounter", 300}};
 
-json gameWithTimer(const json& timer)
-{
+json gameWithTimer(const json& timer) {
     json game = kGame;
     game["timerCounter"] = timer;
     return game;
 }
 
-json gameWithoutTimer()
-{
+json gameWithoutTimer() {
     json game = kGame;
     game.erase("timerCounter");
     return game;
@@ -195,47 +184,165 @@ json gameWithoutTimer()
 
 const LoadCase kLoadCases[] = {
     {"empty store", json::object(), false, "english", 0, "left", true, std::nullopt, nullptr},
-    {"game without language", {{"game_data", kGame}, {"cfg_hand", "right"}, {"cfg_sfx", false}},
-     false, "english", 0, "left", true, std::nullopt, nullptr},
-    {"language of the wrong type", {{"cfg_lan", 2}, {"game_data", kGame}},
-     false, "english", 0, "left", true, std::nullopt, "cfg_lan is not a text (2); no saved game"},
+    {"game without language",
+     {{"game_data", kGame}, {"cfg_hand", "right"}, {"cfg_sfx", false}},
+     false,
+     "english",
+     0,
+     "left",
+     true,
+     std::nullopt,
+     nullptr},
+    {"language of the wrong type",
+     {{"cfg_lan", 2}, {"game_data", kGame}},
+     false,
+     "english",
+     0,
+     "left",
+     true,
+     std::nullopt,
+     "cfg_lan is not a text (2); no saved game"},
     {"language only", {{"cfg_lan", "spanish"}}, true, "spanish", 2, "left", true, std::nullopt, nullptr},
-    {"whole save", {{"cfg_lan", "spanish"}, {"cfg_hand", "right"}, {"cfg_sfx", false}, {"game_data", kGame}},
-     true, "spanish", 2, "right", false, 300, "restoring game_data"},
-    {"unknown language reads as English", {{"cfg_lan", "french"}, {"game_data", kGame}},
-     true, "french", 1, "left", true, 300, nullptr},
-    {"hand neither left nor right", {{"cfg_lan", "english"}, {"cfg_hand", "up"}},
-     true, "english", 1, "right", true, std::nullopt, "cfg_hand is neither left nor right (\"up\"); right it is"},
-    {"hand in the wrong case", {{"cfg_lan", "english"}, {"cfg_hand", "Left"}},
-     true, "english", 1, "right", true, std::nullopt, "cfg_hand is neither left nor right"},
-    {"hand of the wrong type", {{"cfg_lan", "english"}, {"cfg_hand", true}},
-     true, "english", 1, "left", true, std::nullopt, "cfg_hand is not a text (true); the hand is left as it was"},
-    {"sound of the wrong type", {{"cfg_lan", "english"}, {"cfg_sfx", "yes"}},
-     true, "english", 1, "left", true, std::nullopt, "cfg_sfx is not a boolean (\"yes\")"},
-    {"sound stored off", {{"cfg_lan", "english"}, {"cfg_sfx", false}},
-     true, "english", 1, "left", false, std::nullopt, nullptr},
-    {"game record of the wrong type", {{"cfg_lan", "english"}, {"game_data", "[1,2]"}},
-     true, "english", 1, "left", true, std::nullopt, "game_data is not a record (string)"},
-    {"negative play time", {{"cfg_lan", "english"}, {"game_data", gameWithTimer(-5)}},
-     true, "english", 1, "left", true, 0, "game_data has a negative timerCounter (-5); the play time restores as 0"},
-    {"play time as text", {{"cfg_lan", "english"}, {"game_data", gameWithTimer("120")}},
-     true, "english", 1, "left", true, 0, "timerCounter that is not a number (\"120\")"},
-    {"play time as a boolean", {{"cfg_lan", "english"}, {"game_data", gameWithTimer(true)}},
-     true, "english", 1, "left", true, 0, "timerCounter that is not a number (true)"},
-    {"play time missing", {{"cfg_lan", "english"}, {"game_data", gameWithoutTimer()}},
-     true, "english", 1, "left", true, 0, "game_data has no timerCounter; the play time restores as 0"},
-    {"play time beyond 32 bits", {{"cfg_lan", "english"}, {"game_data", gameWithTimer(5e9)}},
-     true, "english", 1, "left", true, 0, "timerCounter too large"},
-    {"fractional play time", {{"cfg_lan", "english"}, {"game_data", gameWithTimer(12.75)}},
-     true, "english", 1, "left", true, 12, nullptr},
-    {"largest play time", {{"cfg_lan", "english"}, {"game_data", gameWithTimer(4294967295u)}},
-     true, "english", 1, "left", true, 4294967295u, nullptr},
+    {"whole save",
+     {{"cfg_lan", "spanish"}, {"cfg_hand", "right"}, {"cfg_sfx", false}, {"game_data", kGame}},
+     true,
+     "spanish",
+     2,
+     "right",
+     false,
+     300,
+     "restoring game_data"},
+    {"unknown language reads as English",
+     {{"cfg_lan", "french"}, {"game_data", kGame}},
+     true,
+     "french",
+     1,
+     "left",
+     true,
+     300,
+     nullptr},
+    {"hand neither left nor right",
+     {{"cfg_lan", "english"}, {"cfg_hand", "up"}},
+     true,
+     "english",
+     1,
+     "right",
+     true,
+     std::nullopt,
+     "cfg_hand is neither left nor right (\"up\"); right it is"},
+    {"hand in the wrong case",
+     {{"cfg_lan", "english"}, {"cfg_hand", "Left"}},
+     true,
+     "english",
+     1,
+     "right",
+     true,
+     std::nullopt,
+     "cfg_hand is neither left nor right"},
+    {"hand of the wrong type",
+     {{"cfg_lan", "english"}, {"cfg_hand", true}},
+     true,
+     "english",
+     1,
+     "left",
+     true,
+     std::nullopt,
+     "cfg_hand is not a text (true); the hand is left as it was"},
+    {"sound of the wrong type",
+     {{"cfg_lan", "english"}, {"cfg_sfx", "yes"}},
+     true,
+     "english",
+     1,
+     "left",
+     true,
+     std::nullopt,
+     "cfg_sfx is not a boolean (\"yes\")"},
+    {"sound stored off",
+     {{"cfg_lan", "english"}, {"cfg_sfx", false}},
+     true,
+     "english",
+     1,
+     "left",
+     false,
+     std::nullopt,
+     nullptr},
+    {"game record of the wrong type",
+     {{"cfg_lan", "english"}, {"game_data", "[1,2]"}},
+     true,
+     "english",
+     1,
+     "left",
+     true,
+     std::nullopt,
+     "game_data is not a record (string)"},
+    {"negative play time",
+     {{"cfg_lan", "english"}, {"game_data", gameWithTimer(-5)}},
+     true,
+     "english",
+     1,
+     "left",
+     true,
+     0,
+     "game_data has a negative timerCounter (-5); the play time restores as 0"},
+    {"play time as text",
+     {{"cfg_lan", "english"}, {"game_data", gameWithTimer("120")}},
+     true,
+     "english",
+     1,
+     "left",
+     true,
+     0,
+     "timerCounter that is not a number (\"120\")"},
+    {"play time as a boolean",
+     {{"cfg_lan", "english"}, {"game_data", gameWithTimer(true)}},
+     true,
+     "english",
+     1,
+     "left",
+     true,
+     0,
+     "timerCounter that is not a number (true)"},
+    {"play time missing",
+     {{"cfg_lan", "english"}, {"game_data", gameWithoutTimer()}},
+     true,
+     "english",
+     1,
+     "left",
+     true,
+     0,
+     "game_data has no timerCounter; the play time restores as 0"},
+    {"play time beyond 32 bits",
+     {{"cfg_lan", "english"}, {"game_data", gameWithTimer(5e9)}},
+     true,
+     "english",
+     1,
+     "left",
+     true,
+     0,
+     "timerCounter too large"},
+    {"fractional play time",
+     {{"cfg_lan", "english"}, {"game_data", gameWithTimer(12.75)}},
+     true,
+     "english",
+     1,
+     "left",
+     true,
+     12,
+     nullptr},
+    {"largest play time",
+     {{"cfg_lan", "english"}, {"game_data", gameWithTimer(4294967295u)}},
+     true,
+     "english",
+     1,
+     "left",
+     true,
+     4294967295u,
+     nullptr},
 };
 
 class SessionManagerLoadTest : public SessionManagerTest, public ::testing::WithParamInterface<LoadCase> {};
 
-TEST_P(SessionManagerLoadTest, ReadsWhatIsValidAndReportsTheRest)
-{
+TEST_P(SessionManagerLoadTest, ReadsWhatIsValidAndReportsTheRest) {
     const LoadCase& c = GetParam();
     writeStore(c.stored);
     platform::DebugLog::instance().clear();
@@ -274,11 +381,9 @@ INSTANTIATE_TEST_SUITE_P(Stores, SessionManagerLoadTest, ::testing::ValuesIn(kLo
                              return name;
                          });
 
-TEST_F(SessionManagerTest, APlayTimeThatIsNotANumberRestoresAsZero)
-{
+TEST_F(SessionManagerTest, APlayTimeThatIsNotANumberRestoresAsZero) {
     // A NaN or an infinity in the record: JSON keeps neither, so the file holds null.
-    writeStore({{"cfg_lan", "english"},
-                {"game_data", gameWithTimer(std::numeric_limits<double>::quiet_NaN())}});
+    writeStore({{"cfg_lan", "english"}, {"game_data", gameWithTimer(std::numeric_limits<double>::quiet_NaN())}});
     GameConfig config;
     FakeGamePage page;
     EXPECT_TRUE(sessionManager.loadData(1, config, page));
@@ -288,8 +393,7 @@ TEST_F(SessionManagerTest, APlayTimeThatIsNotANumberRestoresAsZero)
     EXPECT_TRUE(logged("timerCounter that is not a number (null)"));
 }
 
-TEST_F(SessionManagerTest, ARestoreThatFailsStartsTheGameWithoutTheSave)
-{
+TEST_F(SessionManagerTest, ARestoreThatFailsStartsTheGameWithoutTheSave) {
     writeStore({{"cfg_lan", "spanish"}, {"cfg_hand", "left"}, {"game_data", kGame}});
     GameConfig config;
     FakeGamePage page;
@@ -311,8 +415,7 @@ TEST_F(SessionManagerTest, ARestoreThatFailsStartsTheGameWithoutTheSave)
     EXPECT_EQ(json::parse(in)["game_data"], kGame);
 }
 
-TEST_F(SessionManagerTest, ADamagedStoreFileIsSetAsideAndTheGameStartsFresh)
-{
+TEST_F(SessionManagerTest, ADamagedStoreFileIsSetAsideAndTheGameStartsFresh) {
     {
         std::ofstream out(dir / "pmor2sd1.json");
         out << "{\"cfg_lan\": \"spanish\", \"game_da";

@@ -22,8 +22,7 @@ protected:
     ShellHarness h;
 };
 
-TEST_F(StartUpTest, ThePreloaderPlaysTheLogoThenFadesAndTheLanguagePageComesFirst)
-{
+TEST_F(StartUpTest, ThePreloaderPlaysTheLogoThenFadesAndTheLanguagePageComesFirst) {
     h.start(false);
     PreloaderMovie* preloader = h.game->preloaderMovie();
     ASSERT_NE(preloader, nullptr);
@@ -47,8 +46,7 @@ TEST_F(StartUpTest, ThePreloaderPlaysTheLogoThenFadesAndTheLanguagePageComesFirs
     EXPECT_FALSE(h.game->menuPage->visible());
 }
 
-TEST_F(StartUpTest, PagesAreStackedInCreationOrderAndRegisteredInTheRoadsOrder)
-{
+TEST_F(StartUpTest, PagesAreStackedInCreationOrderAndRegisteredInTheRoadsOrder) {
     h.start();
     std::vector<std::string> stacked;
     for (const auto& c : h.game->children())
@@ -61,8 +59,7 @@ TEST_F(StartUpTest, PagesAreStackedInCreationOrderAndRegisteredInTheRoadsOrder)
                                                     "instructions", "config", "credits", "final", "achievements"}));
 }
 
-TEST_F(StartUpTest, TheAppRunsInTheBackgroundAndDrawsLowWhileDeactivated)
-{
+TEST_F(StartUpTest, TheAppRunsInTheBackgroundAndDrawsLowWhileDeactivated) {
     h.start();
     platform::Lifecycle& life = h.stage->lifecycle();
     EXPECT_TRUE(life.runsInBackground());
@@ -79,8 +76,7 @@ TEST_F(StartUpTest, TheAppRunsInTheBackgroundAndDrawsLowWhileDeactivated)
     EXPECT_EQ(life.renderQuality(), platform::RenderQuality::Best);
 }
 
-TEST_F(StartUpTest, ALanguageChosenOnAFirstRunIsNotKeptWithoutASaveOnTheGamePage)
-{
+TEST_F(StartUpTest, ALanguageChosenOnAFirstRunIsNotKeptWithoutASaveOnTheGamePage) {
     h.start();
     ASSERT_TRUE(h.tap("language/spanishButton"));
     h.settle();
@@ -95,8 +91,7 @@ TEST_F(StartUpTest, ALanguageChosenOnAFirstRunIsNotKeptWithoutASaveOnTheGamePage
     EXPECT_FALSE(h.game->saveGameExists());
 }
 
-TEST_F(StartUpTest, AStoredGameOpensOnTheMenuInItsLanguageAndHandWithResumeEnabled)
-{
+TEST_F(StartUpTest, AStoredGameOpensOnTheMenuInItsLanguageAndHandWithResumeEnabled) {
     {
         auto store = platform::LocalStore::open("pmor2sd1");
         store->set("cfg_lan", "spanish");
@@ -122,8 +117,7 @@ TEST_F(StartUpTest, AStoredGameOpensOnTheMenuInItsLanguageAndHandWithResumeEnabl
     EXPECT_FALSE(h.logged("== Saving Game == "));
 }
 
-TEST_F(StartUpTest, WithoutAStoredGameTheResumeButtonIsKnockedBack)
-{
+TEST_F(StartUpTest, WithoutAStoredGameTheResumeButtonIsKnockedBack) {
     h.start();
     EXPECT_FLOAT_EQ(h.game->menuPage->resumeGameButton->alpha(), 0.2f);
     EXPECT_FALSE(h.game->menuPage->resumeGameButton->enabled());

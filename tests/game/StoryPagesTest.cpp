@@ -13,8 +13,7 @@ namespace {
 
 class StoryPagesTest : public ::testing::Test {
 protected:
-    StoryPagesTest()
-    {
+    StoryPagesTest() {
         h.start();
         intro = h.game->introPage;
         outro = h.game->outroPage;
@@ -26,8 +25,7 @@ protected:
     int introFinished = 0;
 };
 
-TEST_F(StoryPagesTest, ContinueStepsThroughEachLanguagesBlockAndReportsTheEndAfterTheLast)
-{
+TEST_F(StoryPagesTest, ContinueStepsThroughEachLanguagesBlockAndReportsTheEndAfterTheLast) {
     struct Case {
         unsigned language;
         BaseSkippableAnimation* story;
@@ -51,8 +49,7 @@ TEST_F(StoryPagesTest, ContinueStepsThroughEachLanguagesBlockAndReportsTheEndAft
     }
 }
 
-TEST_F(StoryPagesTest, BeforeAnyLanguageTheEnglishBlockShowsAndALanguageChangeKeepsTheStep)
-{
+TEST_F(StoryPagesTest, BeforeAnyLanguageTheEnglishBlockShowsAndALanguageChangeKeepsTheStep) {
     EXPECT_EQ(outro->currentFrame(), 1);
     outro->goToNextFrame();
     outro->goToNextFrame();
@@ -67,8 +64,7 @@ TEST_F(StoryPagesTest, BeforeAnyLanguageTheEnglishBlockShowsAndALanguageChangeKe
     EXPECT_EQ(outro->currentFrame(), 14);
 }
 
-TEST_F(StoryPagesTest, SkipEndsTheStoryAtOnceAndOnlyWhileThePageIsNotFadingOut)
-{
+TEST_F(StoryPagesTest, SkipEndsTheStoryAtOnceAndOnlyWhileThePageIsNotFadingOut) {
     h.game->pageManager()->pageSwap("intro");
     h.settle();
     ASSERT_TRUE(h.tap("intro/skipButton"));
@@ -81,8 +77,7 @@ TEST_F(StoryPagesTest, SkipEndsTheStoryAtOnceAndOnlyWhileThePageIsNotFadingOut)
     EXPECT_EQ(intro->currentBaseFrame(), 2u);
 }
 
-TEST_F(StoryPagesTest, TheOutrosBedroomShowsTheGamesPiranhaAndPumpOverAnOpenTrunk)
-{
+TEST_F(StoryPagesTest, TheOutrosBedroomShowsTheGamesPiranhaAndPumpOverAnOpenTrunk) {
     Room_Bedroom1& back = *outro->bedroomBack;
     EXPECT_TRUE(back.clip()->visible());
     EXPECT_FALSE(back.itemSidePadlockDebris->hidden());
@@ -109,8 +104,7 @@ TEST_F(StoryPagesTest, TheOutrosBedroomShowsTheGamesPiranhaAndPumpOverAnOpenTrun
     }
 }
 
-TEST_F(StoryPagesTest, TheOutrosBedroomTakesNoTaps)
-{
+TEST_F(StoryPagesTest, TheOutrosBedroomTakesNoTaps) {
     h.game->pageManager()->pageSwap("outro");
     h.settle();
     Room_Bedroom1& back = *outro->bedroomBack;

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <ostream>
 #include <map>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -46,15 +46,13 @@ struct BeamCase {
 // Cases print by their names.
 void PrintTo(const BeamCase& c, std::ostream* os) { *os << c.name; }
 
-Steering with(std::function<void(Steering&)> change)
-{
+Steering with(std::function<void(Steering&)> change) {
     Steering s;
     change(s);
     return s;
 }
 
-std::vector<BeamCase> beamCases()
-{
+std::vector<BeamCase> beamCases() {
     const std::string normal = "normal";
     // Up to the mirror in the painting's corner, for a shiny plate at place 1.
     const Lit toPainting = {{1, "position3"}, {2, "position3"}, {3, "short"}, {6, normal}, {9, "position1"}};
@@ -66,52 +64,73 @@ std::vector<BeamCase> beamCases()
     };
     return {
         {"NotPainted", with([](Steering& s) { s.painted = false; }), {}},
-        {"NotPaintedFirstPosition", with([](Steering& s) {
+        {"NotPaintedFirstPosition",
+         with([](Steering& s) {
              s.painted = false;
              s.dish = "position1";
              s.base = 2;
-         }), {}},
+         }),
+         {}},
         {"BlindsClosed", with([](Steering& s) { s.blinds = "closed"; }), {{1, "position3"}}},
-        {"BlindsClosedSecondPosition", with([](Steering& s) {
+        {"BlindsClosedSecondPosition",
+         with([](Steering& s) {
              s.blinds = "closed";
              s.dish = "position2";
-         }), {{1, "position2"}}},
-        {"FirstPositionBase1", with([](Steering& s) { s.dish = "position1"; }),
+         }),
+         {{1, "position2"}}},
+        {"FirstPositionBase1",
+         with([](Steering& s) { s.dish = "position1"; }),
          {{1, "position1"}, {2, "position5"}, {5, "long"}}},
-        {"FirstPositionBase1Rusty", with([](Steering& s) {
+        {"FirstPositionBase1Rusty",
+         with([](Steering& s) {
              s.dish = "position1";
              s.plate = "rusty";
-         }), {{1, "position1"}, {2, "position5"}, {5, "long"}}},
-        {"FirstPositionBase2Rusty", with([](Steering& s) {
+         }),
+         {{1, "position1"}, {2, "position5"}, {5, "long"}}},
+        {"FirstPositionBase2Rusty",
+         with([](Steering& s) {
              s.dish = "position1";
              s.base = 2;
              s.plate = "rusty";
-         }), {{1, "position1"}, {2, "position5"}, {5, "short"}}},
-        {"FirstPositionBase2ShinyLightsTheSummerSlot", with([](Steering& s) {
+         }),
+         {{1, "position1"}, {2, "position5"}, {5, "short"}}},
+        {"FirstPositionBase2ShinyLightsTheSummerSlot",
+         with([](Steering& s) {
              s.dish = "position1";
              s.base = 2;
-         }), {{1, "position1"}, {2, "position5"}, {5, "short"}, {7, normal}, {9, "position2"}, {17, normal}}},
-        {"FirstPositionBase2NoPlate", with([](Steering& s) {
+         }),
+         {{1, "position1"}, {2, "position5"}, {5, "short"}, {7, normal}, {9, "position2"}, {17, normal}}},
+        {"FirstPositionBase2NoPlate",
+         with([](Steering& s) {
              s.dish = "position1";
              s.base = 2;
              s.plate = "none";
-         }), {{1, "position1"}, {2, "position5"}, {5, "long"}}},
-        {"SecondPosition", with([](Steering& s) { s.dish = "position2"; }),
+         }),
+         {{1, "position1"}, {2, "position5"}, {5, "long"}}},
+        {"SecondPosition",
+         with([](Steering& s) { s.dish = "position2"; }),
          {{1, "position2"}, {2, "position4"}, {4, normal}}},
-        {"SecondPositionBase2", with([](Steering& s) {
+        {"SecondPositionBase2",
+         with([](Steering& s) {
              s.dish = "position2";
              s.base = 2;
              s.plate = "none";
-         }), {{1, "position2"}, {2, "position4"}, {4, normal}}},
-        {"ThirdPositionBase2", with([](Steering& s) { s.base = 2; }),
+         }),
+         {{1, "position2"}, {2, "position4"}, {4, normal}}},
+        {"ThirdPositionBase2",
+         with([](Steering& s) { s.base = 2; }),
          {{1, "position3"}, {2, "position1"}, {3, "long"}}},
-        {"ThirdPositionBase2Rusty", with([](Steering& s) {
+        {"ThirdPositionBase2Rusty",
+         with([](Steering& s) {
              s.base = 2;
              s.plate = "rusty";
-         }), {{1, "position3"}, {2, "position1"}, {3, "long"}}},
-        {"ThirdPositionRusty", with([](Steering& s) { s.plate = "rusty"; }),
+         }),
+         {{1, "position3"}, {2, "position1"}, {3, "long"}}},
+        {"ThirdPositionRusty",
+         with([](Steering& s) { s.plate = "rusty"; }),
          {{1, "position3"}, {2, "position2"}, {3, "short"}}},
-        {"ThirdPositionNoPlate", with([](Steering& s) { s.plate = "none"; }),
+        {"ThirdPositionNoPlate",
+         with([](Steering& s) { s.plate = "none"; }),
          {{1, "position3"}, {2, "position1"}, {3, "long"}}},
         {"ThirdPositionShinyPaintingMoved", with([](Steering& s) { s.painting = "moved"; }), toPainting},
         {"ThirdPositionShinyNoMirror", with([](Steering& s) { s.mirror = "normal"; }), toPainting},
@@ -130,10 +149,12 @@ std::vector<BeamCase> beamCases()
         {"JammedBlindsSkull", with([](Steering& s) { s.blinds = "skull"; }),
          plus(toDoor, {{8, "long"}, {12, "long"}, {13, "long"}, {14, "short"}, {15, normal}, {16, normal}}),
          "pickable"},
-        {"JammedBlindsStuck", with([](Steering& s) {
+        {"JammedBlindsStuck",
+         with([](Steering& s) {
              s.blinds = "stuck";
              s.dish = "position2";
-         }), {{1, "position2"}, {2, "position4"}, {4, normal}}},
+         }),
+         {{1, "position2"}, {2, "position4"}, {4, normal}}},
     };
 }
 
@@ -144,8 +165,7 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
-std::vector<RoomItemBase*> segmentsOf(GamePage& p)
-{
+std::vector<RoomItemBase*> segmentsOf(GamePage& p) {
     return {p.roomBalcony->itemSunbeam,   p.roomLiving3->sunBeam1,    p.roomLiving4->sunbeam1A,
             p.roomLiving4->sunbeam1B,     p.roomLiving4->sunbeam1C,   p.roomLiving4->sunbeam2A,
             p.roomLiving4->sunbeam2B,     p.roomLiving4->sunbeam2C,   p.roomLiving2->sunBeam1,
@@ -154,8 +174,7 @@ std::vector<RoomItemBase*> segmentsOf(GamePage& p)
             p.roomKitchen1->sunbeam,      p.roomSafe1->itemSunbeam};
 }
 
-Picture pictureOf(GamePage& p)
-{
+Picture pictureOf(GamePage& p) {
     Picture picture;
     for (RoomItemBase* segment : segmentsOf(p)) {
         if (segment->hidden() != !segment->visible()) {
@@ -174,15 +193,13 @@ Picture pictureOf(GamePage& p)
     return picture;
 }
 
-Picture expected(const BeamCase& c)
-{
+Picture expected(const BeamCase& c) {
     Picture picture{std::vector<std::string>(17, "-"), c.matchbox};
     for (const auto& [segment, status] : c.lit) picture.segments[static_cast<std::size_t>(segment - 1)] = status;
     return picture;
 }
 
-std::string describe(const Picture& p)
-{
+std::string describe(const Picture& p) {
     std::string out;
     for (std::size_t i = 0; i < p.segments.size(); ++i) out += std::to_string(i + 1) + ":" + p.segments[i] + " ";
     return out + "matchbox:" + p.matchbox;
@@ -196,8 +213,7 @@ struct Input {
     std::function<void(GamePage&, const Steering&)> set;
 };
 
-std::vector<Input> inputs()
-{
+std::vector<Input> inputs() {
     return {
         {"painted",
          [](GamePage& p, const Steering& s) {
@@ -278,14 +294,12 @@ std::vector<Input> inputs()
     };
 }
 
-void steer(testsupport::GameScreen& s, const Steering& steering, const std::vector<std::size_t>& order)
-{
+void steer(testsupport::GameScreen& s, const Steering& steering, const std::vector<std::size_t>& order) {
     const std::vector<Input> all = inputs();
     for (std::size_t i : order) s.event([&] { all[i].set(*s.page, steering); });
 }
 
-std::vector<std::size_t> inOrder()
-{
+std::vector<std::size_t> inOrder() {
     std::vector<std::size_t> order(inputs().size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     return order;
@@ -297,16 +311,14 @@ protected:
     testsupport::GameScreen s;
 };
 
-TEST_P(SunBeamTest, TheSteeringGivesItsSegmentsAndMatchbox)
-{
+TEST_P(SunBeamTest, TheSteeringGivesItsSegmentsAndMatchbox) {
     const BeamCase& c = GetParam();
     steer(s, c.steering, inOrder());
     EXPECT_TRUE(s.stage.errors().empty()) << s.stage.errors().front();
     EXPECT_EQ(describe(pictureOf(*s.page)), describe(expected(c)));
 }
 
-TEST_P(SunBeamTest, TheSamePictureWhateverTheOrderAndWhateverCameBefore)
-{
+TEST_P(SunBeamTest, TheSamePictureWhateverTheOrderAndWhateverCameBefore) {
     const BeamCase& c = GetParam();
     // From the fully lit path, and from the dark one after a new game.
     std::vector<std::vector<std::size_t>> orders;
@@ -337,16 +349,14 @@ INSTANTIATE_TEST_SUITE_P(EveryOutcome, SunBeamTest, ::testing::ValuesIn(beamCase
 class SunBeamLifeTest : public ::testing::Test {
 protected:
     void SetUp() override { s.newGame(); }
-    Picture lit()
-    {
+    Picture lit() {
         steer(s, Steering{}, inOrder());
         return pictureOf(*s.page);
     }
     testsupport::GameScreen s;
 };
 
-TEST_F(SunBeamLifeTest, ANewGameDarkensThePathByTheSegmentsOwnResetsWithoutARecompute)
-{
+TEST_F(SunBeamLifeTest, ANewGameDarkensThePathByTheSegmentsOwnResetsWithoutARecompute) {
     ASSERT_EQ(lit().matchbox, "pickable");
     int matchboxSaves = 0;
     s.page->roomKitchen1->itemMatchbox->signalOnShouldSave.add([&] { ++matchboxSaves; });
@@ -356,8 +366,7 @@ TEST_F(SunBeamLifeTest, ANewGameDarkensThePathByTheSegmentsOwnResetsWithoutAReco
     EXPECT_EQ(matchboxSaves, 1);
 }
 
-TEST_F(SunBeamLifeTest, ARestoreShowsThePathAsSavedEvenWhereItsSteeringWouldNot)
-{
+TEST_F(SunBeamLifeTest, ARestoreShowsThePathAsSavedEvenWhereItsSteeringWouldNot) {
     const Picture saved = lit();
     nlohmann::json record = s.page->getSaveData();
     // The dish of the record unpainted: a recompute would put every segment out.
@@ -370,8 +379,7 @@ TEST_F(SunBeamLifeTest, ARestoreShowsThePathAsSavedEvenWhereItsSteeringWouldNot)
     EXPECT_EQ(describe(pictureOf(*s.page)), describe(saved));
 }
 
-TEST_F(SunBeamLifeTest, ATakenMatchboxFollowsThePathButStaysTakenAndUnseen)
-{
+TEST_F(SunBeamLifeTest, ATakenMatchboxFollowsThePathButStaysTakenAndUnseen) {
     lit();
     RoomItemBase* matchbox = s.page->roomKitchen1->itemMatchbox;
     matchbox->taken(true);
@@ -384,8 +392,7 @@ TEST_F(SunBeamLifeTest, ATakenMatchboxFollowsThePathButStaysTakenAndUnseen)
     EXPECT_FALSE(matchbox->visible());
 }
 
-TEST_F(SunBeamLifeTest, ADishInNoneOfItsPositionsLightsTheBalconyAloneAndSaysSo)
-{
+TEST_F(SunBeamLifeTest, ADishInNoneOfItsPositionsLightsTheBalconyAloneAndSaysSo) {
     lit();
     platform::DebugLog::instance().clear();
     s.event([&] {
@@ -396,8 +403,7 @@ TEST_F(SunBeamLifeTest, ADishInNoneOfItsPositionsLightsTheBalconyAloneAndSaysSo)
     EXPECT_TRUE(platform::DebugLog::instance().contains("something is wrong with the position of the satellite dish"));
 }
 
-TEST_F(SunBeamLifeTest, EachLitSegmentTakesNoTaps)
-{
+TEST_F(SunBeamLifeTest, EachLitSegmentTakesNoTaps) {
     lit();
     for (RoomItemBase* segment : segmentsOf(*s.page)) {
         if (segment->hidden()) continue;

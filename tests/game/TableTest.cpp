@@ -77,7 +77,14 @@ std::function<void(TableViews&)> lickedIs(const char* gum) {
 
 const std::vector<Row> kRows = {
     {"itemChampagneBottle", "look", "", "", {"write:look_champagne"}, "normal"},
-    {"itemChampagneBottle", "take", "", "", {"write:take_champagne", "pickup:champagne", "save"}, "normal", true, bulgeShown},
+    {"itemChampagneBottle",
+     "take",
+     "",
+     "",
+     {"write:take_champagne", "pickup:champagne", "save"},
+     "normal",
+     true,
+     bulgeShown},
     {"itemChampagneBottle", "use", "", "", {"write:cant_use*"}, "normal"},
     {"itemChampagneBottle", "talk", "", "", {"write:cant_talk*"}, "normal"},
     {"itemChampagneBottle", "item", "knife", "", {"write:cant_do*"}, "normal"},
@@ -93,12 +100,25 @@ const std::vector<Row> kRows = {
     {"itemSingleCard", "use", "", "flipped", {"write:use_cardflipped"}, "flipped"},
     {"itemSingleCard", "take", "", "", {"write:cant_take*"}, "normal"},
     {"itemSummerKey", "look", "", "", {"write:look_season_key"}, "normal"},
-    {"itemSummerKey", "take", "", "", {"write:take_summerkey", "pickup:summerkey", "save", "strangeKey"}, "normal", true},
+    {"itemSummerKey",
+     "take",
+     "",
+     "",
+     {"write:take_summerkey", "pickup:summerkey", "save", "strangeKey"},
+     "normal",
+     true},
     {"itemSummerKey", "use", "", "", {"write:cant_use*"}, "normal"},
     {"itemTableBulge", "look", "", "", {"write:look_tablecloth"}, "closed"},
     {"itemTableBulge", "use", "", "", {"write:use_tablecloth"}, "closed"},
     {"itemTableBulge", "take", "", "", {"write:cant_take*"}, "closed"},
-    {"itemTableBulge", "item", "knife", "", {"write:use_knife_with_tablecloth", "save", "save"}, "opened", false, summerKeyShown},
+    {"itemTableBulge",
+     "item",
+     "knife",
+     "",
+     {"write:use_knife_with_tablecloth", "save", "save"},
+     "opened",
+     false,
+     summerKeyShown},
     {"itemTableBulge", "item", "spoon", "", {"write:cant_do*"}, "closed", false, summerKeyStillHidden},
     {"itemTableBulge", "look", "", "opened", {"write:look_tableclothopened"}, "opened"},
     {"itemTableBulge", "use", "", "opened", {"write:cant_use*"}, "opened"},
@@ -112,13 +132,34 @@ const std::vector<Row> kRows = {
     {"itemGumBlue", "take", "", "", {"write:take_gumdry"}, "normal", false, lickedIs<false>("itemGumBlue")},
     {"itemGumBlue", "use", "", "", {"write:cant_use*"}, "normal"},
     {"itemGumBlue", "item", "knife", "", {"write:cant_do*"}, "normal"},
-    {"itemGumBlue", "talk", "", "", {"write:talkto_gumblue", "licked", "save"}, "normal", false, lickedIs<true>("itemGumBlue")},
+    {"itemGumBlue",
+     "talk",
+     "",
+     "",
+     {"write:talkto_gumblue", "licked", "save"},
+     "normal",
+     false,
+     lickedIs<true>("itemGumBlue")},
     {"itemGumGreen", "look", "", "", {"write:look_gumdry"}, "normal"},
     {"itemGumGreen", "take", "", "", {"write:take_gumdry"}, "normal"},
-    {"itemGumGreen", "talk", "", "", {"write:talkto_gumgreen", "licked", "save"}, "normal", false, lickedIs<true>("itemGumGreen")},
+    {"itemGumGreen",
+     "talk",
+     "",
+     "",
+     {"write:talkto_gumgreen", "licked", "save"},
+     "normal",
+     false,
+     lickedIs<true>("itemGumGreen")},
     {"itemGumPink", "look", "", "", {"write:look_gumdry"}, "normal"},
     {"itemGumPink", "take", "", "", {"write:take_gumdry"}, "normal", false, lickedIs<false>("itemGumPink")},
-    {"itemGumPink", "talk", "", "", {"write:talkto_gumpink", "save", "licked", "save"}, "chewed", false, lickedIs<true>("itemGumPink")},
+    {"itemGumPink",
+     "talk",
+     "",
+     "",
+     {"write:talkto_gumpink", "save", "licked", "save"},
+     "chewed",
+     false,
+     lickedIs<true>("itemGumPink")},
     {"itemGumPink", "look", "", "chewed", {"write:look_gumpink"}, "chewed"},
     {"itemGumPink", "take", "", "chewed", {"write:take_gumpink", "pickup:gum", "save"}, "chewed", true},
     {"itemGumPink", "talk", "", "chewed", {"write:talkto_gumpink", "save", "licked", "save"}, "chewed"},
@@ -144,7 +185,8 @@ TEST(TableTest, EveryObjectAnswersEveryVerbInEveryState) {
         item->hidden(false);
         if (*row.state) item->status(row.state);
         ASSERT_TRUE(t.apply(item, row.verb, row.carried)) << "the tap should reach it";
-        EXPECT_TRUE(heardAllMatch(row.heard, t.s.log)) << "heard " << joined(t.s.log) << ", expected " << joined(row.heard);
+        EXPECT_TRUE(heardAllMatch(row.heard, t.s.log))
+            << "heard " << joined(t.s.log) << ", expected " << joined(row.heard);
         EXPECT_EQ(item->status(), row.after);
         EXPECT_EQ(item->taken(), row.takenAfter);
         EXPECT_EQ(item->visible(), !row.takenAfter);
@@ -261,8 +303,9 @@ TEST(TableTest, ANewGameCoversTheTableAgainAndDriesTheGums) {
     EXPECT_EQ(v.itemSingleCard->clip()->currentFrame(), 1) << "face down";
     EXPECT_EQ(t.under.itemGumPink->clip()->currentFrame(), 1) << "dry";
     EXPECT_EQ(v.itemTableBulge->clip()->currentLabel(), "closed");
-    for (GumItemBase* gum : {static_cast<GumItemBase*>(t.under.itemGumBlue), static_cast<GumItemBase*>(t.under.itemGumPink),
-                             static_cast<GumItemBase*>(t.under.itemGumGreen)})
+    for (GumItemBase* gum :
+         {static_cast<GumItemBase*>(t.under.itemGumBlue), static_cast<GumItemBase*>(t.under.itemGumPink),
+          static_cast<GumItemBase*>(t.under.itemGumGreen)})
         EXPECT_FALSE(gum->wasLicked);
     EXPECT_FALSE(v.checkStrangeKeysTaken());
 }

@@ -15,23 +15,20 @@ namespace {
 
 class TapButtonsTest : public ::testing::Test {
 protected:
-    TapButtonsTest()
-    {
+    TapButtonsTest() {
         platform::DebugLog::instance().setEcho(false);
         twoFrames = testsupport::symbolWithFrames("TextButton", 2, rect(0, 0, 100, 40));
         toggle = testsupport::symbolWithFrames("Toggle", 4, rect(0, 0, 100, 40));
         toggle.labels = {{"on_en", 1}, {"off_en", 2}, {"on_es", 3}, {"off_es", 4}};
     }
     template <class T>
-    T* place(float x = 0, float y = 0, platform::Symbol* symbol = nullptr)
-    {
+    T* place(float x = 0, float y = 0, platform::Symbol* symbol = nullptr) {
         T* b = stage.root().add(std::make_unique<T>("button", symbol ? symbol : &twoFrames));
         b->setPosition(x, y);
         return b;
     }
     // The clicks one tap on the button gives.
-    int clicksOf(BaseTapButton* b)
-    {
+    int clicksOf(BaseTapButton* b) {
         b->signalOnClicked.add(platform::ListenerKey::handle(this), [this] { ++clicks; });
         clicks = 0;
         stage.tapAt(b->x() + 10, b->y() + 10);
@@ -43,8 +40,7 @@ protected:
     platform::Symbol twoFrames, toggle;
 };
 
-TEST_F(TapButtonsTest, EnabledButtonsReportTapsAndDisabledOnesKeepTheirLookAndIgnoreThem)
-{
+TEST_F(TapButtonsTest, EnabledButtonsReportTapsAndDisabledOnesKeepTheirLookAndIgnoreThem) {
     auto* b = place<BaseTapButton>();
     EXPECT_TRUE(b->takesTaps());  // the hand cursor shows
     EXPECT_EQ(clicksOf(b), 1);
@@ -66,16 +62,14 @@ TEST_F(TapButtonsTest, EnabledButtonsReportTapsAndDisabledOnesKeepTheirLookAndIg
     EXPECT_EQ(clicksOf(b), 1);
 }
 
-TEST_F(TapButtonsTest, ATapOnTheLabelInsideCountsAsATapOnTheButton)
-{
+TEST_F(TapButtonsTest, ATapOnTheLabelInsideCountsAsATapOnTheButton) {
     platform::Symbol label = testsupport::symbolWithFrames("Label", 1, rect(0, 0, 50, 20));
     auto* b = place<BaseTapButton>();
     b->add(std::make_unique<platform::Clip>("label", &label));
     EXPECT_EQ(clicksOf(b), 1);
 }
 
-TEST_F(TapButtonsTest, TextButtonsShowTheFrameOfTheLanguageIndex)
-{
+TEST_F(TapButtonsTest, TextButtonsShowTheFrameOfTheLanguageIndex) {
     auto* b = place<BaseTextButton>();
     EXPECT_EQ(b->currentFrame(), 1);
     b->changeLanguage(2);
@@ -84,8 +78,7 @@ TEST_F(TapButtonsTest, TextButtonsShowTheFrameOfTheLanguageIndex)
     EXPECT_EQ(b->currentFrame(), 1);
 }
 
-TEST_F(TapButtonsTest, TheResumeButtonHasADisabledLookOfItsOwn)
-{
+TEST_F(TapButtonsTest, TheResumeButtonHasADisabledLookOfItsOwn) {
     platform::DebugLog::instance().clear();
     auto* b = place<ResumeGameButton>();
     b->disableButton();
@@ -96,8 +89,7 @@ TEST_F(TapButtonsTest, TheResumeButtonHasADisabledLookOfItsOwn)
     EXPECT_EQ(b->alpha(), 1);
 }
 
-TEST_F(TapButtonsTest, TheToggleFlipsOnEachTapAndSendsOneSignalForIt)
-{
+TEST_F(TapButtonsTest, TheToggleFlipsOnEachTapAndSendsOneSignalForIt) {
     auto* t = place<HandDexterityButton>(0, 0, &toggle);
     std::vector<std::string> got;
     t->signalOnToggledOn.add([&got] { got.push_back("on"); });
@@ -116,8 +108,7 @@ TEST_F(TapButtonsTest, TheToggleFlipsOnEachTapAndSendsOneSignalForIt)
     EXPECT_TRUE(t->isOn());
 }
 
-TEST_F(TapButtonsTest, TheToggleKeepsItsStateAcrossLanguagesAndSetStateSendsNothing)
-{
+TEST_F(TapButtonsTest, TheToggleKeepsItsStateAcrossLanguagesAndSetStateSendsNothing) {
     auto* t = place<HandDexterityButton>(0, 0, &toggle);
     int signals = 0;
     t->signalOnToggledOn.add([&signals] { ++signals; });

@@ -11,16 +11,14 @@ protected:
     TimerManager timer;
 };
 
-TEST_F(TimerManagerTest, AFreshTimerReadsZeroAndDoesNotRun)
-{
+TEST_F(TimerManagerTest, AFreshTimerReadsZeroAndDoesNotRun) {
     EXPECT_EQ(timer.getCurrentTimeInSeconds(), 0u);
     EXPECT_EQ(timer.getTimeString(), "00:00:00");
     stage.advance(5000);
     EXPECT_EQ(timer.getCurrentTimeInSeconds(), 0u);
 }
 
-TEST_F(TimerManagerTest, CountsWholeSecondsWhileRunning)
-{
+TEST_F(TimerManagerTest, CountsWholeSecondsWhileRunning) {
     timer.start();
     stage.advance(999);
     EXPECT_EQ(timer.getCurrentTimeInSeconds(), 0u);
@@ -31,8 +29,7 @@ TEST_F(TimerManagerTest, CountsWholeSecondsWhileRunning)
     EXPECT_EQ(timer.getTimeString(), "00:11:11");
 }
 
-TEST_F(TimerManagerTest, PauseKeepsTheCountAndDropsThePartialSecond)
-{
+TEST_F(TimerManagerTest, PauseKeepsTheCountAndDropsThePartialSecond) {
     timer.start();
     stage.advance(2500);
     timer.pause();
@@ -47,8 +44,7 @@ TEST_F(TimerManagerTest, PauseKeepsTheCountAndDropsThePartialSecond)
     EXPECT_EQ(timer.getCurrentTimeInSeconds(), 3u);
 }
 
-TEST_F(TimerManagerTest, StartingARunningTimerDoesNotRestartThePeriod)
-{
+TEST_F(TimerManagerTest, StartingARunningTimerDoesNotRestartThePeriod) {
     timer.start();
     stage.advance(600);
     timer.start();
@@ -56,8 +52,7 @@ TEST_F(TimerManagerTest, StartingARunningTimerDoesNotRestartThePeriod)
     EXPECT_EQ(timer.getCurrentTimeInSeconds(), 1u);
 }
 
-TEST_F(TimerManagerTest, ResetStopsARunningTimerAtZeroAndForgetsTheBase)
-{
+TEST_F(TimerManagerTest, ResetStopsARunningTimerAtZeroAndForgetsTheBase) {
     timer.setCurrentTimeInSeconds(500);
     timer.start();
     stage.advance(3000);
@@ -72,8 +67,7 @@ TEST_F(TimerManagerTest, ResetStopsARunningTimerAtZeroAndForgetsTheBase)
     EXPECT_EQ(timer.getCurrentTimeInSeconds(), 1u);
 }
 
-TEST_F(TimerManagerTest, ARestoredTimeIsTheBaseOfTheTicks)
-{
+TEST_F(TimerManagerTest, ARestoredTimeIsTheBaseOfTheTicks) {
     timer.setCurrentTimeInSeconds(500);
     EXPECT_EQ(timer.getCurrentTimeInSeconds(), 500u);
     timer.start();
@@ -84,21 +78,18 @@ TEST_F(TimerManagerTest, ARestoredTimeIsTheBaseOfTheTicks)
     EXPECT_EQ(timer.getCurrentTimeInSeconds(), 13u);
 }
 
-TEST_F(TimerManagerTest, SetTimeConvertsToAnUnsigned32BitCount)
-{
+TEST_F(TimerManagerTest, SetTimeConvertsToAnUnsigned32BitCount) {
     struct Case {
         double given;
         std::uint32_t stored;
     };
-    for (const Case& c : {Case{671.9, 671}, Case{-1, 4294967295u}, Case{4294967296.0 + 7, 7},
-                          Case{std::nan(""), 0}}) {
+    for (const Case& c : {Case{671.9, 671}, Case{-1, 4294967295u}, Case{4294967296.0 + 7, 7}, Case{std::nan(""), 0}}) {
         timer.setCurrentTimeInSeconds(c.given);
         EXPECT_EQ(timer.getCurrentTimeInSeconds(), c.stored) << c.given;
     }
 }
 
-TEST_F(TimerManagerTest, TimeStringShowsHoursMinutesAndSeconds)
-{
+TEST_F(TimerManagerTest, TimeStringShowsHoursMinutesAndSeconds) {
     struct Case {
         double seconds;
         const char* text;

@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
-#include <fstream>
 #include <sstream>
 
 #include "platform/ArtLibrary.h"
@@ -48,7 +48,8 @@ TEST(ArtParse, EveryShapeKindWithItsProperties) {
     ASSERT_EQ(shapes.size(), 7u);
 
     EXPECT_EQ(shapes[0].kind, ShapeKind::Rect);
-    EXPECT_EQ(std::vector<float>({shapes[0].x, shapes[0].y, shapes[0].w, shapes[0].h}), std::vector<float>({1, 2, 30, 40}));
+    EXPECT_EQ(std::vector<float>({shapes[0].x, shapes[0].y, shapes[0].w, shapes[0].h}),
+              std::vector<float>({1, 2, 30, 40}));
     EXPECT_EQ(shapes[0].fill, (Color{0xff, 0x88, 0x00, 0xff}));
     EXPECT_EQ(shapes[0].stroke, (Color{0x10, 0x20, 0x30, 0xff}));
     EXPECT_FLOAT_EQ(shapes[0].strokeWidth, 3);
@@ -83,7 +84,7 @@ TEST(ArtParse, EveryShapeKindWithItsProperties) {
     EXPECT_TRUE(text.bold);
 
     EXPECT_EQ(shapes[6].text.in(2), "two\nlines");  // one text for both languages
-    EXPECT_FLOAT_EQ(shapes[6].h, 40);                // two lines of the default size 16
+    EXPECT_FLOAT_EQ(shapes[6].h, 40);               // two lines of the default size 16
     EXPECT_EQ(shapes[6].align, TextAlign::Left);
 }
 
@@ -173,49 +174,69 @@ INSTANTIATE_TEST_SUITE_P(
         BadArt{"bad colour",
                artFile(kGood + R"("Door": {"shapes": [{"rect": [0,0,1,1]}, {"rect": [0,0,1,1], "fill": "#12"}]})"),
                {"symbol 'Door'", "shape 2", "bad colour '#12'"}},
-        BadArt{"colour not hex", artFile(R"("Door": {"shapes": [{"rect": [0,0,1,1], "stroke": "#gg0000"}]})"),
+        BadArt{"colour not hex",
+               artFile(R"("Door": {"shapes": [{"rect": [0,0,1,1], "stroke": "#gg0000"}]})"),
                {"symbol 'Door'", "bad colour '#gg0000'"}},
-        BadArt{"unknown shape kind", artFile(R"("Door": {"shapes": [{"circle": [0,0,5], "fill": "#fff"}]})"),
+        BadArt{"unknown shape kind",
+               artFile(R"("Door": {"shapes": [{"circle": [0,0,5], "fill": "#fff"}]})"),
                {"symbol 'Door'", "unknown shape kind 'circle'"}},
-        BadArt{"shape without kind", artFile(R"("Door": {"shapes": [{"fill": "#fff"}]})"),
+        BadArt{"shape without kind",
+               artFile(R"("Door": {"shapes": [{"fill": "#fff"}]})"),
                {"symbol 'Door'", "needs its kind"}},
-        BadArt{"two kinds", artFile(R"("Door": {"shapes": [{"rect": [0,0,1,1], "ellipse": [0,0,1,1]}]})"),
+        BadArt{"two kinds",
+               artFile(R"("Door": {"shapes": [{"rect": [0,0,1,1], "ellipse": [0,0,1,1]}]})"),
                {"'rect' and 'ellipse'"}},
-        BadArt{"misspelt property", artFile(R"("Door": {"shapes": [{"rect": [0,0,1,1], "fil": "#fff"}]})"),
+        BadArt{"misspelt property",
+               artFile(R"("Door": {"shapes": [{"rect": [0,0,1,1], "fil": "#fff"}]})"),
                {"symbol 'Door'", "unknown key 'fil'"}},
-        BadArt{"text property on a rect", artFile(R"("Door": {"shapes": [{"rect": [0,0,1,1], "size": 3}]})"),
+        BadArt{"text property on a rect",
+               artFile(R"("Door": {"shapes": [{"rect": [0,0,1,1], "size": 3}]})"),
                {"unknown key 'size'"}},
         BadArt{"short rect", artFile(R"("Door": {"shapes": [{"rect": [0,0,1]}]})"), {"'rect' needs 4 numbers"}},
-        BadArt{"round without radius", artFile(R"("Door": {"shapes": [{"round": [0,0,1,1]}]})"),
+        BadArt{"round without radius",
+               artFile(R"("Door": {"shapes": [{"round": [0,0,1,1]}]})"),
                {"'round' needs 5 numbers"}},
         BadArt{"negative size", artFile(R"("Door": {"shapes": [{"ellipse": [0,0,-1,1]}]})"), {"negative size"}},
         BadArt{"odd polygon", artFile(R"("Door": {"shapes": [{"poly": [0,0,1,1,2]}]})"), {"'poly' needs three"}},
         BadArt{"one-point line", artFile(R"("Door": {"shapes": [{"line": [0,0]}]})"), {"'line' needs two"}},
         BadArt{"text without width", artFile(R"("Door": {"shapes": [{"text": "hi"}]})"), {"width 'w'"}},
-        BadArt{"text in another language", artFile(R"("Door": {"shapes": [{"text": {"fr": "porte"}, "w": 5}]})"),
+        BadArt{"text in another language",
+               artFile(R"("Door": {"shapes": [{"text": {"fr": "porte"}, "w": 5}]})"),
                {"unknown key 'fr'"}},
-        BadArt{"bad align", artFile(R"("Door": {"shapes": [{"text": "hi", "w": 5, "align": "middle"}]})"),
+        BadArt{"bad align",
+               artFile(R"("Door": {"shapes": [{"text": "hi", "w": 5, "align": "middle"}]})"),
                {"bad align 'middle'"}},
-        BadArt{"alpha out of range", artFile(R"("Door": {"shapes": [{"rect": [0,0,1,1], "alpha": 2}]})"),
+        BadArt{"alpha out of range",
+               artFile(R"("Door": {"shapes": [{"rect": [0,0,1,1], "alpha": 2}]})"),
                {"'alpha' must be from 0 to 1"}},
-        BadArt{"number as text", artFile(R"("Door": {"shapes": [{"rect": [0,"1",1,1]}]})"), {"'rect' must hold numbers only"}},
-        BadArt{"label past the last frame", artFile(R"("Door": {"length": 12, "labels": {"opened": 14}})"),
+        BadArt{"number as text",
+               artFile(R"("Door": {"shapes": [{"rect": [0,"1",1,1]}]})"),
+               {"'rect' must hold numbers only"}},
+        BadArt{"label past the last frame",
+               artFile(R"("Door": {"length": 12, "labels": {"opened": 14}})"),
                {"symbol 'Door'", "label 'opened'", "frame 14", "last frame 12"}},
         BadArt{"label at frame 0", artFile(R"("Door": {"labels": {"opened": 0}})"), {"frame number from 1"}},
-        BadArt{"stop past the last frame", artFile(R"("Door": {"keyframes": [{}, {}], "stops": [3]})"),
+        BadArt{"stop past the last frame",
+               artFile(R"("Door": {"keyframes": [{}, {}], "stops": [3]})"),
                {"symbol 'Door'", "stop", "frame 3", "last frame 2"}},
-        BadArt{"keyframes out of order", artFile(R"("Door": {"keyframes": [{"at": 5}, {"at": 3}]})"),
+        BadArt{"keyframes out of order",
+               artFile(R"("Door": {"keyframes": [{"at": 5}, {"at": 3}]})"),
                {"symbol 'Door'", "keyframe 2", "frame order"}},
-        BadArt{"two keyframes at one frame", artFile(R"("Door": {"keyframes": [{"at": 2}, {"at": 2}]})"),
+        BadArt{"two keyframes at one frame",
+               artFile(R"("Door": {"keyframes": [{"at": 2}, {"at": 2}]})"),
                {"second keyframe at frame 2"}},
-        BadArt{"keyframe past the length", artFile(R"("Door": {"length": 4, "keyframes": [{"at": 6}]})"),
+        BadArt{"keyframe past the length",
+               artFile(R"("Door": {"length": 4, "keyframes": [{"at": 6}]})"),
                {"keyframe at frame 6", "last frame 4"}},
-        BadArt{"keyframes and direct shapes", artFile(R"("Door": {"shapes": [], "keyframes": []})"),
+        BadArt{"keyframes and direct shapes",
+               artFile(R"("Door": {"shapes": [], "keyframes": []})"),
                {"either 'keyframes'"}},
         BadArt{"unknown symbol key", artFile(R"("Door": {"frames": 3})"), {"symbol 'Door'", "unknown key 'frames'"}},
-        BadArt{"child without symbol", artFile(R"("Door": {"children": [{"name": "knob"}]})"),
+        BadArt{"child without symbol",
+               artFile(R"("Door": {"children": [{"name": "knob"}]})"),
                {"symbol 'Door'", "child 1", "'symbol'"}},
-        BadArt{"child name with a path", artFile(R"("Door": {"children": [{"name": "a/b", "symbol": "K"}]})"),
+        BadArt{"child name with a path",
+               artFile(R"("Door": {"children": [{"name": "a/b", "symbol": "K"}]})"),
                {"child name 'a/b'"}},
         BadArt{"child placed twice on a frame",
                artFile(R"("Door": {"children": [{"name": "k", "symbol": "K"}, {"name": "k", "symbol": "K"}]})"),
@@ -224,11 +245,13 @@ INSTANTIATE_TEST_SUITE_P(
                artFile(R"("Door": {"keyframes": [{"children": [{"name": "k", "symbol": "K"}]},
                                                  {"children": [{"name": "k", "symbol": "L"}]}]})"),
                {"symbol 'Door'", "child 'k' shows 'K'", "frame 2", "'L'"}},
-        BadArt{"symbol twice in a file", artFile(kGood + R"("Door": {}, "Door": {})"),
-               {"symbol 'Door'", "defined twice"}},
-        BadArt{"key twice in a shape", artFile(R"("Door": {"shapes": [{"rect": [0,0,1,1], "fill": "#fff", "fill": "#000"}]})"),
+        BadArt{
+            "symbol twice in a file", artFile(kGood + R"("Door": {}, "Door": {})"), {"symbol 'Door'", "defined twice"}},
+        BadArt{"key twice in a shape",
+               artFile(R"("Door": {"shapes": [{"rect": [0,0,1,1], "fill": "#fff", "fill": "#000"}]})"),
                {"symbol 'Door'", "key 'fill' given twice"}},
-        BadArt{"text field colour", artFile(R"("Field": {"textField": {"color": "white"}})"),
+        BadArt{"text field colour",
+               artFile(R"("Field": {"textField": {"color": "white"}})"),
                {"symbol 'Field'", "textField", "bad colour 'white'"}}),
     [](const ::testing::TestParamInfo<BadArt>& info) {
         std::string name;
@@ -418,7 +441,7 @@ TEST(ArtNeedsCheck, ReportsEveryUnmetNeedOnce) {
       "Room": {"keyframes": [{}, {"children": [{"name": "itemDoor", "symbol": "Panel"}]}]},
       "Panel": {"children": [{"name": "itemKnob", "symbol": "Knob"}, {"name": "itemGone", "symbol": "Gone"}]})"));
     ArtNeeds needs;
-    needs.require({"Door", {}, {"closed", "opened"}, 3});                               // met
+    needs.require({"Door", {}, {"closed", "opened"}, 3});                                    // met
     needs.require({"Room", {"itemDoor", "itemDoor/itemKnob", "itemDoor.itemGone"}, {}, 2});  // met
     needs.require({"Room", {"itemDoor/itemLock", "itemWindow", "itemDoor/itemGone/x"}, {}, 0});
     needs.require({"Door", {}, {"ajar", "opened"}, 5});

@@ -24,7 +24,6 @@ const std::vector<LocalGameServices::Achievement> kAchievements = {
 
 class GameServicesTest : public ::testing::Test {
 protected:
-
     // A provider as a new run of the app would make it.
     std::unique_ptr<LocalGameServices> provider() {
         auto p = std::make_unique<LocalGameServices>(kAchievements);

@@ -57,7 +57,6 @@ json bigRecord(int rooms, const std::string& tag) {
 
 class LocalStoreTest : public ::testing::Test {
 protected:
-
     fs::path file() const { return dir / (std::string(kName) + ".json"); }
     fs::path tmpFile() const { return dir / (std::string(kName) + ".json.tmp"); }
 
@@ -203,8 +202,7 @@ TEST_F(LocalStoreTest, KillDuringFlushLeavesOneWholeStore) {
         auto t0 = std::chrono::steady_clock::now();
         fill(*c);
         ASSERT_TRUE(store->flush());
-        flushUs +=
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+        flushUs += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
     }
     std::mt19937 rng(20240611);
     std::uniform_int_distribution<long> delay(0, std::max<long>(100, flushUs));
@@ -290,16 +288,13 @@ TEST_P(DamagedStoreTest, IsSetAsideAndTheStoreOpensEmpty) {
     EXPECT_EQ(asideFiles().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedStoreTest,
-    ::testing::Values(Damage{"truncated", R"({"cfg_lan":"english","game_data":{"rooms":{"liv)"},
-                      Damage{"empty", ""},
-                      Damage{"array", R"(["cfg_lan","english"])"},
-                      Damage{"string", R"("pmor2sd1")"},
-                      Damage{"null", "null"},
-                      Damage{"trailing", R"({"cfg_lan":"english"} {"x":1})"},
-                      Damage{"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18)}),
-    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest,
+                         ::testing::Values(Damage{"truncated", R"({"cfg_lan":"english","game_data":{"rooms":{"liv)"},
+                                           Damage{"empty", ""}, Damage{"array", R"(["cfg_lan","english"])"},
+                                           Damage{"string", R"("pmor2sd1")"}, Damage{"null", "null"},
+                                           Damage{"trailing", R"({"cfg_lan":"english"} {"x":1})"},
+                                           Damage{"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18)}),
+                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.what); });
 
 TEST_F(LocalStoreTest, AnEarlierAsideFileIsNeverReplaced) {
     writeBytes(file(), "first junk");
@@ -342,26 +337,26 @@ TEST_P(FailedFlushTest, ReportsAndLeavesTheOldFileAsItWas) {
 
     rlimit savedLimit{};
     switch (GetParam()) {
-    case Breakage::ReadOnlyFolder:
-        // Root writes through permissions; TempPathIsAFolder covers it there.
-        if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-        break;
-    case Breakage::TempPathIsAFolder:
-        fs::create_directory(tmpFile());
-        break;
-    case Breakage::FileSizeLimit:
-        // The temporary file is made, then the write stops part way (as on
-        // a full disk): it must not be left behind.
-        signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &savedLimit);
-        {
-            rlimit small = savedLimit;
-            small.rlim_cur = 4096;
-            setrlimit(RLIMIT_FSIZE, &small);
-        }
-        break;
+        case Breakage::ReadOnlyFolder:
+            // Root writes through permissions; TempPathIsAFolder covers it there.
+            if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+            fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+            break;
+        case Breakage::TempPathIsAFolder:
+            fs::create_directory(tmpFile());
+            break;
+        case Breakage::FileSizeLimit:
+            // The temporary file is made, then the write stops part way (as on
+            // a full disk): it must not be left behind.
+            signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &savedLimit);
+            {
+                rlimit small = savedLimit;
+                small.rlim_cur = 4096;
+                setrlimit(RLIMIT_FSIZE, &small);
+            }
+            break;
     }
 
     for (bool sync : {true, false}) {
@@ -370,17 +365,17 @@ TEST_P(FailedFlushTest, ReportsAndLeavesTheOldFileAsItWas) {
     }
 
     switch (GetParam()) {
-    case Breakage::ReadOnlyFolder:
-        fs::permissions(dir, fs::perms::owner_all);
-        break;
-    case Breakage::TempPathIsAFolder:
-        EXPECT_TRUE(fs::is_directory(tmpFile()));
-        fs::remove(tmpFile());
-        break;
-    case Breakage::FileSizeLimit:
-        setrlimit(RLIMIT_FSIZE, &savedLimit);
-        signal(SIGXFSZ, SIG_DFL);
-        break;
+        case Breakage::ReadOnlyFolder:
+            fs::permissions(dir, fs::perms::owner_all);
+            break;
+        case Breakage::TempPathIsAFolder:
+            EXPECT_TRUE(fs::is_directory(tmpFile()));
+            fs::remove(tmpFile());
+            break;
+        case Breakage::FileSizeLimit:
+            setrlimit(RLIMIT_FSIZE, &savedLimit);
+            signal(SIGXFSZ, SIG_DFL);
+            break;
     }
 
     EXPECT_FALSE(fs::exists(tmpFile()));
@@ -401,9 +396,12 @@ INSTANTIATE_TEST_SUITE_P(Causes, FailedFlushTest,
                                            Breakage::FileSizeLimit),
                          [](const ::testing::TestParamInfo<Breakage>& info) {
                              switch (info.param) {
-                             case Breakage::ReadOnlyFolder: return "ReadOnlyFolder";
-                             case Breakage::TempPathIsAFolder: return "TempPathIsAFolder";
-                             case Breakage::FileSizeLimit: return "FileSizeLimit";
+                                 case Breakage::ReadOnlyFolder:
+                                     return "ReadOnlyFolder";
+                                 case Breakage::TempPathIsAFolder:
+                                     return "TempPathIsAFolder";
+                                 case Breakage::FileSizeLimit:
+                                     return "FileSizeLimit";
                              }
                              return "Unknown";
                          });

@@ -45,7 +45,7 @@ TEST(SignalTest, RemovalAndAdditionDuringDispatch) {
     ListenerKey second = ListenerKey::handle(&log, 2);
     s.add(ListenerKey::handle(&log, 1), [&] {
         log.push_back("first");
-        s.remove(second);                                              // not called any more
+        s.remove(second);                                                     // not called any more
         s.add(ListenerKey::handle(&log, 3), [&] { log.push_back("late"); });  // waits
     });
     s.add(second, [&] { log.push_back("second"); });

@@ -11,8 +11,8 @@ TEST(EaseTest, Values) {
         Ease ease;
         double t, expected;
     } rows[] = {
-        {Ease::QuadOut, 0, 0},     {Ease::QuadOut, 0.5, 0.75}, {Ease::QuadOut, 1, 1},
-        {Ease::QuadIn, 0.5, 0.25}, {Ease::Linear, 0.3, 0.3},   {Ease::QuadInOut, 0.25, 0.125},
+        {Ease::QuadOut, 0, 0},          {Ease::QuadOut, 0.5, 0.75}, {Ease::QuadOut, 1, 1},
+        {Ease::QuadIn, 0.5, 0.25},      {Ease::Linear, 0.3, 0.3},   {Ease::QuadInOut, 0.25, 0.125},
         {Ease::QuadInOut, 0.75, 0.875}, {Ease::QuadOut, 2, 1},
     };
     for (auto& r : rows) EXPECT_NEAR(easeValue(r.ease, r.t), r.expected, 1e-9) << r.t;

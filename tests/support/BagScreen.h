@@ -43,8 +43,8 @@ inline platform::ArtLibrary& bagArt() {
 inline bool keyMatches(const std::string& expected, const std::string& key) {
     if (expected.empty() || expected.back() != '*') return expected == key;
     const std::string family = expected.substr(0, expected.size() - 1);
-    return key.size() == family.size() + 1 && key.compare(0, family.size(), family) == 0 &&
-           key.back() >= '1' && key.back() <= '4';
+    return key.size() == family.size() + 1 && key.compare(0, family.size(), family) == 0 && key.back() >= '1' &&
+           key.back() <= '4';
 }
 
 class BagScreen {

@@ -18,14 +18,16 @@ namespace testsupport {
 // The 66 ids a carried object can bear, base ids then state ids.
 inline const std::vector<std::string>& carriedIds() {
     static const std::vector<std::string> ids = {
-        "champagne", "cork", "gum", "spine", "straw", "magnet", "rings", "tape", "silverpaint", "mirror1",
-        "mirror2", "mirror3", "feather", "frozenbread", "crumbs", "cheese", "lens", "springkey", "summerkey",
-        "fallkey", "winterkey", "violet", "leaf", "icicle", "extinguisher", "cockroach", "pokerchips", "doll",
-        "knife", "strap", "clockkey", "scale", "mallet", "spoon", "coke", "bakingsoda", "vinegar", "plate",
-        "deodorant", "skull", "china", "snake", "matchbox", "peg", "book1", "book2", "crosswords",
-        "kitchenkey", "roomkey", "toiletkey", "closetkey", "balconykey", "hairpin", "adaptor", "smallsafekey",
-        "champagneopened", "champagneshook", "strawloaded", "chain", "chainmagnet", "bread", "leafdry",
-        "dollnude", "strapfixed", "plateshiny", "flamethrower"};
+        "champagne",      "cork",        "gum",         "spine",        "straw",      "magnet",       "rings",
+        "tape",           "silverpaint", "mirror1",     "mirror2",      "mirror3",    "feather",      "frozenbread",
+        "crumbs",         "cheese",      "lens",        "springkey",    "summerkey",  "fallkey",      "winterkey",
+        "violet",         "leaf",        "icicle",      "extinguisher", "cockroach",  "pokerchips",   "doll",
+        "knife",          "strap",       "clockkey",    "scale",        "mallet",     "spoon",        "coke",
+        "bakingsoda",     "vinegar",     "plate",       "deodorant",    "skull",      "china",        "snake",
+        "matchbox",       "peg",         "book1",       "book2",        "crosswords", "kitchenkey",   "roomkey",
+        "toiletkey",      "closetkey",   "balconykey",  "hairpin",      "adaptor",    "smallsafekey", "champagneopened",
+        "champagneshook", "strawloaded", "chain",       "chainmagnet",  "bread",      "leafdry",      "dollnude",
+        "strapfixed",     "plateshiny",  "flamethrower"};
     return ids;
 }
 
@@ -52,8 +54,8 @@ public:
             object("Items", static_cast<int>(itemLabels.size()), itemLabels, rect(0, 0, 40, 40));
 
         auto panel = std::make_unique<platform::Clip>("actionsPanel");
-        const char* names[] = {"lookButton", "takeButton", "useButton", "talkButton",
-                               "itemButton", "bagButton", "settingsButton"};
+        const char* names[] = {"lookButton", "takeButton", "useButton",     "talkButton",
+                               "itemButton", "bagButton",  "settingsButton"};
         for (int i = 0; i < 7; ++i) {
             std::string n = names[i];
             const platform::Symbol* sym = n == "bagButton" ? bag : n == "settingsButton" ? settings : verb;
@@ -69,7 +71,8 @@ public:
         platform::Symbol& field = _symbols.emplace_back();
         field.name = "MessageBox";
         field.frames.resize(1);
-        field.textField = platform::TextFieldSpec{700, 60, 16, {255, 255, 255, 255}, platform::TextAlign::Left, false, true};
+        field.textField =
+            platform::TextFieldSpec{700, 60, 16, {255, 255, 255, 255}, platform::TextAlign::Left, false, true};
         auto box = std::make_unique<platform::Clip>("gameTextBox", object("GameTextBox", 1, {}, rect(0, 0, 702, 64)));
         box->add(std::make_unique<platform::Clip>("messageBox", &field));
         return box;

@@ -23,8 +23,7 @@ class ShellHarness {
 public:
     // Every harness gets a fresh store; services may be given (the local
     // provider) or are a recording fake.
-    explicit ShellHarness(platform::GameServices* services = nullptr) : _services(services)
-    {
+    explicit ShellHarness(platform::GameServices* services = nullptr) : _services(services) {
         std::random_device rd;
         dataDir = std::filesystem::temp_directory_path() /
                   ("orvenne-shell-" + std::to_string(rd()) + "-" + std::to_string(rd()));
@@ -34,8 +33,7 @@ public:
         platform::DebugLog::instance().clear();
         if (!_services) _services = &recording;
     }
-    ~ShellHarness()
-    {
+    ~ShellHarness() {
         game = nullptr;
         stage.reset();
         std::error_code ec;
@@ -44,8 +42,7 @@ public:
 
     // Builds the game on a new stage; without `untilFirstPage` it stops as
     // soon as the game is on the stage.
-    void start(bool untilFirstPage = true)
-    {
+    void start(bool untilFirstPage = true) {
         game = nullptr;
         stage.reset();
         stage = std::make_unique<platform::Stage>();
@@ -57,31 +54,27 @@ public:
     void restart(bool untilFirstPage = true) { start(untilFirstPage); }
 
     // Moves the clock until the pages exist.
-    void runUntilBuilt()
-    {
+    void runUntilBuilt() {
         for (int i = 0; i < 200 && !game->displayBuilt(); ++i) stage->advance(50);
-        ASSERT_TRUE(game->displayBuilt()) << "the pages were never built: " << (stage->errors().empty() ? std::string("no error") : stage->errors().front());
+        ASSERT_TRUE(game->displayBuilt())
+            << "the pages were never built: "
+            << (stage->errors().empty() ? std::string("no error") : stage->errors().front());
     }
 
     void wait(double ms) { stage->advance(ms); }
     // A swap between two plain pages: out and in.
     void settle() { wait(2 * PAGE_FADE_MS); }
 
-    platform::Clip& clip(const std::string& path)
-    {
+    platform::Clip& clip(const std::string& path) {
         platform::Clip* c = game->findPath(path);
         if (!c) ADD_FAILURE() << "no clip at " << path;
         return c ? *c : stage->root();
     }
     // Taps where a tap lands on the clip; false when nothing of it can be hit.
-    bool tap(const std::string& path)
-    {
-        return stage->tapOn(&clip(path));
-    }
+    bool tap(const std::string& path) { return stage->tapOn(&clip(path)); }
     // A first run in English from the language page, through the intro, with
     // the opening text put away: the player stands in the first view.
-    bool playNewGameInEnglish()
-    {
+    bool playNewGameInEnglish() {
         for (const char* button : {"language/englishButton", "menu/startButton", "intro/skipButton"}) {
             if (!tap(button)) return false;
             settle();
@@ -91,8 +84,7 @@ public:
         return true;
     }
     // Taps the clip's middle whatever lies there.
-    void tapOver(const std::string& path)
-    {
+    void tapOver(const std::string& path) {
         platform::Clip& c = clip(path);
         platform::Rect b = c.bounds();
         platform::Point o = c.localToGlobal({b.x + b.w / 2, b.y + b.h / 2});
@@ -100,14 +92,12 @@ public:
     }
     void backKey() { stage->backKey(); }
 
-    std::string currentPage() const
-    {
+    std::string currentPage() const {
         BasePage* p = game->pageManager()->currentPage();
         return p ? p->pageId() : "";
     }
     bool logged(const std::string& text) const { return platform::DebugLog::instance().contains(text); }
-    int count(const std::string& line) const
-    {
+    int count(const std::string& line) const {
         int n = 0;
         for (const auto& l : platform::DebugLog::instance().lines())
             if (l == line) ++n;

@@ -100,10 +100,11 @@ public:
 
     // The panel's verb, chosen by tapping its button ("look", "take", "use", "talk").
     void choose(const std::string& verb) {
-        ActionButtonBase* b = verb == ActionsData::ACTION_LOOK   ? static_cast<ActionButtonBase*>(panel->lookButton.get())
-                              : verb == ActionsData::ACTION_TAKE ? static_cast<ActionButtonBase*>(panel->takeButton.get())
-                              : verb == ActionsData::ACTION_USE  ? static_cast<ActionButtonBase*>(panel->useButton.get())
-                                                                 : static_cast<ActionButtonBase*>(panel->talkButton.get());
+        ActionButtonBase* b =
+            verb == ActionsData::ACTION_LOOK   ? static_cast<ActionButtonBase*>(panel->lookButton.get())
+            : verb == ActionsData::ACTION_TAKE ? static_cast<ActionButtonBase*>(panel->takeButton.get())
+            : verb == ActionsData::ACTION_USE  ? static_cast<ActionButtonBase*>(panel->useButton.get())
+                                               : static_cast<ActionButtonBase*>(panel->talkButton.get());
         ASSERT_TRUE(tap(b->clip())) << verb;
         ASSERT_EQ(panel->currentAction(), verb);
     }
@@ -130,9 +131,8 @@ public:
 
 private:
     void listen(BaseRoom& room) {
-        room.signalOnShouldSwapRoom.add([this](const std::string& r, unsigned d) {
-            log.push_back("swap:" + r + ":" + std::to_string(d));
-        });
+        room.signalOnShouldSwapRoom.add(
+            [this](const std::string& r, unsigned d) { log.push_back("swap:" + r + ":" + std::to_string(d)); });
         room.signalOnShouldWrite.add([this](const std::string& k) { log.push_back("write:" + k); });
         room.signalOnShouldWriteOld.add([this](const std::string& en, const std::string& es) {
             expectWellFormedLiteral(en, es);

@@ -28,9 +28,7 @@ struct SplitCase {
 
 class SplitWordsTest : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitWordsTest, SplitsAsAScriptWriterMeansIt) {
-    EXPECT_EQ(splitWords(GetParam().line), GetParam().words);
-}
+TEST_P(SplitWordsTest, SplitsAsAScriptWriterMeansIt) { EXPECT_EQ(splitWords(GetParam().line), GetParam().words); }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SplitWordsTest,
@@ -214,9 +212,10 @@ TEST_F(DriverTest, AFailedExpectationDumpsItsClipWithHiddenParts) {
     button->setVisible(false);
     panel->setText("");
     EXPECT_EQ(run("expect-frame panel 3"), 1);
-    EXPECT_TRUE(has(output(), "  dump of root/panel:\n"
-                              "    root/panel symbol=Panel frame=1/3 label=closed x=100 y=100 alpha=1\n"
-                              "      root/panel/button symbol=Button frame=1/1 x=20 y=30 alpha=1 hidden\n"))
+    EXPECT_TRUE(has(output(),
+                    "  dump of root/panel:\n"
+                    "    root/panel symbol=Panel frame=1/3 label=closed x=100 y=100 alpha=1\n"
+                    "      root/panel/button symbol=Button frame=1/1 x=20 y=30 alpha=1 hidden\n"))
         << output();
 }
 
@@ -258,8 +257,9 @@ TEST_F(DriverTest, EventErrorsAndDebugLinesArePrintedOnceAndCanBeExpected) {
     EXPECT_TRUE(has(o, "  debug: button pressed\n  error: error in tap on 'panel/button': boom\n")) << o;
     EXPECT_TRUE(has(o, "[3] advance 200\n  error: error in call: late failure\n")) << o;
     EXPECT_FALSE(has(o, "debug: error in")) << "an event error prints as an error only";
-    EXPECT_TRUE(has(o, "FAIL line 8: expect-no-errors\n  2 event error(s) so far:\n"
-                       "    error in tap on 'panel/button': boom\n    error in call: late failure\n"))
+    EXPECT_TRUE(has(o,
+                    "FAIL line 8: expect-no-errors\n  2 event error(s) so far:\n"
+                    "    error in tap on 'panel/button': boom\n    error in call: late failure\n"))
         << o;
 }
 

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         ++problems;
     }
 
-    std::cout << files.size() << " files, " << lib.symbols().size() << " symbols, " << needs.all().size()
-              << " needs, " << problems << (problems == 1 ? " problem\n" : " problems\n");
+    std::cout << files.size() << " files, " << lib.symbols().size() << " symbols, " << needs.all().size() << " needs, "
+              << problems << (problems == 1 ? " problem\n" : " problems\n");
     return problems ? 1 : 0;
 }

@@ -151,9 +151,9 @@ void expectLabel(Driver& d, const StepArgs& a) {
     Clip& c = d.clipAt(a.text(0));
     std::string label = c.currentLabel();
     if (label != a.text(1))
-        throw StepFailure(label.empty() ? "no label at frame " + std::to_string(c.currentFrame())
-                                        : "label is " + quoted(label) + " (frame " +
-                                              std::to_string(c.currentFrame()) + ")",
+        throw StepFailure(label.empty()
+                              ? "no label at frame " + std::to_string(c.currentFrame())
+                              : "label is " + quoted(label) + " (frame " + std::to_string(c.currentFrame()) + ")",
                           a.text(0));
 }
 
@@ -192,8 +192,8 @@ void expectDebug(Driver& d, const StepArgs& a) {
         if (l.find(a.text(0)) != std::string::npos) return;
     for (auto& e : d.errors())  // event errors are debug lines too
         if (e.find(a.text(0)) != std::string::npos) return;
-    throw StepFailure("no debug line contains " + quoted(a.text(0)) + "; lines so far:" +
-                      listOf(d.debugLines(), " none"));
+    throw StepFailure("no debug line contains " + quoted(a.text(0)) +
+                      "; lines so far:" + listOf(d.debugLines(), " none"));
 }
 
 }  // namespace

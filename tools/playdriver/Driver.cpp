@@ -170,9 +170,7 @@ int Driver::runFile(const std::string& path) {
     }
 }
 
-std::string Driver::pathOf(const Clip& clip) {
-    return clip.parent() ? "root/" + clip.path() : std::string("root");
-}
+std::string Driver::pathOf(const Clip& clip) { return clip.parent() ? "root/" + clip.path() : std::string("root"); }
 
 Clip& Driver::clipAt(const std::string& path) {
     Clip* cur = &_stage->root();
@@ -184,8 +182,8 @@ Clip& Driver::clipAt(const std::string& path) {
         if (!next) {
             std::string names;
             for (auto& ch : cur->children()) names += (names.empty() ? "" : ", ") + ch->name();
-            throw StepFailure("no clip at " + path + ": " + pathOf(*cur) + " has no child '" + part + "' (children: " +
-                              (names.empty() ? std::string("none") : names) + ")");
+            throw StepFailure("no clip at " + path + ": " + pathOf(*cur) + " has no child '" + part +
+                              "' (children: " + (names.empty() ? std::string("none") : names) + ")");
         }
         cur = next;
     }

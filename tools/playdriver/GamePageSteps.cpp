@@ -14,7 +14,6 @@ namespace playdriver {
 
 namespace {
 
-
 void expectOverlay(Driver& d, const StepArgs& a) {
     a.expectCount(1, 1, "expect-overlay OVERLAY|none");
     BaseOverlay* current = gamePage(d).overlaysManager.currentOverlay();

@@ -9,9 +9,9 @@
 namespace playdriver {
 
 struct Step {
-    int line = 0;                    // 1-based line of the script
-    std::string name;                // the first word
-    std::vector<std::string> args;   // the words after it
+    int line = 0;                   // 1-based line of the script
+    std::string name;               // the first word
+    std::vector<std::string> args;  // the words after it
     // The step as a script would write it, for the output.
     std::string text() const;
 };

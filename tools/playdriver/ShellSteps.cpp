@@ -25,20 +25,17 @@ namespace {
 // what the game saved; it goes when the driver ends.
 class PlayStore {
 public:
-    static const std::filesystem::path& dir()
-    {
+    static const std::filesystem::path& dir() {
         static PlayStore store;
         return store._dir;
     }
-    ~PlayStore()
-    {
+    ~PlayStore() {
         std::error_code ec;
         std::filesystem::remove_all(_dir, ec);
     }
 
 private:
-    PlayStore()
-    {
+    PlayStore() {
         std::random_device rd;
         _dir = std::filesystem::temp_directory_path() / ("orvenne-play-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(_dir);
@@ -51,8 +48,7 @@ private:
 class SayingBrowser : public platform::Browser {
 public:
     explicit SayingBrowser(Driver& d) : _driver(d) {}
-    void openUrl(const std::string& url) override
-    {
+    void openUrl(const std::string& url) override {
         opened.push_back(url);
         _driver.say("opens " + url);
     }
@@ -66,8 +62,7 @@ private:
 // it listens to go.
 struct Session {
     Session(Driver& d) : browser(d), stage(&d.stage()) {}
-    ~Session()
-    {
+    ~Session() {
         if (game) stage->root().removeChild(game);
     }
     platform::LocalGameServices services{GameServicesSettings::achievementList()};
@@ -78,22 +73,19 @@ struct Session {
 
 Session* g_session = nullptr;
 
-OrvenneMain& game()
-{
+OrvenneMain& game() {
     if (!g_session || !g_session->game) throw StepFailure("the game has not started: use start first");
     return *g_session->game;
 }
 
-std::string currentPageId()
-{
+std::string currentPageId() {
     PageManager* pages = game().pageManager();
     BasePage* page = pages ? pages->currentPage() : nullptr;
     return game().displayBuilt() && page ? page->pageId() : "";
 }
 
 // The current page, shown and no longer moving or fading.
-bool settledOn(const std::string& pageId)
-{
+bool settledOn(const std::string& pageId) {
     if (currentPageId() != pageId) return false;
     PageManager* pages = game().pageManager();
     BasePage* page = pages->currentPage();
@@ -101,14 +93,13 @@ bool settledOn(const std::string& pageId)
            !platform::Tweens::isTweening(page);
 }
 
-void startGame(Driver& d)
-{
+void startGame(Driver& d) {
     PlayStore::dir();
     auto session = std::make_unique<Session>(d);
     g_session = session.get();
     d.keep(std::move(session));
-    g_session->game = &OrvenneMain::startOn(
-        d.stage().root(), std::make_unique<OrvenneMain>(g_session->services, g_session->browser));
+    g_session->game =
+        &OrvenneMain::startOn(d.stage().root(), std::make_unique<OrvenneMain>(g_session->services, g_session->browser));
     double waited = 0;
     while (!game().displayBuilt() || !settledOn(currentPageId())) {
         if (waited >= 20000) throw StepFailure("no page settled within 20 s of the start");
@@ -118,15 +109,13 @@ void startGame(Driver& d)
     d.say("first page " + currentPageId() + " after " + Driver::formatNumber(waited) + " ms");
 }
 
-void start(Driver& d, const StepArgs& a)
-{
+void start(Driver& d, const StepArgs& a) {
     a.expectCount(0, 0, "start");
     if (g_session) throw StepFailure("the game has started already: use restart");
     startGame(d);
 }
 
-void restart(Driver& d, const StepArgs& a)
-{
+void restart(Driver& d, const StepArgs& a) {
     a.expectCount(0, 0, "restart");
     game();
     g_session = nullptr;
@@ -134,8 +123,7 @@ void restart(Driver& d, const StepArgs& a)
     startGame(d);
 }
 
-void press(Driver& d, const StepArgs& a)
-{
+void press(Driver& d, const StepArgs& a) {
     a.expectCount(1, 1, "press PAGE/BUTTON");
     platform::Clip* c = game().findPath(a.text(0));
     if (!c) throw StepFailure("no button at " + a.text(0) + " in the game");
@@ -150,8 +138,7 @@ void press(Driver& d, const StepArgs& a)
     d.stage().tapAt(p.x, p.y);
 }
 
-void waitPage(Driver& d, const StepArgs& a)
-{
+void waitPage(Driver& d, const StepArgs& a) {
     a.expectCount(1, 2, "wait-page PAGE [MAX_MS]");
     const double most = a.has(1) ? a.number(1) : 10000;
     double waited = 0;
@@ -165,15 +152,13 @@ void waitPage(Driver& d, const StepArgs& a)
     d.say("page " + a.text(0) + " after " + Driver::formatNumber(waited) + " ms");
 }
 
-void expectPage(Driver&, const StepArgs& a)
-{
+void expectPage(Driver&, const StepArgs& a) {
     a.expectCount(1, 1, "expect-page PAGE");
     const std::string now = currentPageId();
     if (now != a.text(0)) throw StepFailure("the page is " + (now.empty() ? std::string("none yet") : now));
 }
 
-void expectOpened(Driver&, const StepArgs& a)
-{
+void expectOpened(Driver&, const StepArgs& a) {
     a.expectCount(1, 1, "expect-opened URL");
     game();
     const auto& opened = g_session->browser.opened;
@@ -183,8 +168,7 @@ void expectOpened(Driver&, const StepArgs& a)
 
 }  // namespace
 
-void registerShellSteps(Driver& d)
-{
+void registerShellSteps(Driver& d) {
     d.registerStep("start", start);
     d.registerStep("restart", restart);
     d.registerStep("press", press);

@@ -14,7 +14,6 @@ namespace playdriver {
 
 namespace {
 
-
 BaseRoom& view(Driver& d, const std::string& roomId) {
     for (BaseRoom* room : gamePage(d).roomsManager.rooms())
         if (room->id() == roomId) return *room;
@@ -71,7 +70,8 @@ void tapObject(Driver& d, const StepArgs& a) {
 
 void setBag(Driver& d, bool open) {
     GamePage& page = gamePage(d);
-    if (page.actionsPanel->inventoryOpened() != open) tapReachable(d, *page.actionsPanel->bagButton->clip(), "bag button");
+    if (page.actionsPanel->inventoryOpened() != open)
+        tapReachable(d, *page.actionsPanel->bagButton->clip(), "bag button");
 }
 
 // In the bag, as the player picks a carried object: take it there.
@@ -174,8 +174,7 @@ void expectUnlocks(Driver& d, const StepArgs& a) {
     const std::string line = "unlock achievement " + a.text(0);
     const long count = std::count_if(d.debugLines().begin(), d.debugLines().end(),
                                      [&](const std::string& l) { return l.find(line) != std::string::npos; });
-    if (count != a.integer(1))
-        throw StepFailure(a.text(0) + " was asked for " + std::to_string(count) + " times");
+    if (count != a.integer(1)) throw StepFailure(a.text(0) + " was asked for " + std::to_string(count) + " times");
 }
 
 }  // namespace

@@ -13,8 +13,7 @@ void report(const std::string& store, const std::string& what) { platform::debug
 
 // A play time the timer can count on from: a whole or fractional number of
 // seconds, not negative, that fits 32 bits. Anything else restores as 0.
-void checkTimerCounter(const std::string& store, nlohmann::json& record)
-{
+void checkTimerCounter(const std::string& store, nlohmann::json& record) {
     const std::string& key = SessionManager::KEY_TIMER_COUNTER;
     auto it = record.find(key);
     std::string problem;
@@ -41,8 +40,7 @@ void checkTimerCounter(const std::string& store, nlohmann::json& record)
 std::string SessionManager::storeName(unsigned sessionId) { return STORE_NAME_PREFIX + std::to_string(sessionId); }
 
 void SessionManager::saveSession(unsigned sessionId, const GameConfig& gameConfig,
-                                 const RecordSource& getSaveData) const
-{
+                                 const RecordSource& getSaveData) const {
     const std::string name = storeName(sessionId);
     // The record is built before anything is written, so a record that
     // cannot be built never leaves half a save behind.
@@ -70,8 +68,7 @@ void SessionManager::saveSession(unsigned sessionId, const GameConfig& gameConfi
     store->flush();
 }
 
-bool SessionManager::loadData(unsigned sessionId, GameConfig& gameConfig, const RecordSink& restoreSavedData) const
-{
+bool SessionManager::loadData(unsigned sessionId, GameConfig& gameConfig, const RecordSink& restoreSavedData) const {
     const std::string name = storeName(sessionId);
     auto store = platform::LocalStore::open(name);
 
@@ -88,8 +85,7 @@ bool SessionManager::loadData(unsigned sessionId, GameConfig& gameConfig, const 
         if (sfx->is_boolean())
             gameConfig.setSfxOn(sfx->get<bool>());
         else
-            report(name, KEY_SFX + " is not a boolean (" + sfx->dump() +
-                             "); the sound setting is left as it was");
+            report(name, KEY_SFX + " is not a boolean (" + sfx->dump() + "); the sound setting is left as it was");
     }
 
     if (const nlohmann::json* hand = store->get(KEY_HAND_DEXTERITY)) {
@@ -120,8 +116,7 @@ bool SessionManager::loadData(unsigned sessionId, GameConfig& gameConfig, const 
             failed = false;
         } catch (const std::exception& e) {
             failure = e.what();
-        } catch (...) {
-        }
+        } catch (...) {}
         if (failed) {
             // Half a restored game is no game to resume: the player starts
             // anew, as on a first run. The file is kept aside, never lost.

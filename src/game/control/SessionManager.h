@@ -33,8 +33,7 @@ public:
     // Writes the settings and the game record and flushes at once. When the
     // record cannot be built the store is left as it was.
     template <GameRecordHolder GamePage>
-    void saveSession(unsigned sessionId, const GameConfig& gameConfig, GamePage& gamePage) const
-    {
+    void saveSession(unsigned sessionId, const GameConfig& gameConfig, GamePage& gamePage) const {
         saveSession(sessionId, gameConfig,
                     RecordSource([&gamePage] { return nlohmann::json(gamePage.getSaveData()); }));
     }
@@ -42,11 +41,9 @@ public:
     // Reads the settings into gameConfig and applies the game record, when
     // the store holds one. True when a saved game was found.
     template <GameRecordHolder GamePage>
-    bool loadData(unsigned sessionId, GameConfig& gameConfig, GamePage& gamePage) const
-    {
-        return loadData(sessionId, gameConfig, RecordSink([&gamePage](const nlohmann::json& record) {
-                            gamePage.restoreSavedData(record);
-                        }));
+    bool loadData(unsigned sessionId, GameConfig& gameConfig, GamePage& gamePage) const {
+        return loadData(sessionId, gameConfig,
+                        RecordSink([&gamePage](const nlohmann::json& record) { gamePage.restoreSavedData(record); }));
     }
 
     using RecordSource = std::function<nlohmann::json()>;

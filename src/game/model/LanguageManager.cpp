@@ -4,8 +4,7 @@
 
 namespace {
 
-std::unique_ptr<LanguageTextData> buildTable(const std::string& languageId,
-                                             std::span<const LanguageTextRow> rows) {
+std::unique_ptr<LanguageTextData> buildTable(const std::string& languageId, std::span<const LanguageTextRow> rows) {
     auto table = std::make_unique<LanguageTextData>(languageId);
     for (const LanguageTextRow& row : rows) {
         table->addTextString(std::string(row.textId), row.text);

@@ -27,8 +27,7 @@ bool readHex(std::string_view text, std::size_t pos, std::size_t count, char32_t
 
 // "%u" and four hex digits at `pos`: one UTF-16 code unit.
 bool readUnit(std::string_view text, std::size_t pos, char32_t& unit) {
-    return pos + 1 < text.size() && text[pos] == '%' && text[pos + 1] == 'u' &&
-           readHex(text, pos + 2, 4, unit);
+    return pos + 1 < text.size() && text[pos] == '%' && text[pos + 1] == 'u' && readHex(text, pos + 2, 4, unit);
 }
 
 bool isHighSurrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }

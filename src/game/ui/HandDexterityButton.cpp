@@ -1,3 +1,5 @@
 #include "ui/HandDexterityButton.h"
 
-void HandDexterityButton::changeLanguage(unsigned newLanguageid) { setLanguageSuffix(newLanguageid == 2 ? "es" : "en"); }
+void HandDexterityButton::changeLanguage(unsigned newLanguageid) {
+    setLanguageSuffix(newLanguageid == 2 ? "es" : "en");
+}

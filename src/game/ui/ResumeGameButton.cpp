@@ -2,8 +2,7 @@
 
 #include "platform/Debug.h"
 
-void ResumeGameButton::disableButton()
-{
+void ResumeGameButton::disableButton() {
     platform::debugLine("disabliiing");
     disable();
     setAlpha(DISABLED_ALPHA);

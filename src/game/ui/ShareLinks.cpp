@@ -6,8 +6,7 @@
 
 namespace ShareLinks {
 
-std::string escape(const std::string& text)
-{
+std::string escape(const std::string& text) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
@@ -24,21 +23,18 @@ std::string escape(const std::string& text)
     return out;
 }
 
-std::string facebookShare()
-{
+std::string facebookShare() {
     return std::string(WebAddresses::FACEBOOK_HOST) + "/sharer/sharer.php?u=" + escape(WebAddresses::JESTORB_URL);
 }
 
-std::string twitterPost()
-{
+std::string twitterPost() {
     return std::string(WebAddresses::TWITTER_HOST) + "/intent/tweet?text=" + escape(WebAddresses::JESTORB_TWEET_TEXT) +
            "&url=" + escape(WebAddresses::JESTORB_URL);
 }
 
 std::string makerFacebookPage() { return WebAddresses::MAKER_FACEBOOK_PAGE; }
 
-std::string twitterFollow()
-{
+std::string twitterFollow() {
     return std::string(WebAddresses::TWITTER_HOST) + "/intent/user?screen_name=" + WebAddresses::MAKER_TWITTER_ACCOUNT;
 }
 

@@ -35,8 +35,8 @@ ActionsPanel::ActionsPanel(platform::Clip* clip) : _clip(clip) {
 ActionsPanel::~ActionsPanel() = default;
 
 std::array<ActionButtonBase*, 7> ActionsPanel::allButtons() const {
-    return {lookButton.get(), takeButton.get(), useButton.get(), talkButton.get(),
-            itemButton.get(), bagButton.get(), settingsButton.get()};
+    return {lookButton.get(), takeButton.get(), useButton.get(),     talkButton.get(),
+            itemButton.get(), bagButton.get(),  settingsButton.get()};
 }
 
 ActionButtonBase* ActionsPanel::buttonOf(const std::string& actionId) const {
@@ -102,7 +102,8 @@ void ActionsPanel::restoreSavedData(const nlohmann::json& record) {
 }
 
 void ActionsPanel::setHandDexterity(const std::string& handDexterityId) {
-    const float x = handDexterityId == GameConfig::HANDDEXTERITY_ID_RIGHTHANDED ? BUTTONS_X_RIGHT_HAND : BUTTONS_X_LEFT_HAND;
+    const float x =
+        handDexterityId == GameConfig::HANDDEXTERITY_ID_RIGHTHANDED ? BUTTONS_X_RIGHT_HAND : BUTTONS_X_LEFT_HAND;
     for (ActionButtonBase* b : allButtons()) b->clip()->setX(x);
 }
 

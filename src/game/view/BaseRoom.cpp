@@ -17,11 +17,20 @@ void BaseRoom::xPosition(float value) { _xPosition = value; }
 
 void BaseRoom::appear(unsigned direction) {
     switch (direction) {
-        case RoomsManager::DIRECTION_LEFT: _clip->setPosition(_xPosition + SLIDE_IN_DISTANCE_X, 0); break;
-        case RoomsManager::DIRECTION_RIGHT: _clip->setPosition(_xPosition - SLIDE_IN_DISTANCE_X, 0); break;
-        case RoomsManager::DIRECTION_UP: _clip->setPosition(_xPosition, VIEW_HEIGHT); break;
-        case RoomsManager::DIRECTION_DOWN: _clip->setPosition(_xPosition, -VIEW_HEIGHT); break;
-        default: break;  // it slides home from wherever it stands
+        case RoomsManager::DIRECTION_LEFT:
+            _clip->setPosition(_xPosition + SLIDE_IN_DISTANCE_X, 0);
+            break;
+        case RoomsManager::DIRECTION_RIGHT:
+            _clip->setPosition(_xPosition - SLIDE_IN_DISTANCE_X, 0);
+            break;
+        case RoomsManager::DIRECTION_UP:
+            _clip->setPosition(_xPosition, VIEW_HEIGHT);
+            break;
+        case RoomsManager::DIRECTION_DOWN:
+            _clip->setPosition(_xPosition, -VIEW_HEIGHT);
+            break;
+        default:
+            break;  // it slides home from wherever it stands
     }
     _clip->setVisible(true);
     // Both properties, so that a slide out still running is replaced whole
@@ -33,11 +42,20 @@ void BaseRoom::disappear(unsigned direction) {
     float endX = _xPosition;
     float endY = 0;
     switch (direction) {
-        case RoomsManager::DIRECTION_LEFT: endX = _xPosition - VIEW_WIDTH; break;
-        case RoomsManager::DIRECTION_RIGHT: endX = _xPosition + VIEW_WIDTH; break;
-        case RoomsManager::DIRECTION_UP: endY = -VIEW_HEIGHT; break;
-        case RoomsManager::DIRECTION_DOWN: endY = VIEW_HEIGHT; break;
-        default: return;
+        case RoomsManager::DIRECTION_LEFT:
+            endX = _xPosition - VIEW_WIDTH;
+            break;
+        case RoomsManager::DIRECTION_RIGHT:
+            endX = _xPosition + VIEW_WIDTH;
+            break;
+        case RoomsManager::DIRECTION_UP:
+            endY = -VIEW_HEIGHT;
+            break;
+        case RoomsManager::DIRECTION_DOWN:
+            endY = VIEW_HEIGHT;
+            break;
+        default:
+            return;
     }
     std::weak_ptr<int> alive = _alive;
     platform::Tweens::to(_clip, SLIDE_MS, {.x = endX, .y = endY, .onComplete = [this, alive] {

@@ -98,9 +98,7 @@ void ItemBase::onItemUsed() {
 void ItemBase::onItemTalkedTo() { cantTalk(); }
 void ItemBase::onItemUsedOnItem(const std::string&) { cantUseItem(); }
 
-void ItemBase::doorLook() {
-    signalOnShouldWrite.dispatch(_status == STATUS_LOCKED ? "look_lockeddoor" : "look_door");
-}
+void ItemBase::doorLook() { signalOnShouldWrite.dispatch(_status == STATUS_LOCKED ? "look_lockeddoor" : "look_door"); }
 
 void ItemBase::doorUse() {
     if (_status == STATUS_LOCKED) {

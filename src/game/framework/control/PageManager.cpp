@@ -5,13 +5,11 @@
 #include "framework/view/BasePopup.h"
 #include "platform/Stage.h"
 
-PageManager::PageManager()
-{
+PageManager::PageManager() {
     platform::Stage::current().lifecycle().signalOnBackKey.add(this, &PageManager::backButtonHandler);
 }
 
-PageManager::~PageManager()
-{
+PageManager::~PageManager() {
     if (platform::Stage::exists())
         platform::Stage::current().lifecycle().signalOnBackKey.remove(this, &PageManager::backButtonHandler);
 }
@@ -20,20 +18,17 @@ void PageManager::addPage(BasePage* newPage) { _allPages.push_back(newPage); }
 
 void PageManager::addOverlay(BasePopup* newOverlay) { _allPages.push_back(newOverlay); }
 
-unsigned PageManager::getPageIndex(const std::string& pageId) const
-{
+unsigned PageManager::getPageIndex(const std::string& pageId) const {
     for (unsigned i = 0; i < _allPages.size(); ++i)
         if (_allPages[i]->pageId() == pageId) return i;
     throw std::runtime_error("Page id " + pageId + " not found as a registered page!");
 }
 
-BasePage* PageManager::currentPage() const
-{
+BasePage* PageManager::currentPage() const {
     return _currentPageIndex < _allPages.size() ? _allPages[_currentPageIndex] : nullptr;
 }
 
-void PageManager::pageSwap(const std::string& newPageId, const PageParams& extra)
-{
+void PageManager::pageSwap(const std::string& newPageId, const PageParams& extra) {
     _nextPageIndex = getPageIndex(newPageId);
     _newPageParams = extra;
     currentPageDisappear();
@@ -41,8 +36,7 @@ void PageManager::pageSwap(const std::string& newPageId, const PageParams& extra
 
 void PageManager::pageAppear(const std::string& pageId) { pageAppearIndex(getPageIndex(pageId)); }
 
-void PageManager::currentPageDisappear()
-{
+void PageManager::currentPageDisappear() {
     BasePage* current = currentPage();
     if (!current) return;
     // A second swap during the fade finds the listener already there.
@@ -50,15 +44,13 @@ void PageManager::currentPageDisappear()
     current->disappear();
 }
 
-void PageManager::onPageDisappeared(const std::string& pageId)
-{
+void PageManager::onPageDisappeared(const std::string& pageId) {
     signalOnPageDisappeared.dispatch(pageId);
     if (_nextPageIndex >= _allPages.size()) return;  // nothing pending
     pageAppearIndex(_nextPageIndex);
 }
 
-void PageManager::pageAppearIndex(unsigned pageIndex)
-{
+void PageManager::pageAppearIndex(unsigned pageIndex) {
     BasePage* page = _allPages.at(pageIndex);
     page->setIsOverlay(false);
     _currentPageIndex = pageIndex;
@@ -69,8 +61,7 @@ void PageManager::pageAppearIndex(unsigned pageIndex)
 
 void PageManager::onPageAppeared(const std::string& pageId) { signalOnPageAppeared.dispatch(pageId); }
 
-void PageManager::showPageAsOverlay(const std::string& newPageId)
-{
+void PageManager::showPageAsOverlay(const std::string& newPageId) {
     unsigned index = getPageIndex(newPageId);
     _overlayIndexStack.push(_currentOverlayIndex);
     _currentOverlayIndex = static_cast<int>(index);
@@ -79,8 +70,7 @@ void PageManager::showPageAsOverlay(const std::string& newPageId)
     page->appear();
 }
 
-void PageManager::closeOverlay()
-{
+void PageManager::closeOverlay() {
     if (_currentOverlayIndex < 0) return;
     _allPages[static_cast<unsigned>(_currentOverlayIndex)]->disappear();
     if (_overlayIndexStack.empty()) {
@@ -93,20 +83,17 @@ void PageManager::closeOverlay()
 
 void PageManager::backButtonHandler() { goBack(); }
 
-void PageManager::goBack()
-{
+void PageManager::goBack() {
     // Before any page exists, and on a page without a back operation, the
     // key is taken and nothing happens.
     BasePage* page = _currentOverlayIndex >= 0 ? _allPages[static_cast<unsigned>(_currentOverlayIndex)] : currentPage();
     if (auto* target = dynamic_cast<BackKeyTarget*>(page)) target->goBack();
 }
 
-void PageManager::changeLanguage(unsigned newLanguageId)
-{
+void PageManager::changeLanguage(unsigned newLanguageId) {
     for (BasePage* page : _allPages) page->changeLanguage(newLanguageId);
 }
 
-void PageManager::resetAll()
-{
+void PageManager::resetAll() {
     for (BasePage* page : _allPages) page->resetPage();
 }

@@ -4,8 +4,7 @@ SizeData::SizeData(const DisplayMetrics& display)
     : _screenFullWidth(display.screenFullWidth),
       _screenFullHeight(display.screenFullHeight),
       _movieWidth(display.contentWidth),
-      _movieHeight(display.contentHeight)
-{
+      _movieHeight(display.contentHeight) {
     const double w = _screenFullWidth, h = _screenFullHeight;
     if (w <= 0 || h <= 0) return;  // nothing measured: the design size stands
     const double r = w / h;

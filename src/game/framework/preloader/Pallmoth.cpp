@@ -1,18 +1,15 @@
 #include "framework/preloader/Pallmoth.h"
 
-Pallmoth::Pallmoth(std::string name, const platform::Symbol* symbol) : platform::Clip(std::move(name), symbol)
-{
+Pallmoth::Pallmoth(std::string name, const platform::Symbol* symbol) : platform::Clip(std::move(name), symbol) {
     gotoAndStop(1);
 }
 
-void Pallmoth::playAnimation()
-{
+void Pallmoth::playAnimation() {
     play();
     signalOnEnterFrame.add(this, &Pallmoth::onFrame);
 }
 
-void Pallmoth::onFrame()
-{
+void Pallmoth::onFrame() {
     if (currentFrame() != totalFrames()) return;
     signalOnEnterFrame.remove(this, &Pallmoth::onFrame);
     stop();

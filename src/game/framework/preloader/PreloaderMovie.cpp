@@ -7,26 +7,21 @@
 #include "framework/preloader/Pallmoth.h"
 #include "framework/view/ArtBinding.h"
 
-PreloaderMovie::PreloaderMovie(std::string name, const platform::Symbol* symbol, LoadingContent* content,
-                               bool halfway)
-    : platform::Clip(std::move(name), symbol), _content(content), _halfway(halfway)
-{
+PreloaderMovie::PreloaderMovie(std::string name, const platform::Symbol* symbol, LoadingContent* content, bool halfway)
+    : platform::Clip(std::move(name), symbol), _content(content), _halfway(halfway) {
     gotoAndStop(1);
 }
 
-PreloaderMovie::~PreloaderMovie()
-{
+PreloaderMovie::~PreloaderMovie() {
     if (_content && _listening) _content->signalOnProgress.remove(this, &PreloaderMovie::onProgress);
 }
 
-void PreloaderMovie::bindArt()
-{
+void PreloaderMovie::bindArt() {
     _back = child(BACKGROUND_NAME);
     setLogo(artbinding::bind<Pallmoth>(*this, LOGO_NAME));
 }
 
-void PreloaderMovie::setLogo(Pallmoth* logo)
-{
+void PreloaderMovie::setLogo(Pallmoth* logo) {
     _logo = logo;
     _logo->signalOnAnimationFinished.add(this, &PreloaderMovie::onLogoFinished);
 }
@@ -35,8 +30,8 @@ namespace {
 
 // The symbol's pictures stretched so that what its first frame draws fills
 // w x h from the origin.
-std::unique_ptr<platform::Symbol> stretched(const platform::Symbol& from, const platform::Rect& drawn, float w, float h)
-{
+std::unique_ptr<platform::Symbol> stretched(const platform::Symbol& from, const platform::Rect& drawn, float w,
+                                            float h) {
     auto out = std::make_unique<platform::Symbol>(from);
     const float sx = drawn.w > 0 ? w / drawn.w : 1, sy = drawn.h > 0 ? h / drawn.h : 1;
     for (auto& frame : out->frames) {
@@ -56,8 +51,7 @@ std::unique_ptr<platform::Symbol> stretched(const platform::Symbol& from, const 
 
 }  // namespace
 
-void PreloaderMovie::setDimensions(const SizeData& sizeData)
-{
+void PreloaderMovie::setDimensions(const SizeData& sizeData) {
     if (!_back) return;
     const float w = static_cast<float>(sizeData.realWidth() + 200);
     const float h = static_cast<float>(sizeData.realHeight() + 200);
@@ -74,16 +68,14 @@ void PreloaderMovie::setDimensions(const SizeData& sizeData)
                        static_cast<float>(-sizeData.diffHeight() / 2 - 100));
 }
 
-void PreloaderMovie::start()
-{
+void PreloaderMovie::start() {
     if (!_content) throw std::runtime_error("Movie to preload shouldn't be null!");
     _content->signalOnProgress.add(this, &PreloaderMovie::onProgress);
     _listening = true;
     onProgress();
 }
 
-void PreloaderMovie::showFrameFor(double percent)
-{
+void PreloaderMovie::showFrameFor(double percent) {
     const int frames = totalFrames();
     if (frames <= 1) return;
     int frame = static_cast<int>(std::floor(percent * frames / 100.0));
@@ -92,13 +84,13 @@ void PreloaderMovie::showFrameFor(double percent)
 
 void PreloaderMovie::updatePercentage(double percent) { showFrameFor(percent); }
 
-void PreloaderMovie::onProgress()
-{
+void PreloaderMovie::onProgress() {
     if (!_listening) return;
     const std::size_t total = _content->bytesTotal();
     // Nothing to load counts as all loaded; more than the total as 100 %.
-    double percent = total == 0 ? 100.0 : std::floor(static_cast<double>(_content->bytesLoaded()) * 100.0 /
-                                                      static_cast<double>(total));
+    double percent =
+        total == 0 ? 100.0
+                   : std::floor(static_cast<double>(_content->bytesLoaded()) * 100.0 / static_cast<double>(total));
     percent = std::clamp(percent, 0.0, 100.0);
     _percentLoaded = static_cast<unsigned>(percent);
     showFrameFor(_halfway ? _percentLoaded * 0.5 : _percentLoaded);

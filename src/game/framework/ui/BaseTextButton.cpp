@@ -1,8 +1,7 @@
 #include "framework/ui/BaseTextButton.h"
 
 BaseTextButton::BaseTextButton(std::string name, const platform::Symbol* symbol)
-    : BaseTapButton(std::move(name), symbol)
-{
+    : BaseTapButton(std::move(name), symbol) {
     gotoAndStop(1);
 }
 

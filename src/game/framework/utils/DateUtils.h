@@ -52,11 +52,8 @@ public:
 
     // The pieces come from what format contains ("hh", "mm", "ss"), always in
     // the order hours, minutes, seconds.
-    static std::string getTimeStringFromSS(std::int32_t ss, const std::string& format,
-                                           const std::string& sep = ":");
-    static std::string getTimeStringFromMM(std::int32_t mm, const std::string& format,
-                                           const std::string& sep = ":");
+    static std::string getTimeStringFromSS(std::int32_t ss, const std::string& format, const std::string& sep = ":");
+    static std::string getTimeStringFromMM(std::int32_t mm, const std::string& format, const std::string& sep = ":");
     // The local clock time of the date.
-    static std::string getTimeStringFromDate(Date date, const std::string& format,
-                                             const std::string& sep = ":");
+    static std::string getTimeStringFromDate(Date date, const std::string& format, const std::string& sep = ":");
 };

@@ -7,15 +7,13 @@ namespace artbinding {
 
 const platform::Symbol& symbol(const std::string& name) { return platform::ArtLibrary::shared().symbol(name); }
 
-void buildChildren(platform::Clip& clip)
-{
+void buildChildren(platform::Clip& clip) {
     if (!clip.symbol()) return;
     auto built = platform::ArtLibrary::shared().instantiate(clip.symbol()->name, clip.name());
     while (!built->children().empty()) clip.addChild(built->removeChild(built->children().front().get()));
 }
 
-void takeOver(platform::Clip& old, platform::Clip& replacement)
-{
+void takeOver(platform::Clip& old, platform::Clip& replacement) {
     while (!old.children().empty()) replacement.addChild(old.removeChild(old.children().front().get()));
     replacement.placeFromTimeline(old.x(), old.y());
     replacement.setAlpha(old.alpha());
@@ -24,8 +22,7 @@ void takeOver(platform::Clip& old, platform::Clip& replacement)
     replacement.markTimelineChild();
 }
 
-void replaceChild(platform::Clip& parent, platform::Clip* old, std::unique_ptr<platform::Clip> replacement)
-{
+void replaceChild(platform::Clip& parent, platform::Clip* old, std::unique_ptr<platform::Clip> replacement) {
     // The siblings above old go back on top in their order, so the
     // replacement lies where old lay.
     std::vector<platform::Clip*> above;

@@ -27,8 +27,7 @@ void takeOver(platform::Clip& old, platform::Clip& replacement);
 // Replaces the art child `name` of parent with T(name, symbol, args...).
 // A child the code expects and the art lacks is an error naming both.
 template <class T, class... Args>
-T* bind(platform::Clip& parent, const std::string& name, Args&&... args)
-{
+T* bind(platform::Clip& parent, const std::string& name, Args&&... args) {
     platform::Clip* old = parent.child(name);
     auto typed = std::make_unique<T>(name, old->symbol(), std::forward<Args>(args)...);
     T* raw = typed.get();
@@ -39,8 +38,7 @@ T* bind(platform::Clip& parent, const std::string& name, Args&&... args)
 
 // A typed clip of a symbol, with the children its frames place.
 template <class T, class... Args>
-std::unique_ptr<T> make(const std::string& symbolName, const std::string& instanceName, Args&&... args)
-{
+std::unique_ptr<T> make(const std::string& symbolName, const std::string& instanceName, Args&&... args) {
     auto typed = std::make_unique<T>(instanceName, &symbol(symbolName), std::forward<Args>(args)...);
     buildChildren(*typed);
     return typed;

@@ -21,8 +21,7 @@ InventoryItem_ClosetKey::InventoryItem_ClosetKey(platform::Clip* clip)
 void InventoryItem_ClosetKey::onItemLooked() { signalOnShouldWrite.dispatch("look_item_key"); }
 
 InventoryItem_FallKey::InventoryItem_FallKey(platform::Clip* clip)
-    : InventoryItemBase(clip, InventoryData::ITEMID_KEY_FALL,
-                        DESCRIPTION_ID_PREFIX + InventoryData::ITEMID_KEY_FALL) {}
+    : InventoryItemBase(clip, InventoryData::ITEMID_KEY_FALL, DESCRIPTION_ID_PREFIX + InventoryData::ITEMID_KEY_FALL) {}
 
 void InventoryItem_FallKey::onItemLooked() { signalOnShouldWrite.dispatch("look_item_fallkey"); }
 
@@ -33,8 +32,7 @@ InventoryItem_KitchenKey::InventoryItem_KitchenKey(platform::Clip* clip)
 void InventoryItem_KitchenKey::onItemLooked() { signalOnShouldWrite.dispatch("look_item_key"); }
 
 InventoryItem_RoomKey::InventoryItem_RoomKey(platform::Clip* clip)
-    : InventoryItemBase(clip, InventoryData::ITEMID_KEY_ROOM,
-                        DESCRIPTION_ID_PREFIX + InventoryData::ITEMID_KEY_ROOM) {}
+    : InventoryItemBase(clip, InventoryData::ITEMID_KEY_ROOM, DESCRIPTION_ID_PREFIX + InventoryData::ITEMID_KEY_ROOM) {}
 
 void InventoryItem_RoomKey::onItemLooked() { signalOnShouldWrite.dispatch("look_item_key"); }
 

@@ -2,8 +2,7 @@
 
 #include "platform/Random.h"
 
-Item_Bird::Item_Bird(platform::Clip* clip) : RoomItemBase(clip)
-{
+Item_Bird::Item_Bird(platform::Clip* clip) : RoomItemBase(clip) {
     status(STATUS_FLYING);
     clip->signalOnEnterFrame.add(this, &Item_Bird::onFlightStep);
     _flying = true;
@@ -11,14 +10,12 @@ Item_Bird::Item_Bird(platform::Clip* clip) : RoomItemBase(clip)
 
 Item_Bird::~Item_Bird() { clip()->signalOnEnterFrame.remove(this, &Item_Bird::onFlightStep); }
 
-void Item_Bird::flyStatic()
-{
+void Item_Bird::flyStatic() {
     clip()->signalOnEnterFrame.remove(this, &Item_Bird::onFlightStep);
     _flying = false;
 }
 
-void Item_Bird::onFlightStep()
-{
+void Item_Bird::onFlightStep() {
     platform::Clip* c = clip();
     c->setX(c->x() + FLIGHT_STEP);
     if (c->x() > FLIGHT_END_X) {
@@ -28,8 +25,7 @@ void Item_Bird::onFlightStep()
 }
 
 namespace {
-bool flagIn(const nlohmann::json& record, const char* key)
-{
+bool flagIn(const nlohmann::json& record, const char* key) {
     auto it = record.find(key);
     return it != record.end() && it->is_boolean() && it->get<bool>();
 }
@@ -37,33 +33,25 @@ bool flagIn(const nlohmann::json& record, const char* key)
 
 Item_SatelliteDish::Item_SatelliteDish(platform::Clip* clip) : PlainRoomItem(clip, TYPE_STANDARD, STATUS_POSITION1) {}
 
-void Item_SatelliteDish::reset()
-{
+void Item_SatelliteDish::reset() {
     PlainRoomItem::reset();
     painted = false;
 }
 
 void Item_SatelliteDish::getItemSaveData() { _saveData["painted"] = painted; }
 
-void Item_SatelliteDish::restorItemSavedData(const nlohmann::json& newSavedData)
-{
+void Item_SatelliteDish::restorItemSavedData(const nlohmann::json& newSavedData) {
     painted = flagIn(newSavedData, "painted");
 }
 
 PlainBird::PlainBird(platform::Clip* clip, const std::string& startStatus, bool startsHidden)
-    : PlainRoomItem(clip, TYPE_STANDARD, startStatus, startsHidden)
-{
-}
+    : PlainRoomItem(clip, TYPE_STANDARD, startStatus, startsHidden) {}
 
-void PlainBird::reset()
-{
+void PlainBird::reset() {
     PlainRoomItem::reset();
     talkedTo = false;
 }
 
 void PlainBird::getItemSaveData() { _saveData["talkedTo"] = talkedTo; }
 
-void PlainBird::restorItemSavedData(const nlohmann::json& newSavedData)
-{
-    talkedTo = flagIn(newSavedData, "talkedTo");
-}
+void PlainBird::restorItemSavedData(const nlohmann::json& newSavedData) { talkedTo = flagIn(newSavedData, "talkedTo"); }

@@ -6,8 +6,7 @@ namespace {
 
 // The last frame of the loop that starts at the label: the frame before the
 // next label, or the clip's last frame.
-int loopEnd(const platform::Clip& clip, const std::string& label)
-{
+int loopEnd(const platform::Clip& clip, const std::string& label) {
     const platform::Symbol* s = clip.symbol();
     if (!s || !clip.hasLabel(label)) return clip.totalFrames();
     const int start = clip.frameOfLabel(label);
@@ -18,57 +17,49 @@ int loopEnd(const platform::Clip& clip, const std::string& label)
 }
 
 // Plays the status's loop again once it has reached its end.
-void keepLooping(platform::Clip& clip, const std::string& status)
-{
+void keepLooping(platform::Clip& clip, const std::string& status) {
     if (clip.hasLabel(status) && clip.currentFrame() >= loopEnd(clip, status)) clip.gotoAndPlay(status);
 }
 
 }  // namespace
 
-Item_Piranha::Item_Piranha(platform::Clip* clip) : RoomItemBase(clip)
-{
+Item_Piranha::Item_Piranha(platform::Clip* clip) : RoomItemBase(clip) {
     status(STATUS_ALIVE);
     clip->signalOnEnterFrame.add(this, &Item_Piranha::onFrame);
 }
 
 Item_Piranha::~Item_Piranha() { clip()->signalOnEnterFrame.remove(this, &Item_Piranha::onFrame); }
 
-void Item_Piranha::reset()
-{
+void Item_Piranha::reset() {
     resetBase();
     talkedTo = false;
     status(STATUS_ALIVE);
 }
 
-void Item_Piranha::onFrame()
-{
+void Item_Piranha::onFrame() {
     // Keeps the living or the knocked-out loop going.
     if (status() == STATUS_ALIVE || status() == STATUS_DEADPIRANHA) keepLooping(*clip(), status());
 }
 
 void Item_Piranha::getItemSaveData() { _saveData["talkedTo"] = talkedTo; }
 
-void Item_Piranha::restorItemSavedData(const nlohmann::json& newSavedData)
-{
+void Item_Piranha::restorItemSavedData(const nlohmann::json& newSavedData) {
     auto it = newSavedData.find("talkedTo");
     talkedTo = it != newSavedData.end() && it->is_boolean() && it->get<bool>();
 }
 
-Item_Respirator::Item_Respirator(platform::Clip* clip) : RoomItemBase(clip)
-{
+Item_Respirator::Item_Respirator(platform::Clip* clip) : RoomItemBase(clip) {
     status(STATUS_ANIMATIONLOOP);
     clip->signalOnEnterFrame.add(this, &Item_Respirator::onFrame);
 }
 
 Item_Respirator::~Item_Respirator() { clip()->signalOnEnterFrame.remove(this, &Item_Respirator::onFrame); }
 
-void Item_Respirator::onFrame()
-{
+void Item_Respirator::onFrame() {
     if (status() == STATUS_ANIMATIONLOOP) keepLooping(*clip(), status());
 }
 
-void Item_Respirator::reset()
-{
+void Item_Respirator::reset() {
     resetBase();
     status(STATUS_ANIMATIONLOOP);
 }
@@ -77,16 +68,14 @@ Item_PadlockSide::Item_PadlockSide(platform::Clip* clip) : RoomItemBase(clip) { 
 
 Item_PadlockDebris::Item_PadlockDebris(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { hidden(true); }
 
-void Item_PadlockDebris::reset()
-{
+void Item_PadlockDebris::reset() {
     resetBase();
     hidden(true);
 }
 
 Item_SideChest::Item_SideChest(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { clip->gotoAndStop(1); }
 
-void Item_SideChest::reset()
-{
+void Item_SideChest::reset() {
     resetBase();
     setStatus(STATUS_CLOSED, true);
 }

@@ -14,9 +14,9 @@ const char* const OUCH_ES = "¡Ay! Eso pincha.";
 // The keys that are not the clock's: they fit elsewhere.
 bool isOtherKey(const std::string& itemId) {
     static const std::array<std::string, 10> keys = {
-        InventoryData::ITEMID_KEY_ROOM,       InventoryData::ITEMID_KEY_BALCONY, InventoryData::ITEMID_KEY_CLOSET,
-        InventoryData::ITEMID_KEY_FALL,       InventoryData::ITEMID_KEY_KITCHEN, InventoryData::ITEMID_KEY_SMALLSAFE,
-        InventoryData::ITEMID_KEY_SPRING,     InventoryData::ITEMID_KEY_SUMMER,  InventoryData::ITEMID_KEY_TOILET,
+        InventoryData::ITEMID_KEY_ROOM,   InventoryData::ITEMID_KEY_BALCONY, InventoryData::ITEMID_KEY_CLOSET,
+        InventoryData::ITEMID_KEY_FALL,   InventoryData::ITEMID_KEY_KITCHEN, InventoryData::ITEMID_KEY_SMALLSAFE,
+        InventoryData::ITEMID_KEY_SPRING, InventoryData::ITEMID_KEY_SUMMER,  InventoryData::ITEMID_KEY_TOILET,
         InventoryData::ITEMID_KEY_WINTER};
     return std::find(keys.begin(), keys.end(), itemId) != keys.end();
 }
@@ -173,7 +173,8 @@ void Item_Lens::onItemLooked() {
         signalOnShouldWriteOld.dispatch("Either this clock is broken or its programmer was lazy.",
                                         "O este reloj está roto o el que lo programó era un vago.");
     else
-        signalOnShouldWriteOld.dispatch("The clock's glass has been pushed in.", "El vidrio del reloj ya está hundido.");
+        signalOnShouldWriteOld.dispatch("The clock's glass has been pushed in.",
+                                        "El vidrio del reloj ya está hundido.");
 }
 
 void Item_Lens::onItemUsed() {
@@ -241,7 +242,9 @@ Item_MainDoorLatch::Item_MainDoorLatch(platform::Clip* clip) : RoomItemBase(clip
     closeTimer.signalOnComplete.add(this, &Item_MainDoorLatch::onCloseTimerComplete);
 }
 
-Item_MainDoorLatch::~Item_MainDoorLatch() { closeTimer.signalOnComplete.remove(this, &Item_MainDoorLatch::onCloseTimerComplete); }
+Item_MainDoorLatch::~Item_MainDoorLatch() {
+    closeTimer.signalOnComplete.remove(this, &Item_MainDoorLatch::onCloseTimerComplete);
+}
 
 // A countdown of the game before must not reach into the new one.
 void Item_MainDoorLatch::reset() {

@@ -4,8 +4,7 @@ Item_BalconyView::Item_BalconyView(platform::Clip* clip)
     : RoomItemBase(clip),
       _bird(std::make_unique<Item_Bird>(clip->child("itemBirdPerched"))),
       _plantHolder(std::make_unique<PlainRoomItem>(clip->child("itemPlantHolder"))),
-      _violet(std::make_unique<PlainRoomItem>(clip->child("itemViolet")))
-{
+      _violet(std::make_unique<PlainRoomItem>(clip->child("itemViolet"))) {
     itemBirdPerched = _bird.get();
     itemPlantHolder = _plantHolder.get();
     itemViolet = _violet.get();
@@ -16,14 +15,12 @@ Item_BalconyView::Item_BalconyView(platform::Clip* clip)
 
 Item_BalconyView::~Item_BalconyView() = default;
 
-void Item_BalconyView::hideBird()
-{
+void Item_BalconyView::hideBird() {
     _bird->status(STATUS_PERCHED);
     _bird->hidden(true);
 }
 
-void Item_BalconyView::onBirdPerched()
-{
+void Item_BalconyView::onBirdPerched() {
     birdPerched = true;
     _bird->status(STATUS_PERCHED);
     _bird->hidden(false);
@@ -33,22 +30,19 @@ void Item_BalconyView::onBirdPerched()
     _bird->clip()->setY(BIRD_PERCHED_Y);
 }
 
-void Item_BalconyView::onVioletTaken()
-{
+void Item_BalconyView::onVioletTaken() {
     _violet->hidden(true);
     violetTaken = true;
 }
 
-void Item_BalconyView::onPlantHolderStatusChanged(const std::string& newStatus)
-{
+void Item_BalconyView::onPlantHolderStatusChanged(const std::string& newStatus) {
     // newStatus may be the balcony's own status string, which changes later.
     const std::string value = newStatus;
     _plantHolder->status(value);
     plantHolderStatus = value;
 }
 
-void Item_BalconyView::reset()
-{
+void Item_BalconyView::reset() {
     resetBase();
     birdPerched = false;
     violetTaken = false;
@@ -58,24 +52,21 @@ void Item_BalconyView::reset()
     _violet->reset();
 }
 
-void Item_BalconyView::getItemSaveData()
-{
+void Item_BalconyView::getItemSaveData() {
     _saveData["birdPerched"] = birdPerched;
     _saveData["violetTaken"] = violetTaken;
     _saveData["plantHolderStatus"] = plantHolderStatus;
 }
 
 namespace {
-bool flagIn(const nlohmann::json& record, const char* key)
-{
+bool flagIn(const nlohmann::json& record, const char* key) {
     if (!record.is_object()) return false;
     auto it = record.find(key);
     return it != record.end() && it->is_boolean() && it->get<bool>();
 }
 }  // namespace
 
-void Item_BalconyView::restoreExtraSavedData(const nlohmann::json& newSavedData)
-{
+void Item_BalconyView::restoreExtraSavedData(const nlohmann::json& newSavedData) {
     std::string holder = STATUS_NORMAL;
     if (newSavedData.is_object()) {
         auto it = newSavedData.find("plantHolderStatus");

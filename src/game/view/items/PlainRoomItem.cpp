@@ -2,7 +2,9 @@
 
 PlainRoomItem::PlainRoomItem(platform::Clip* clip, unsigned newItemType, const std::string& startStatus,
                              bool startsHidden)
-    : RoomItemBase(clip, newItemType), _startStatus(startStatus), _resetStatus(startStatus),
+    : RoomItemBase(clip, newItemType),
+      _startStatus(startStatus),
+      _resetStatus(startStatus),
       _startsHidden(startsHidden) {
     applyStart(_startStatus);
 }

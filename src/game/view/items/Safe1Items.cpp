@@ -25,10 +25,9 @@ void Safe1DoorBase::close() {
     setStatus(STATUS_CLOSED, false);
     // Keyed: a second close before the end still reports the end once.
     std::weak_ptr<int> alive = _alive;
-    clip()->signalOnEnterFrame.add(platform::ListenerKey::member(this, &Safe1DoorBase::onClosingFrame),
-                                   [this, alive] {
-                                       if (alive.lock()) onClosingFrame();
-                                   });
+    clip()->signalOnEnterFrame.add(platform::ListenerKey::member(this, &Safe1DoorBase::onClosingFrame), [this, alive] {
+        if (alive.lock()) onClosingFrame();
+    });
 }
 
 bool Safe1DoorBase::watchingClose() const {
@@ -115,9 +114,7 @@ void Safe1SlotBase::takeIn(const Safe1Reply& text, const std::string& itemId, co
     signalOnStatusChanged.dispatch();
 }
 
-void Item_Safe1WinterSlot::onItemLooked() {
-    reply(status() == STATUS_ICICLE ? TEXT_LOOK_ICICLE : TEXT_LOOK_EMPTY);
-}
+void Item_Safe1WinterSlot::onItemLooked() { reply(status() == STATUS_ICICLE ? TEXT_LOOK_ICICLE : TEXT_LOOK_EMPTY); }
 
 void Item_Safe1WinterSlot::onItemTaken() {
     if (status() == STATUS_ICICLE)
@@ -133,9 +130,7 @@ void Item_Safe1WinterSlot::onItemUsedOnItem(const std::string& itemUsedId) {
         reply(TEXT_DOES_NOT_BELONG);
 }
 
-void Item_Safe1SpringSlot::onItemLooked() {
-    reply(status() == STATUS_VIOLET ? TEXT_LOOK_VIOLET : TEXT_LOOK_EMPTY);
-}
+void Item_Safe1SpringSlot::onItemLooked() { reply(status() == STATUS_VIOLET ? TEXT_LOOK_VIOLET : TEXT_LOOK_EMPTY); }
 
 void Item_Safe1SpringSlot::onItemTaken() {
     if (status() == STATUS_VIOLET)

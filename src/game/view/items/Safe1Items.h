@@ -177,14 +177,16 @@ public:
 
 class Item_Safe1FallSlot : public Safe1SlotBase {
 public:
-    static constexpr Safe1Reply TEXT_LOOK_LEAF{"A green leaf rests in the slot.", "Una hoja verde descansa en el hueco."};
+    static constexpr Safe1Reply TEXT_LOOK_LEAF{"A green leaf rests in the slot.",
+                                               "Una hoja verde descansa en el hueco."};
     static constexpr Safe1Reply TEXT_LOOK_DRYLEAF{"The dry leaf rests in the slot, crisp as autumn.",
                                                   "La hoja seca descansa en el hueco, crujiente como el otoño."};
     static constexpr Safe1Reply TEXT_TAKE_LEAF{"You take the leaf back.", "Sacás la hoja."};
     static constexpr Safe1Reply TEXT_TAKE_DRYLEAF{"You take the dry leaf back. Carefully.",
                                                   "Sacás la hoja seca. Con cuidado."};
     static constexpr Safe1Reply TEXT_PLACE_LEAF{"You lay the leaf in the slot.", "Ponés la hoja en el hueco."};
-    static constexpr Safe1Reply TEXT_PLACE_DRYLEAF{"You lay the dry leaf in the slot.", "Ponés la hoja seca en el hueco."};
+    static constexpr Safe1Reply TEXT_PLACE_DRYLEAF{"You lay the dry leaf in the slot.",
+                                                   "Ponés la hoja seca en el hueco."};
     explicit Item_Safe1FallSlot(platform::Clip* clip) : Safe1SlotBase(clip) {}
     void onItemLooked() override;
     void onItemTaken() override;

@@ -3,13 +3,11 @@
 #include "model/OverlaysData.h"
 #include "platform/Debug.h"
 
-Overlay_Crosswords::Overlay_Crosswords(platform::Clip* clip) : BaseOverlay(clip, OverlaysData::OVERLAYID_CROSSWORDS)
-{
+Overlay_Crosswords::Overlay_Crosswords(platform::Clip* clip) : BaseOverlay(clip, OverlaysData::OVERLAYID_CROSSWORDS) {
     for (int k = 1; k <= TILES; ++k) numbers[k - 1] = clip->child("number_" + std::to_string(k));
 }
 
-void Overlay_Crosswords::setTiles(const std::vector<std::string>& tilesNumbers)
-{
+void Overlay_Crosswords::setTiles(const std::vector<std::string>& tilesNumbers) {
     for (std::size_t i = 0; i < tilesNumbers.size(); ++i) {
         platform::Clip* number = clip()->findChild("number_" + tilesNumbers[i]);
         if (!number) {

@@ -3,8 +3,6 @@
 #include "model/OverlaysData.h"
 
 Overlay_Storybook::Overlay_Storybook(platform::Clip* clip)
-    : BaseOverlay(clip, OverlaysData::OVERLAYID_STORYBOOK), words(clip->child("words"))
-{
-}
+    : BaseOverlay(clip, OverlaysData::OVERLAYID_STORYBOOK), words(clip->child("words")) {}
 
 void Overlay_Storybook::changeLanguage(const std::string& newLanguage) { words->gotoAndStop(newLanguage); }

@@ -6,8 +6,7 @@
 
 namespace game {
 
-void declareOverlaysArtNeeds(platform::ArtNeeds& needs)
-{
+void declareOverlaysArtNeeds(platform::ArtNeeds& needs) {
     needs.require({BaseOverlay::COVER_SYMBOL, {}, {}, 1});
     needs.require({Overlay_IntroText::SYMBOL, {"coverMovie", "mainText"}, {}, 1});
     needs.require({"Overlay_IntroText_MainText", {}, {"english", "spanish"}, 2});

@@ -2,8 +2,7 @@
 
 #include "framework/view/ArtBinding.h"
 
-AchievementsPage::AchievementsPage() : BasePopup(PAGE_ID, &artbinding::symbol(SYMBOL))
-{
+AchievementsPage::AchievementsPage() : BasePopup(PAGE_ID, &artbinding::symbol(SYMBOL)) {
     artbinding::buildChildren(*this);
     title = child("title");
     for (int i = 1; i <= ROWS; ++i) row(i)->child("nameText");
@@ -13,8 +12,7 @@ AchievementsPage::AchievementsPage() : BasePopup(PAGE_ID, &artbinding::symbol(SY
 
 platform::Clip* AchievementsPage::row(int index) const { return child("row" + std::to_string(index)); }
 
-void AchievementsPage::showEntries(const std::vector<platform::AchievementEntry>& entries)
-{
+void AchievementsPage::showEntries(const std::vector<platform::AchievementEntry>& entries) {
     for (int i = 1; i <= ROWS; ++i) {
         platform::Clip* r = row(i);
         const auto at = static_cast<std::size_t>(i - 1);

@@ -2,19 +2,16 @@
 
 BaseSkippableAnimation::BaseSkippableAnimation(std::string pageId, const platform::Symbol* symbol,
                                                unsigned framesPerLanguage)
-    : BasePage(std::move(pageId), symbol), _languageOffset(framesPerLanguage), _animationFrames(framesPerLanguage)
-{
+    : BasePage(std::move(pageId), symbol), _languageOffset(framesPerLanguage), _animationFrames(framesPerLanguage) {
     gotoAndStop(1);
 }
 
-void BaseSkippableAnimation::reset()
-{
+void BaseSkippableAnimation::reset() {
     _currentBaseFrame = 1;
     showCurrentFrame();
 }
 
-void BaseSkippableAnimation::goToNextFrame()
-{
+void BaseSkippableAnimation::goToNextFrame() {
     if (_currentBaseFrame + 1 > _animationFrames) {
         signalOnAnimationFinished.dispatch();
         return;
@@ -25,14 +22,12 @@ void BaseSkippableAnimation::goToNextFrame()
 
 void BaseSkippableAnimation::onSkipped() { signalOnAnimationFinished.dispatch(); }
 
-void BaseSkippableAnimation::onChangeLanguage(unsigned newLanguageid)
-{
+void BaseSkippableAnimation::onChangeLanguage(unsigned newLanguageid) {
     // Only two blocks exist: English, and Spanish for index 2 and above.
     _languageIndex = newLanguageid >= 2 ? 1 : 0;
     showCurrentFrame();
 }
 
-void BaseSkippableAnimation::showCurrentFrame()
-{
+void BaseSkippableAnimation::showCurrentFrame() {
     gotoAndStop(static_cast<int>(_currentBaseFrame + _languageIndex * _languageOffset));
 }

@@ -4,8 +4,7 @@
 #include "model/PagesData.h"
 
 ConfigPage::ConfigPage(const GameConfig& config)
-    : BasePage(PagesData::PAGEID_CONFIG, &artbinding::symbol(SYMBOL)), _pageToGoBackTo(PagesData::PAGEID_MENU)
-{
+    : BasePage(PagesData::PAGEID_CONFIG, &artbinding::symbol(SYMBOL)), _pageToGoBackTo(PagesData::PAGEID_MENU) {
     artbinding::buildChildren(*this);
     title = child("title");
     languageTitle = child("languageTitle");
@@ -27,8 +26,7 @@ ConfigPage::ConfigPage(const GameConfig& config)
     quitGameButton->signalOnClicked.add(this, &ConfigPage::onQuit);
 }
 
-bool ConfigPage::customAppear(const PageParams& restParams)
-{
+bool ConfigPage::customAppear(const PageParams& restParams) {
     // Only the two pages that open the settings are places to go back to.
     const bool known = !restParams.empty() &&
                        (restParams.front() == PagesData::PAGEID_MENU || restParams.front() == PagesData::PAGEID_GAME);
@@ -37,24 +35,21 @@ bool ConfigPage::customAppear(const PageParams& restParams)
     return true;
 }
 
-void ConfigPage::enable()
-{
+void ConfigPage::enable() {
     languageEnglishButton->enable();
     languageSpanishButton->enable();
     backButton->enable();
     if (_pageToGoBackTo == PagesData::PAGEID_GAME) quitGameButton->enable();
 }
 
-void ConfigPage::disable()
-{
+void ConfigPage::disable() {
     languageEnglishButton->disable();
     languageSpanishButton->disable();
     backButton->disable();
     quitGameButton->disable();
 }
 
-void ConfigPage::changeLanguage(unsigned newLanguageid)
-{
+void ConfigPage::changeLanguage(unsigned newLanguageid) {
     title->gotoAndStop(static_cast<int>(newLanguageid));
     languageTitle->gotoAndStop(static_cast<int>(newLanguageid));
     quitGameButton->changeLanguage(newLanguageid);
@@ -63,8 +58,7 @@ void ConfigPage::changeLanguage(unsigned newLanguageid)
 
 void ConfigPage::goBack() { onBack(); }
 
-void ConfigPage::showHandDexterity(const std::string& handDexterityId)
-{
+void ConfigPage::showHandDexterity(const std::string& handDexterityId) {
     handDexterityButton->setState(handDexterityId != GameConfig::HANDDEXTERITY_ID_LEFTHANDED);
 }
 
@@ -76,14 +70,12 @@ void ConfigPage::onRightHanded() { signalOnHandDexterityChanged.dispatch(GameCon
 
 void ConfigPage::onLeftHanded() { signalOnHandDexterityChanged.dispatch(GameConfig::HANDDEXTERITY_ID_LEFTHANDED); }
 
-void ConfigPage::onBack()
-{
+void ConfigPage::onBack() {
     disable();
     swapTo(_pageToGoBackTo);
 }
 
-void ConfigPage::onQuit()
-{
+void ConfigPage::onQuit() {
     disable();
     swapTo(PagesData::PAGEID_MENU);
 }

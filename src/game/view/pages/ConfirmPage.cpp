@@ -3,8 +3,7 @@
 #include "framework/view/ArtBinding.h"
 #include "model/PagesData.h"
 
-ConfirmPage::ConfirmPage(const GameConfig&) : BasePage(PagesData::PAGEID_CONFIRM, &artbinding::symbol(SYMBOL))
-{
+ConfirmPage::ConfirmPage(const GameConfig&) : BasePage(PagesData::PAGEID_CONFIRM, &artbinding::symbol(SYMBOL)) {
     artbinding::buildChildren(*this);
     coverMovie = child("coverMovie");
     title = child("title");
@@ -15,34 +14,29 @@ ConfirmPage::ConfirmPage(const GameConfig&) : BasePage(PagesData::PAGEID_CONFIRM
     noButton->signalOnClicked.add(this, &ConfirmPage::onNo);
 }
 
-void ConfirmPage::enable()
-{
+void ConfirmPage::enable() {
     yesButton->enable();
     noButton->enable();
 }
 
-void ConfirmPage::disable()
-{
+void ConfirmPage::disable() {
     yesButton->disable();
     noButton->disable();
 }
 
-void ConfirmPage::changeLanguage(unsigned newLanguageid)
-{
+void ConfirmPage::changeLanguage(unsigned newLanguageid) {
     title->gotoAndStop(static_cast<int>(newLanguageid));
     confirmText->gotoAndStop(static_cast<int>(newLanguageid));
     yesButton->changeLanguage(newLanguageid);
     noButton->changeLanguage(newLanguageid);
 }
 
-void ConfirmPage::onYes()
-{
+void ConfirmPage::onYes() {
     disable();
     signalOnConfirmed.dispatch();
 }
 
-void ConfirmPage::onNo()
-{
+void ConfirmPage::onNo() {
     disable();
     swapTo(PagesData::PAGEID_MENU);
 }

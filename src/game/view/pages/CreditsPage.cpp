@@ -5,8 +5,7 @@
 #include "ui/ShareLinks.h"
 
 CreditsPage::CreditsPage(const GameConfig& config, platform::Browser& browser)
-    : BasePage(PagesData::PAGEID_CREDITS, &artbinding::symbol(SYMBOL)), _browser(browser)
-{
+    : BasePage(PagesData::PAGEID_CREDITS, &artbinding::symbol(SYMBOL)), _browser(browser) {
     artbinding::buildChildren(*this);
     title = child("title");
     creditsText = child("creditsText");
@@ -21,28 +20,24 @@ CreditsPage::CreditsPage(const GameConfig& config, platform::Browser& browser)
     tumbledrakeButton->signalOnClicked.add(this, &CreditsPage::onTumbledrake);
 }
 
-void CreditsPage::enable()
-{
+void CreditsPage::enable() {
     backButton->enable();
     twitterButton->enable();
     facebookButton->enable();
 }
 
-void CreditsPage::disable()
-{
+void CreditsPage::disable() {
     backButton->disable();
     twitterButton->disable();
     facebookButton->disable();
 }
 
-void CreditsPage::changeLanguage(unsigned newLanguageid)
-{
+void CreditsPage::changeLanguage(unsigned newLanguageid) {
     title->gotoAndStop(static_cast<int>(newLanguageid));
     creditsText->gotoAndStop(static_cast<int>(newLanguageid));
 }
 
-void CreditsPage::goBack()
-{
+void CreditsPage::goBack() {
     disable();
     swapTo(PagesData::PAGEID_MENU);
 }

@@ -5,8 +5,7 @@
 #include "ui/ShareLinks.h"
 
 FinalPage::FinalPage(const GameConfig& config, platform::Browser& browser)
-    : BasePage(PagesData::PAGEID_FINAL, &artbinding::symbol(SYMBOL)), _browser(browser)
-{
+    : BasePage(PagesData::PAGEID_FINAL, &artbinding::symbol(SYMBOL)), _browser(browser) {
     artbinding::buildChildren(*this);
     title = child("title");
     finalText = child("finalText");
@@ -23,28 +22,24 @@ FinalPage::FinalPage(const GameConfig& config, platform::Browser& browser)
     facebookButton->signalOnClicked.add(this, &FinalPage::onFacebook);
 }
 
-void FinalPage::enable()
-{
+void FinalPage::enable() {
     backButton->enable();
     twitterButton->enable();
     facebookButton->enable();
 }
 
-void FinalPage::disable()
-{
+void FinalPage::disable() {
     backButton->disable();
     twitterButton->disable();
     facebookButton->disable();
 }
 
-void FinalPage::changeLanguage(unsigned newLanguageid)
-{
+void FinalPage::changeLanguage(unsigned newLanguageid) {
     title->gotoAndStop(static_cast<int>(newLanguageid));
     finalText->gotoAndStop(static_cast<int>(newLanguageid));
 }
 
-void FinalPage::goBack()
-{
+void FinalPage::goBack() {
     disable();
     swapTo(PagesData::PAGEID_MENU);
 }

@@ -13,8 +13,7 @@
 #include "platform/Tween.h"
 
 GamePage::GamePage(const SizeData&, LanguageManager& languageManager)
-    : BasePage(PagesData::PAGEID_GAME, &artbinding::symbol(SYMBOL)), _languageManager(languageManager)
-{
+    : BasePage(PagesData::PAGEID_GAME, &artbinding::symbol(SYMBOL)), _languageManager(languageManager) {
     artbinding::buildChildren(*this);
     back_mc = child("back_mc");
     roomsBorder = child("roomsBorder");
@@ -47,15 +46,13 @@ GamePage::GamePage(const SizeData&, LanguageManager& languageManager)
 
 GamePage::~GamePage() = default;
 
-void GamePage::connectPanel()
-{
+void GamePage::connectPanel() {
     actionsPanel->signalOnWriteText.add(this, &GamePage::onWriteMessage);
     actionsPanel->signalOnInventoryToggled.add(this, &GamePage::onInventoryToggled);
     actionsPanel->signalOnSettingsClicked.add(this, &GamePage::onSettingsOpen);
 }
 
-void GamePage::connectInventory()
-{
+void GamePage::connectInventory() {
     inventory->signalOnWriteText.add(this, &GamePage::onWriteSingleMessage);
     inventory->signalOnItemSelected.add(this, &GamePage::onItemSelected);
     inventory->signalOnItemsUnselect.add(this, &GamePage::onItemsUnselected);
@@ -65,8 +62,7 @@ void GamePage::connectInventory()
     inventory->setActionsPanel(actionsPanel.get());
 }
 
-void GamePage::connectRooms()
-{
+void GamePage::connectRooms() {
     roomsManager.setActionsPanel(actionsPanel.get());
     roomsManager.signalOnShouldWrite.add(this, &GamePage::onWriteSingleMessage);
     roomsManager.signalOnShouldWriteOld.add(this, &GamePage::onWriteMessageOld);
@@ -82,8 +78,7 @@ void GamePage::connectRooms()
 
 // --- appearing and leaving
 
-bool GamePage::customAppear(const PageParams&)
-{
+bool GamePage::customAppear(const PageParams&) {
     if (shouldShowIntroText) {
         shouldShowIntroText = false;
         overlaysManager.onShouldOpenOverlay(OverlaysData::OVERLAYID_INTROTEXT);
@@ -97,16 +92,14 @@ bool GamePage::customAppear(const PageParams&)
     return false;
 }
 
-bool GamePage::customDisappear(const PageParams&)
-{
+bool GamePage::customDisappear(const PageParams&) {
     platform::Tweens::to(this, SLIDE_MS, {.y = OFF_SCREEN_Y});
     // The next page comes in at once, without waiting for the slide.
     onDisappeared();
     return false;
 }
 
-void GamePage::resetPage()
-{
+void GamePage::resetPage() {
     inventory->reset();
     actionsPanel->reset();
     roomsManager.reset();
@@ -120,8 +113,7 @@ void GamePage::resetPage()
 
 // --- language and hand
 
-void GamePage::changeLanguage(unsigned newLanguageid)
-{
+void GamePage::changeLanguage(unsigned newLanguageid) {
     std::optional<std::string> id = GameConfig::getLanguageIdByIndex(newLanguageid);
     if (!id) {
         platform::debugLine("game page: no language of index " + std::to_string(newLanguageid) + "; nothing changes");
@@ -133,8 +125,7 @@ void GamePage::changeLanguage(unsigned newLanguageid)
     overlayIntroText->changeLanguage(_languageId);
 }
 
-void GamePage::setHandDexterity(const std::string& handDexterityId)
-{
+void GamePage::setHandDexterity(const std::string& handDexterityId) {
     // One id for the whole screen, so that no part lays itself out for a
     // hand the others do not know.
     const bool left = handDexterityId == GameConfig::HANDDEXTERITY_ID_LEFTHANDED;
@@ -150,15 +141,13 @@ void GamePage::setHandDexterity(const std::string& handDexterityId)
 
 // --- messages
 
-std::string GamePage::textOf(const std::string& textId) const
-{
+std::string GamePage::textOf(const std::string& textId) const {
     if (std::optional<std::string> text = _languageManager.getString(textId)) return *text;
     platform::debugLine("no text for the key \"" + textId + "\" in " + _languageManager.language());
     return "";
 }
 
-void GamePage::onWriteMessage(const std::string& textId, const std::vector<std::string>& multipleTextIds)
-{
+void GamePage::onWriteMessage(const std::string& textId, const std::vector<std::string>& multipleTextIds) {
     std::string message;
     if (multipleTextIds.empty()) {
         message = textOf(textId);
@@ -170,22 +159,19 @@ void GamePage::onWriteMessage(const std::string& textId, const std::vector<std::
 
 void GamePage::onWriteSingleMessage(const std::string& textId) { onWriteMessage(textId); }
 
-void GamePage::onWriteMessageOld(const std::string& englishText, const std::string& spanishText)
-{
+void GamePage::onWriteMessageOld(const std::string& englishText, const std::string& spanishText) {
     gameTextBox->writeMessage(_languageManager.language() == GameConfig::LANGUAGE_ID_SPANISH ? spanishText
-                                                                                              : englishText);
+                                                                                             : englishText);
 }
 
 // --- selection and the bag
 
 void GamePage::onItemSelected(const std::string& newItemId, const std::string& newItemDescriptionId,
-                              bool useDefaultText)
-{
+                              bool useDefaultText) {
     actionsPanel->setSelectedItem(newItemId, newItemDescriptionId, useDefaultText);
 }
 
-void GamePage::onShouldSelectItem(const std::string& newItemId)
-{
+void GamePage::onShouldSelectItem(const std::string& newItemId) {
     onItemSelected(newItemId, inventory->getItemDescriptionId(newItemId), false);
 }
 
@@ -195,14 +181,12 @@ void GamePage::onItemPickedUp(const std::string& itemId) { inventory->onItemPick
 
 void GamePage::onItemUsed(const std::string& itemId) { inventory->onItemUsed(itemId); }
 
-void GamePage::onItemChangeState(const std::string& itemId, const std::string& newState, bool selectItNow)
-{
+void GamePage::onItemChangeState(const std::string& itemId, const std::string& newState, bool selectItNow) {
     const std::string newId = inventory->itemChangeState(itemId, newState);
     if (selectItNow) onItemSelected(newId, inventory->getItemDescriptionId(newId), false);
 }
 
-void GamePage::onInventoryToggled(bool value)
-{
+void GamePage::onInventoryToggled(bool value) {
     if (value)
         inventory->appear();
     else
@@ -215,19 +199,16 @@ void GamePage::onShouldShowOverlay(const std::string& overlayId) { overlaysManag
 
 void GamePage::onShouldSaveGame() { signalOnShouldSaveGame.dispatch(); }
 
-void GamePage::onShouldUnlockAchievement(const std::string& achievementId)
-{
+void GamePage::onShouldUnlockAchievement(const std::string& achievementId) {
     signalOnShouldUnlockAchievement.dispatch(achievementId);
 }
 
-void GamePage::onSettingsOpen()
-{
+void GamePage::onSettingsOpen() {
     swapTo(PagesData::PAGEID_CONFIG, {PagesData::PAGEID_GAME});
     timerManager.pause();
 }
 
-void GamePage::onBackClicked()
-{
+void GamePage::onBackClicked() {
     disable();
     swapTo(PagesData::PAGEID_MENU);
     timerManager.pause();
@@ -237,8 +218,7 @@ void GamePage::onBackClicked()
 
 void GamePage::onFinalCoinTaken() { outroHitAnimation->playAnimation(); }
 
-void GamePage::onShouldPlayOutro()
-{
+void GamePage::onShouldPlayOutro() {
     swapTo(PagesData::PAGEID_OUTRO);
     timerManager.pause();
 }
@@ -247,15 +227,13 @@ bool GamePage::wasRecordTime() const { return timerManager.getCurrentTimeInSecon
 
 bool GamePage::checkFishAlive() const { return roomBedroom1->itemPiranha->status() != ItemBase::STATUS_DEADPIRANHA; }
 
-bool GamePage::checkIsLocksmithHidden() const
-{
+bool GamePage::checkIsLocksmithHidden() const {
     return roomLiving1->itemMainDoorLockSmith->status() == ItemBase::STATUS_HIDDEN;
 }
 
 // --- the crossword order
 
-void GamePage::resetCrosswordTiles()
-{
+void GamePage::resetCrosswordTiles() {
     crosswordsTiles.clear();
     std::vector<int> left = {1, 2, 3, 4, 5, 6, 7};
     while (!left.empty()) {
@@ -269,8 +247,7 @@ void GamePage::resetCrosswordTiles()
     onSetCrosswordTiles();
 }
 
-void GamePage::onSetCrosswordTiles()
-{
+void GamePage::onSetCrosswordTiles() {
     std::vector<std::string> numbers;
     std::string number;
     for (char c : crosswordsTiles) {

@@ -6,16 +6,14 @@
 #include "view/inventory/InventorySkullAndSnake.h"
 #include "view/pages/GamePage.h"
 
-void GamePage::checkDisgustingThingsLicked()
-{
+void GamePage::checkDisgustingThingsLicked() {
     if (roomUnderTable->itemGumBlue->wasLicked && roomUnderTable->itemGumPink->wasLicked &&
         roomUnderTable->itemGumGreen->wasLicked && roomKitchen1->itemSink->wasLicked &&
         roomBathroom2->itemToiletBowl->wasLicked && roomBathroom2->itemBidet->wasLicked)
         signalOnShouldUnlockAchievement.dispatch(AchievementsData::achievementYuckityYuck);
 }
 
-void GamePage::onCheckAnimalsTalkedTo()
-{
+void GamePage::onCheckAnimalsTalkedTo() {
     // The snake counts whether it was talked to in its terrarium or in the bag.
     const bool snake = inventory->item_snake_graph->talkedTo || roomBedroom4->itemSnake->talkedTo;
     const bool bird = roomBalcony->itemBird->talkedTo || roomBalcony->itemBirdPerch->talkedTo;
@@ -23,8 +21,7 @@ void GamePage::onCheckAnimalsTalkedTo()
         signalOnShouldUnlockAchievement.dispatch(AchievementsData::achievementBeastWhisperer);
 }
 
-void GamePage::checkAllStrangeKeysTaken()
-{
+void GamePage::checkAllStrangeKeysTaken() {
     if (roomBalcony->checkStrangeKeysTaken() && roomTable->checkStrangeKeysTaken() &&
         roomLiving3->checkStrangeKeysTaken())
         signalOnShouldUnlockAchievement.dispatch(AchievementsData::achievementKeyHunt);

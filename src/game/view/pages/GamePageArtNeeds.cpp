@@ -5,12 +5,10 @@
 
 namespace game {
 
-void declareGamePageArtNeeds(platform::ArtNeeds& needs)
-{
-    std::vector<std::string> children = {"back_mc",          "roomsBorder",      "roomsMask",
-                                         "gameTextBox",      "actionsPanel",     "inventory",
-                                         "overlayIntroText", "overlayCrossword", "overlayStorybook",
-                                         "outroHitAnimation"};
+void declareGamePageArtNeeds(platform::ArtNeeds& needs) {
+    std::vector<std::string> children = {"back_mc",          "roomsBorder",      "roomsMask",        "gameTextBox",
+                                         "actionsPanel",     "inventory",        "overlayIntroText", "overlayCrossword",
+                                         "overlayStorybook", "outroHitAnimation"};
     for (const std::string& view : RoomsFactory::instanceNames()) children.push_back(view);
     needs.require({GamePage::SYMBOL, children, {}, 1});
     // A run of frames to play once; a single frame would end at once.

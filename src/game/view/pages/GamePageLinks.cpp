@@ -5,8 +5,7 @@
 #include "model/RoomsData.h"
 #include "view/pages/GamePage.h"
 
-void GamePage::connectLinks()
-{
+void GamePage::connectLinks() {
     // The clock of the entrance wall, seen from the safe wall.
     roomLiving1->signalOnClockDoorOpened.add(this, &GamePage::onClockDoorOpened);
     roomLiving1->signalOnClockDoorClosed.add(this, &GamePage::onClockDoorClosed);
@@ -109,21 +108,18 @@ void GamePage::onLiving2DoorClosed() { roomKitchen3->itemDoorBackground->status(
 
 void GamePage::onLeftSpeakerBroken() { roomLiving3->itemSideSpeaker->status(ItemBase::STATUS_BROKEN); }
 
-void GamePage::onLiving4PlateChangeState(const std::string& newStatus)
-{
+void GamePage::onLiving4PlateChangeState(const std::string& newStatus) {
     roomLiving3->itemSideTrophy->status(newStatus);
     updateSunBeams();
 }
 
-void GamePage::onLiving4PlateAppear()
-{
+void GamePage::onLiving4PlateAppear() {
     // The base at place 1 stands where the window wall sees it.
     roomLiving3->itemSideTrophy->hidden(false);
     updateSunBeams();
 }
 
-void GamePage::onLiving4PlateDisappear()
-{
+void GamePage::onLiving4PlateDisappear() {
     roomLiving3->itemSideTrophy->hidden(true);
     updateSunBeams();
 }
@@ -136,33 +132,28 @@ void GamePage::onLiving4DoorClosed() { updateSunBeams(); }
 
 void GamePage::onSafe1Opened() { roomLiving2->onSafeOpened(); }
 
-void GamePage::onSafe1OpenedForRealsies()
-{
+void GamePage::onSafe1OpenedForRealsies() {
     // The view moves only for a player still looking at the safe.
     if (roomsManager.isCurrentRoomThis(RoomsData::ROOMID_SAFE))
         roomsManager.onShouldSwapRoom(RoomsData::ROOMID_LIVING_2, RoomsManager::DIRECTION_UP);
 }
 
-void GamePage::onSafe1SpringDoorClosed()
-{
+void GamePage::onSafe1SpringDoorClosed() {
     roomLiving2->itemSafeCover1->hidden(false);
     roomLiving2->itemSafeLock1->status(ItemBase::STATUS_TWISTED);
 }
 
-void GamePage::onSafe1SummerDoorClosed()
-{
+void GamePage::onSafe1SummerDoorClosed() {
     roomLiving2->itemSafeCover2->hidden(false);
     roomLiving2->itemSafeLock2->status(ItemBase::STATUS_TWISTED);
 }
 
-void GamePage::onSafe1FallDoorClosed()
-{
+void GamePage::onSafe1FallDoorClosed() {
     roomLiving2->itemSafeCover3->hidden(false);
     roomLiving2->itemSafeLock3->status(ItemBase::STATUS_TWISTED);
 }
 
-void GamePage::onSafe1WinterDoorClosed()
-{
+void GamePage::onSafe1WinterDoorClosed() {
     roomLiving2->itemSafeCover4->hidden(false);
     roomLiving2->itemSafeLock4->status(ItemBase::STATUS_TWISTED);
 }
@@ -175,18 +166,15 @@ void GamePage::onSafe1FallKeyPlaced() { roomLiving2->itemSafeLock3->status(ItemB
 
 void GamePage::onSafe1WinterKeyPlaced() { roomLiving2->itemSafeLock4->status(ItemBase::STATUS_KEY); }
 
-void GamePage::onSafe1SpringSlotChanged()
-{
+void GamePage::onSafe1SpringSlotChanged() {
     roomLiving2->itemSafeSlot1->hidden(roomSafe1->itemSpringSlot->status() != ItemBase::STATUS_VIOLET);
 }
 
-void GamePage::onSafe1WinterSlotChanged()
-{
+void GamePage::onSafe1WinterSlotChanged() {
     roomLiving2->itemSafeSlot3->hidden(roomSafe1->itemWinterSlot->status() != ItemBase::STATUS_ICICLE);
 }
 
-void GamePage::onSafe1FallSlotChanged()
-{
+void GamePage::onSafe1FallSlotChanged() {
     const std::string& slot = roomSafe1->itemFallSlot->status();
     RoomItemBase* copy = roomLiving2->itemSafeSlot4;
     if (slot == ItemBase::STATUS_LEAF) {
@@ -206,22 +194,19 @@ void GamePage::onBirdPerched() { roomLiving3->onBirdPerched(); }
 
 void GamePage::onVioletTaken() { roomLiving3->onVioletTaken(); }
 
-void GamePage::onPlantPotHolderStatusChanged(const std::string& newStatus)
-{
+void GamePage::onPlantPotHolderStatusChanged(const std::string& newStatus) {
     roomLiving3->onPlantPotStatusChanged(newStatus);
 }
 
 // --- the kitchen
 
-void GamePage::onKitchen1Cabinet1Opened()
-{
+void GamePage::onKitchen1Cabinet1Opened() {
     roomKitchen3->moverKitchen1->clip()->gotoAndStop(ItemBase::STATUS_OPENED);
     roomKitchen3->itemSideCabinetDoor1->status(ItemBase::STATUS_OPENED);
     updateSunBeams();
 }
 
-void GamePage::onKitchen1Cabinet1Closed()
-{
+void GamePage::onKitchen1Cabinet1Closed() {
     roomKitchen3->moverKitchen1->clip()->gotoAndStop(ItemBase::STATUS_CLOSED);
     roomKitchen3->itemSideCabinetDoor1->status(ItemBase::STATUS_CLOSED);
     updateSunBeams();
@@ -239,40 +224,34 @@ void GamePage::onSinkAddedCoke() { roomKitchen3->itemSideSink->status(ItemBase::
 
 void GamePage::onSinkAddedSoda() { roomKitchen3->itemSideSink->status(ItemBase::STATUS_SODA); }
 
-void GamePage::onKitchen2MirrorHanged()
-{
+void GamePage::onKitchen2MirrorHanged() {
     roomKitchen3->itemSidePeg->status(ItemBase::STATUS_MIRROR);
     updateSunBeams();
 }
 
-void GamePage::onKitchen2MirrorUnhanged()
-{
+void GamePage::onKitchen2MirrorUnhanged() {
     roomKitchen3->itemSidePeg->status(ItemBase::STATUS_NORMAL);
     updateSunBeams();
 }
 
-void GamePage::onKitchen2PegHanged()
-{
+void GamePage::onKitchen2PegHanged() {
     roomKitchen3->itemSidePeg->status(ItemBase::STATUS_NORMAL);
     roomKitchen3->itemSidePeg->hidden(false);
 }
 
 void GamePage::onKitchen2PegUnhanged() { roomKitchen3->itemSidePeg->hidden(true); }
 
-void GamePage::onKitchen3CabinetOpened()
-{
+void GamePage::onKitchen3CabinetOpened() {
     roomKitchen2->itemSideCabinet->status(ItemBase::STATUS_OPENED);
     updateSunBeams();
 }
 
-void GamePage::onKitchen3CabinetClosed()
-{
+void GamePage::onKitchen3CabinetClosed() {
     roomKitchen2->itemSideCabinet->status(ItemBase::STATUS_CLOSED);
     updateSunBeams();
 }
 
-void GamePage::onWashingMachineFixed()
-{
+void GamePage::onWashingMachineFixed() {
     roomKitchen2->itemWasherSideCover->status(ItemBase::STATUS_FIXED);
     roomKitchen2->itemWasherDial->status(ItemBase::STATUS_FIXED);
 }
@@ -283,28 +262,22 @@ void GamePage::onWashingMachinePanelOpened() { roomKitchen2->itemWasherSideCover
 
 void GamePage::onPadlockFrozen() { roomBedroom1->itemSidePadlock->status(ItemBase::STATUS_FROZEN); }
 
-void GamePage::onPadlockShattered()
-{
+void GamePage::onPadlockShattered() {
     roomBedroom1->itemSidePadlockDebris->hidden(false);
     roomBedroom1->itemSidePadlock->status(ItemBase::STATUS_SHATTERED);
 }
 
-void GamePage::onChestOpened()
-{
+void GamePage::onChestOpened() {
     roomBedroom1->itemSideChest->status(ItemBase::STATUS_OPENED);
     // Not the hidden flag: no record keeps this, and the restore sets it again.
     roomBedroom1->itemSidePadlock->setVisible(false);
 }
 
-void GamePage::onBedCorner1StatusChanged(const std::string& newStatus)
-{
-    roomBedroom2->itemSideBed->status(newStatus);
-}
+void GamePage::onBedCorner1StatusChanged(const std::string& newStatus) { roomBedroom2->itemSideBed->status(newStatus); }
 
 void GamePage::onBedroom4DoorOpened() { roomBedroom3->itemSideDoor->status(ItemBase::STATUS_OPENED); }
 
-void GamePage::onCurtainBurntOut()
-{
+void GamePage::onCurtainBurntOut() {
     roomShowerCurtain->itemCurtain->status(ItemBase::STATUS_GONE);
     roomShowerCurtain->itemRings->status(ItemBase::STATUS_PICKABLE);
 }

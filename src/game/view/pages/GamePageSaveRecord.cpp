@@ -16,15 +16,13 @@ namespace {
 using nlohmann::json;
 
 // The record under key when it is one, else an empty record.
-const json& recordAt(const json& record, const std::string& key)
-{
+const json& recordAt(const json& record, const std::string& key) {
     static const json empty = json::object();
     auto it = record.find(key);
     return it != record.end() && it->is_object() ? *it : empty;
 }
 
-std::string textAt(const json& record, const std::string& key, const std::string& fallback)
-{
+std::string textAt(const json& record, const std::string& key, const std::string& fallback) {
     auto it = record.find(key);
     return it != record.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
@@ -32,8 +30,7 @@ std::string textAt(const json& record, const std::string& key, const std::string
 void report(const std::string& what) { platform::debugLine("restoring game_data: " + what); }
 
 // The seven tiles 1 to 7, each once, as one digit each, joined by ",".
-bool isCrosswordOrder(const std::string& order)
-{
+bool isCrosswordOrder(const std::string& order) {
     if (order.size() != 13) return false;
     std::set<char> seen;
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -49,8 +46,7 @@ bool isCrosswordOrder(const std::string& order)
 
 }  // namespace
 
-json GamePage::getSaveData()
-{
+json GamePage::getSaveData() {
     json record = json::object();
     record[KEY_ACTION_PANEL] = {{KEY_CURRENT_ITEM, actionsPanel->currentItem()},
                                 {KEY_CURRENT_ACTION, actionsPanel->currentAction()}};
@@ -62,8 +58,7 @@ json GamePage::getSaveData()
     return record;
 }
 
-void GamePage::restoreSavedData(const json& newSavedData)
-{
+void GamePage::restoreSavedData(const json& newSavedData) {
     try {
         applySavedData(newSavedData);
     } catch (...) {
@@ -74,8 +69,7 @@ void GamePage::restoreSavedData(const json& newSavedData)
     }
 }
 
-std::string GamePage::restorableItem(const json& record) const
-{
+std::string GamePage::restorableItem(const json& record) const {
     const std::string item = textAt(recordAt(record, KEY_ACTION_PANEL), KEY_CURRENT_ITEM, InventoryData::ITEMID_NONE);
     if (item == InventoryData::ITEMID_NONE) return item;
     // An object can be selected by its base id, or by the id the record
@@ -92,8 +86,7 @@ std::string GamePage::restorableItem(const json& record) const
     return InventoryData::ITEMID_NONE;
 }
 
-std::string GamePage::restorableRoom(const json& record) const
-{
+std::string GamePage::restorableRoom(const json& record) const {
     const std::string room = textAt(record, KEY_CURRENT_ROOM, "");
     for (BaseRoom* view : roomsManager.rooms())
         if (view->id() == room) return room;
@@ -101,8 +94,7 @@ std::string GamePage::restorableRoom(const json& record) const
     return RoomsData::ROOMID_LIVING_1;
 }
 
-void GamePage::applySavedData(const json& record)
-{
+void GamePage::applySavedData(const json& record) {
     if (!record.is_object()) throw std::runtime_error("the game record is not a record");
 
     // 1. The panel: the selected object, then the verb, each with its line.
@@ -145,8 +137,7 @@ void GamePage::applySavedData(const json& record)
     timerManager.setCurrentTimeInSeconds(seconds);
 }
 
-void GamePage::restoreLinks()
-{
+void GamePage::restoreLinks() {
     if (!roomBalcony->itemBirdPerch->hidden()) roomLiving3->onBirdPerched();
     if (roomSafe1->isSafeOpened()) roomLiving2->setSafeOpened();
     roomBedroom1->itemSidePadlock->setVisible(roomBedroom2->itemChest->status() != ItemBase::STATUS_OPENED);

@@ -10,16 +10,14 @@ namespace {
 
 void show(RoomItemBase* segment) { segment->hidden(false); }
 
-void show(RoomItemBase* segment, const std::string& status)
-{
+void show(RoomItemBase* segment, const std::string& status) {
     segment->status(status);
     segment->hidden(false);
 }
 
 }  // namespace
 
-void GamePage::updateSunBeams()
-{
+void GamePage::updateSunBeams() {
     // The segments by their place along the path.
     RoomItemBase* const beam1 = roomBalcony->itemSunbeam;
     RoomItemBase* const beam2 = roomLiving3->sunBeam1;
@@ -40,8 +38,8 @@ void GamePage::updateSunBeams()
     RoomItemBase* const beam17 = roomSafe1->itemSunbeam;
     RoomItemBase* const matchbox = roomKitchen1->itemMatchbox;
 
-    for (RoomItemBase* segment : {beam1, beam2, beam3, beam4, beam5, beam6, beam7, beam8, beam9, beam10, beam11,
-                                  beam12, beam13, beam14, beam15, beam16})
+    for (RoomItemBase* segment : {beam1, beam2, beam3, beam4, beam5, beam6, beam7, beam8, beam9, beam10, beam11, beam12,
+                                  beam13, beam14, beam15, beam16})
         segment->hidden(true);
     matchbox->status(ItemBase::STATUS_DARK);
     beam17->hidden(true);
@@ -132,7 +130,7 @@ void GamePage::updateSunBeams()
     beam12->status(ItemBase::STATUS_LONG);
     show(beam13);
     beam13->status(roomKitchen1->itemCabinetDoor1->status() == ItemBase::STATUS_OPENED ? ItemBase::STATUS_SHORT
-                                                                                          : ItemBase::STATUS_LONG);
+                                                                                       : ItemBase::STATUS_LONG);
     beam14->status(ItemBase::STATUS_SHORT);
     show(beam15);
     show(beam16);

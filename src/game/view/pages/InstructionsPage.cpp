@@ -4,8 +4,7 @@
 #include "model/PagesData.h"
 
 InstructionsPage::InstructionsPage(const GameConfig& config)
-    : BasePage(PagesData::PAGEID_INSTRUCTIONS, &artbinding::symbol(SYMBOL))
-{
+    : BasePage(PagesData::PAGEID_INSTRUCTIONS, &artbinding::symbol(SYMBOL)) {
     artbinding::buildChildren(*this);
     title = child("title");
     creditsText = child("creditsText");
@@ -18,14 +17,12 @@ void InstructionsPage::enable() { backButton->enable(); }
 
 void InstructionsPage::disable() { backButton->disable(); }
 
-void InstructionsPage::changeLanguage(unsigned newLanguageid)
-{
+void InstructionsPage::changeLanguage(unsigned newLanguageid) {
     title->gotoAndStop(static_cast<int>(newLanguageid));
     creditsText->gotoAndStop(static_cast<int>(newLanguageid));
 }
 
-void InstructionsPage::goBack()
-{
+void InstructionsPage::goBack() {
     disable();
     swapTo(PagesData::PAGEID_MENU);
 }

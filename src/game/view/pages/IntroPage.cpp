@@ -4,8 +4,7 @@
 #include "model/PagesData.h"
 
 IntroPage::IntroPage(const SizeData&)
-    : BaseSkippableAnimation(PagesData::PAGEID_INTRO, &artbinding::symbol(SYMBOL), FRAMES_PER_LANGUAGE)
-{
+    : BaseSkippableAnimation(PagesData::PAGEID_INTRO, &artbinding::symbol(SYMBOL), FRAMES_PER_LANGUAGE) {
     artbinding::buildChildren(*this);
     skipButton = artbinding::bind<BaseTapButton>(*this, "skipButton");
     continueButton = artbinding::bind<BaseTapButton>(*this, "continueButton");
@@ -14,8 +13,7 @@ IntroPage::IntroPage(const SizeData&)
     skipButton->signalOnClicked.add(static_cast<BaseSkippableAnimation*>(this), &BaseSkippableAnimation::onSkipped);
 }
 
-void IntroPage::changeLanguage(unsigned newLanguageid)
-{
+void IntroPage::changeLanguage(unsigned newLanguageid) {
     skipButton->gotoAndStop(static_cast<int>(newLanguageid));
     continueButton->gotoAndStop(static_cast<int>(newLanguageid));
     onChangeLanguage(newLanguageid);
@@ -25,8 +23,7 @@ void IntroPage::enable() { skipButton->enable(); }
 
 void IntroPage::disable() { skipButton->disable(); }
 
-void IntroPage::goBack()
-{
+void IntroPage::goBack() {
     disable();
     swapTo(PagesData::PAGEID_MENU);
 }

@@ -5,8 +5,7 @@
 #include "model/PagesData.h"
 
 LanguageSelectionPage::LanguageSelectionPage(const SizeData&)
-    : BasePage(PagesData::PAGEID_LANGUAGESELECTION, &artbinding::symbol(SYMBOL))
-{
+    : BasePage(PagesData::PAGEID_LANGUAGESELECTION, &artbinding::symbol(SYMBOL)) {
     artbinding::buildChildren(*this);
     englishButton = artbinding::bind<BaseTapButton>(*this, "englishButton");
     spanishButton = artbinding::bind<BaseTapButton>(*this, "spanishButton");
@@ -14,14 +13,12 @@ LanguageSelectionPage::LanguageSelectionPage(const SizeData&)
     spanishButton->signalOnClicked.add(this, &LanguageSelectionPage::onSpanish);
 }
 
-void LanguageSelectionPage::enable()
-{
+void LanguageSelectionPage::enable() {
     englishButton->enable();
     spanishButton->enable();
 }
 
-void LanguageSelectionPage::disable()
-{
+void LanguageSelectionPage::disable() {
     englishButton->disable();
     spanishButton->disable();
 }
@@ -30,8 +27,7 @@ void LanguageSelectionPage::onEnglish() { choose(GameConfig::LANGUAGE_INDEX_ENGL
 
 void LanguageSelectionPage::onSpanish() { choose(GameConfig::LANGUAGE_INDEX_SPANISH); }
 
-void LanguageSelectionPage::choose(unsigned languageIndex)
-{
+void LanguageSelectionPage::choose(unsigned languageIndex) {
     disable();
     signalOnLanguageSelected.dispatch(languageIndex);
     swapTo(PagesData::PAGEID_MENU);

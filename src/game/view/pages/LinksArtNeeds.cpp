@@ -2,8 +2,7 @@
 
 namespace game {
 
-void declareLinksArtNeeds(platform::ArtNeeds& needs)
-{
+void declareLinksArtNeeds(platform::ArtNeeds& needs) {
     // The copies one view keeps of another's objects.
     needs.require({"Room_Living2_itemSideClockDoor", {}, {"opened", "closed"}, 0});
     needs.require({"Room_Living2_itemSideClock", {}, {"pushed", "gone"}, 0});
@@ -14,8 +13,10 @@ void declareLinksArtNeeds(platform::ArtNeeds& needs)
     needs.require({"Room_Living3_itemSideTrophy", {}, {"rusty", "shiny", "none"}, 0});
     needs.require({"Room_Living3_itemSideSpeaker", {}, {"broken"}, 0});
     // Whatever the balcony's pot holder comes to hold.
-    needs.require({"Room_Living3_balconyView_itemPlantHolder", {},
-                   {"china", "frozenbread", "bread", "crumbs", "leaf", "dryleaf"}, 0});
+    needs.require({"Room_Living3_balconyView_itemPlantHolder",
+                   {},
+                   {"china", "frozenbread", "bread", "crumbs", "leaf", "dryleaf"},
+                   0});
     needs.require({"Room_Living4_itemKitchenBackground", {}, {"opened", "closed"}, 0});
     needs.require({"Room_Kitchen3_itemDoorBackground", {}, {"opened", "closed"}, 0});
     needs.require({"Room_Kitchen3_itemSideCabinetDoor1", {}, {"opened", "closed"}, 0});

@@ -6,8 +6,7 @@
 #include "ui/ShareLinks.h"
 
 MenuPage::MenuPage(platform::Browser& browser)
-    : BasePage(PagesData::PAGEID_MENU, &artbinding::symbol(SYMBOL)), _browser(browser)
-{
+    : BasePage(PagesData::PAGEID_MENU, &artbinding::symbol(SYMBOL)), _browser(browser) {
     artbinding::buildChildren(*this);
     startButton = artbinding::bind<BaseTextButton>(*this, "startButton");
     resumeGameButton = artbinding::bind<ResumeGameButton>(*this, "resumeGameButton");
@@ -37,8 +36,7 @@ MenuPage::MenuPage(platform::Browser& browser)
     resumeGameButton->disableButton();
 }
 
-void MenuPage::enable()
-{
+void MenuPage::enable() {
     startButton->enable();
     configButton->enable();
     instructionsButton->enable();
@@ -48,8 +46,7 @@ void MenuPage::enable()
     platform::Stage::current().lifecycle().setIdleAllowed(true);
 }
 
-void MenuPage::disable()
-{
+void MenuPage::disable() {
     startButton->disable();
     configButton->disable();
     instructionsButton->disable();
@@ -58,34 +55,30 @@ void MenuPage::disable()
     twitterButton->disable();
 }
 
-void MenuPage::changeLanguage(unsigned newLanguageid)
-{
-    for (BaseTextButton* b : {startButton, static_cast<BaseTextButton*>(resumeGameButton), googleGamesButton,
-                              googleGamesSignOutButton, googleGamesAchievementsButton, configButton,
-                              instructionsButton, creditsButton})
+void MenuPage::changeLanguage(unsigned newLanguageid) {
+    for (BaseTextButton* b :
+         {startButton, static_cast<BaseTextButton*>(resumeGameButton), googleGamesButton, googleGamesSignOutButton,
+          googleGamesAchievementsButton, configButton, instructionsButton, creditsButton})
         b->changeLanguage(newLanguageid);
 }
 
 void MenuPage::goBack() { platform::Stage::current().lifecycle().exitApp(); }
 
-void MenuPage::disableGoogleGamesButton()
-{
+void MenuPage::disableGoogleGamesButton() {
     googleGamesButton->disable();
     googleGamesButton->setVisible(false);
 }
 
 void MenuPage::enableGoogleGamesButton() { googleGamesButton->enable(); }
 
-void MenuPage::disableGoogleGamesSignOutButton()
-{
+void MenuPage::disableGoogleGamesSignOutButton() {
     googleGamesSignOutButton->disable();
     googleGamesSignOutButton->setVisible(false);
     googleGamesAchievementsButton->disable();
     googleGamesAchievementsButton->setVisible(false);
 }
 
-void MenuPage::enableGoogleGamesSignOutButton()
-{
+void MenuPage::enableGoogleGamesSignOutButton() {
     googleGamesSignOutButton->enable();
     googleGamesAchievementsButton->enable();
 }
@@ -96,20 +89,17 @@ void MenuPage::enableResumeButton() { resumeGameButton->enable(); }
 
 void MenuPage::trackThis(const std::string& text) { debugText->setText(debugText->text() + " - " + text); }
 
-void MenuPage::onConfig()
-{
+void MenuPage::onConfig() {
     disable();
     swapTo(PagesData::PAGEID_CONFIG, {PagesData::PAGEID_MENU});
 }
 
-void MenuPage::onInstructions()
-{
+void MenuPage::onInstructions() {
     disable();
     swapTo(PagesData::PAGEID_INSTRUCTIONS);
 }
 
-void MenuPage::onCredits()
-{
+void MenuPage::onCredits() {
     disable();
     swapTo(PagesData::PAGEID_CREDITS);
 }

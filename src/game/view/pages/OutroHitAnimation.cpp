@@ -6,16 +6,14 @@ namespace {
 platform::ListenerKey frameKey(const OutroHitAnimation* owner) { return platform::ListenerKey::handle(owner, 1); }
 }  // namespace
 
-OutroHitAnimation::OutroHitAnimation(platform::Clip* clip) : _clip(clip)
-{
+OutroHitAnimation::OutroHitAnimation(platform::Clip* clip) : _clip(clip) {
     if (!_clip) throw std::invalid_argument("the outro hit animation was built without its clip");
     reset();
 }
 
 OutroHitAnimation::~OutroHitAnimation() = default;
 
-void OutroHitAnimation::playAnimation()
-{
+void OutroHitAnimation::playAnimation() {
     if (_started) return;
     _started = true;
     _clip->setVisible(true);
@@ -25,16 +23,14 @@ void OutroHitAnimation::playAnimation()
     });
 }
 
-void OutroHitAnimation::onEnterFrame()
-{
+void OutroHitAnimation::onEnterFrame() {
     if (_clip->currentFrame() < _clip->totalFrames()) return;
     _clip->signalOnEnterFrame.remove(frameKey(this));
     _clip->stop();
     signalOnAnimationFinished.dispatch();
 }
 
-void OutroHitAnimation::reset()
-{
+void OutroHitAnimation::reset() {
     _started = false;
     _clip->gotoAndStop(1);
     _clip->setVisible(false);

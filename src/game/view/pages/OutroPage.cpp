@@ -4,8 +4,7 @@
 #include "model/PagesData.h"
 
 OutroPage::OutroPage(const SizeData&)
-    : BaseSkippableAnimation(PagesData::PAGEID_OUTRO, &artbinding::symbol(SYMBOL), FRAMES_PER_LANGUAGE)
-{
+    : BaseSkippableAnimation(PagesData::PAGEID_OUTRO, &artbinding::symbol(SYMBOL), FRAMES_PER_LANGUAGE) {
     artbinding::buildChildren(*this);
     skipButton = artbinding::bind<BaseTapButton>(*this, "skipButton");
     continueButton = artbinding::bind<BaseTapButton>(*this, "continueButton");
@@ -24,8 +23,7 @@ OutroPage::OutroPage(const SizeData&)
     bedroomBack->clip()->setTapEnabled(false);
 }
 
-void OutroPage::changeLanguage(unsigned newLanguageid)
-{
+void OutroPage::changeLanguage(unsigned newLanguageid) {
     skipButton->gotoAndStop(static_cast<int>(newLanguageid));
     continueButton->gotoAndStop(static_cast<int>(newLanguageid));
     onChangeLanguage(newLanguageid);
@@ -35,8 +33,7 @@ void OutroPage::enable() { skipButton->enable(); }
 
 void OutroPage::disable() { skipButton->disable(); }
 
-void OutroPage::goBack()
-{
+void OutroPage::goBack() {
     disable();
     swapTo(PagesData::PAGEID_MENU);
 }

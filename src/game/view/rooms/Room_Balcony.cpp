@@ -18,8 +18,8 @@ Room_Balcony::Room_Balcony(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROO
     itemCloud1 = pushItem<PlainRoomItem>("itemCloud1", ItemBase::TYPE_BACKGROUND);
     itemCloud2 = pushItem<PlainRoomItem>("itemCloud2", ItemBase::TYPE_BACKGROUND);
     itemSun = pushItem<PlainRoomItem>("itemSun");
-    itemSunbeam = pushItem<PlainRoomItem>("itemSunbeam",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    itemSunbeam = pushItem<PlainRoomItem>("itemSunbeam", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                          PlainRoomItem::STARTS_HIDDEN);
     moverLiving1 = pushMover<MoverBalconyL1>("moverLiving1");
     addAllListeners();
 }

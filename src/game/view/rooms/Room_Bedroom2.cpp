@@ -9,10 +9,10 @@ Room_Bedroom2::Room_Bedroom2(platform::Clip* clip) : BaseRoom(clip, RoomsData::R
     itemBedsideLamp = pushItem<PlainRoomItem>("itemBedsideLamp");
     itemDrawer = pushItem<PlainRoomItem>("itemDrawer", ItemBase::TYPE_STANDARD, ItemBase::STATUS_CLOSED);
     itemLampCable = pushItem<PlainRoomItem>("itemLampCable", ItemBase::TYPE_STANDARD, ItemBase::STATUS_HIDDEN);
-    itemLampAdaptor = pushItem<PlainRoomItem>("itemLampAdaptor",
-        ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
-    itemPadlockDebris = pushItem<PlainRoomItem>("itemPadlockDebris",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    itemLampAdaptor = pushItem<PlainRoomItem>("itemLampAdaptor", ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL,
+                                              PlainRoomItem::STARTS_HIDDEN);
+    itemPadlockDebris = pushItem<PlainRoomItem>("itemPadlockDebris", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                                PlainRoomItem::STARTS_HIDDEN);
     itemChest = pushItem<PlainRoomItem>("itemChest", ItemBase::TYPE_STANDARD, ItemBase::STATUS_LOCKED);
     itemBedsideTable = pushItem<PlainRoomItem>("itemBedsideTable");
     itemSideBed = pushItem<PlainRoomItem>("itemSideBed", ItemBase::TYPE_BACKGROUND);

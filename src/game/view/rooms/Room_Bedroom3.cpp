@@ -10,8 +10,8 @@ Room_Bedroom3::Room_Bedroom3(platform::Clip* clip) : BaseRoom(clip, RoomsData::R
     itemBedsheet = pushItem<PlainRoomItem>("itemBedsheet");
     itemBedsheetCorner1 = pushItem<PlainRoomItem>("itemBedsheetCorner1");
     itemBedsheetCorner2 = pushItem<PlainRoomItem>("itemBedsheetCorner2");
-    itemDoll = pushItem<PlainRoomItem>("itemDoll",
-        ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    itemDoll = pushItem<PlainRoomItem>("itemDoll", ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL,
+                                       PlainRoomItem::STARTS_HIDDEN);
     itemSwitch = pushItem<PlainRoomItem>("itemSwitch");
     itemSideDoor = pushItem<PlainRoomItem>("itemSideDoor", ItemBase::TYPE_BACKGROUND);
     itemPoster = pushItem<PlainRoomItem>("itemPoster");

@@ -13,14 +13,14 @@ Room_Kitchen3::Room_Kitchen3(platform::Clip* clip) : BaseRoom(clip, RoomsData::R
     itemSidePeg = pushItem<PlainRoomItem>("itemSidePeg");
     itemDoorBackground = pushItem<PlainRoomItem>("itemDoorBackground", ItemBase::TYPE_BACKGROUND);
     itemSideSink = pushItem<PlainRoomItem>("itemSideSink");
-    itemSideCabinetDoor1 = pushItem<PlainRoomItem>("itemSideCabinetDoor1",
-        ItemBase::TYPE_STANDARD, ItemBase::STATUS_CLOSED);
-    itemSideCabinetDoor2 = pushItem<PlainRoomItem>("itemSideCabinetDoor2",
-        ItemBase::TYPE_STANDARD, ItemBase::STATUS_CLOSED);
-    itemSunbeam1 = pushItem<PlainRoomItem>("itemSunbeam1",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
-    itemSunbeam2 = pushItem<PlainRoomItem>("itemSunbeam2",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    itemSideCabinetDoor1 =
+        pushItem<PlainRoomItem>("itemSideCabinetDoor1", ItemBase::TYPE_STANDARD, ItemBase::STATUS_CLOSED);
+    itemSideCabinetDoor2 =
+        pushItem<PlainRoomItem>("itemSideCabinetDoor2", ItemBase::TYPE_STANDARD, ItemBase::STATUS_CLOSED);
+    itemSunbeam1 = pushItem<PlainRoomItem>("itemSunbeam1", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                           PlainRoomItem::STARTS_HIDDEN);
+    itemSunbeam2 = pushItem<PlainRoomItem>("itemSunbeam2", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                           PlainRoomItem::STARTS_HIDDEN);
     moverKitchen1 = pushMover<MoverKitchen3Kit1>("moverKitchen1");
     moverKitchen2 = pushMover<MoverKitchen3Kit2>("moverKitchen2");
     moverLiving2 = pushMover<MoverKitchen3Liv2>("moverLiving2");

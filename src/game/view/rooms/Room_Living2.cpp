@@ -12,38 +12,38 @@ Room_Living2::Room_Living2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROO
     itemMirrorCorner = pushItem<Item_Living2Mirror>("itemMirrorCorner");
     itemDrawerTop = pushItem<PlainRoomItem>("itemDrawerTop", ItemBase::TYPE_DOOR, ItemBase::STATUS_CLOSED);
     itemDrawerBottom = pushItem<PlainRoomItem>("itemDrawerBottom", ItemBase::TYPE_DOOR, ItemBase::STATUS_LOCKED);
-    itemClockKey = pushItem<PlainRoomItem>("itemClockKey",
-        ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
-    itemKitchenKey = pushItem<PlainRoomItem>("itemKitchenKey",
-        ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    itemClockKey = pushItem<PlainRoomItem>("itemClockKey", ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL,
+                                           PlainRoomItem::STARTS_HIDDEN);
+    itemKitchenKey = pushItem<PlainRoomItem>("itemKitchenKey", ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL,
+                                             PlainRoomItem::STARTS_HIDDEN);
     itemPainting = pushItem<Item_Living2Painting>("itemPainting");
     itemSafe = pushItem<PlainRoomItem>("itemSafe");
     itemBedroomKey = pushItem<PlainRoomItem>("itemBedroomKey");
     itemSideClock = pushItem<PlainRoomItem>("itemSideClock");
     itemSideClockDoor = pushItem<PlainRoomItem>("itemSideClockDoor", ItemBase::TYPE_STANDARD, ItemBase::STATUS_LOCKED);
-    itemSafeSlot1 = pushItem<PlainRoomItem>("itemSafeSlot1",
-        ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
-    itemSafeSlot3 = pushItem<PlainRoomItem>("itemSafeSlot3",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
-    itemSafeSlot4 = pushItem<PlainRoomItem>("itemSafeSlot4",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    itemSafeSlot1 = pushItem<PlainRoomItem>("itemSafeSlot1", ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL,
+                                            PlainRoomItem::STARTS_HIDDEN);
+    itemSafeSlot3 = pushItem<PlainRoomItem>("itemSafeSlot3", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                            PlainRoomItem::STARTS_HIDDEN);
+    itemSafeSlot4 = pushItem<PlainRoomItem>("itemSafeSlot4", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                            PlainRoomItem::STARTS_HIDDEN);
     itemSafeLock1 = pushItem<Item_Safe1SpringLock>("itemSafeLock1");
     itemSafeLock2 = pushItem<Item_Safe1SummerLock>("itemSafeLock2");
     itemSafeLock3 = pushItem<Item_Safe1FallLock>("itemSafeLock3");
     itemSafeLock4 = pushItem<Item_Safe1WinterLock>("itemSafeLock4");
-    itemSafeCover1 = pushItem<PlainRoomItem>("itemSafeCover1",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
-    itemSafeCover2 = pushItem<PlainRoomItem>("itemSafeCover2",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
-    itemSafeCover3 = pushItem<PlainRoomItem>("itemSafeCover3",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
-    itemSafeCover4 = pushItem<PlainRoomItem>("itemSafeCover4",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    itemSafeCover1 = pushItem<PlainRoomItem>("itemSafeCover1", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                             PlainRoomItem::STARTS_HIDDEN);
+    itemSafeCover2 = pushItem<PlainRoomItem>("itemSafeCover2", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                             PlainRoomItem::STARTS_HIDDEN);
+    itemSafeCover3 = pushItem<PlainRoomItem>("itemSafeCover3", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                             PlainRoomItem::STARTS_HIDDEN);
+    itemSafeCover4 = pushItem<PlainRoomItem>("itemSafeCover4", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                             PlainRoomItem::STARTS_HIDDEN);
     itemSafeSlotsBack = pushItem<PlainRoomItem>("itemSafeSlotsBack", ItemBase::TYPE_BACKGROUND);
-    sunBeam1 = pushItem<PlainRoomItem>("sunBeam1",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
-    sunBeam2 = pushItem<PlainRoomItem>("sunBeam2",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    sunBeam1 = pushItem<PlainRoomItem>("sunBeam1", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                       PlainRoomItem::STARTS_HIDDEN);
+    sunBeam2 = pushItem<PlainRoomItem>("sunBeam2", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                       PlainRoomItem::STARTS_HIDDEN);
     moverLiving1 = pushMover<MoverLiving2L1>("moverLiving1");
     moverLiving3 = pushMover<MoverLiving2L3>("moverLiving3");
     moverTable = pushMover<MoverLiving2Tab>("moverTable");
@@ -65,9 +65,9 @@ void Room_Living2::reset() {
 }
 
 void Room_Living2::setSafeOpened() {
-    for (RoomItemBase* item : {itemSafeSlot1, itemSafeSlot3, itemSafeSlot4, itemSafeLock1, itemSafeLock2, itemSafeLock3,
-                               itemSafeLock4, itemSafeCover1, itemSafeCover2, itemSafeCover3, itemSafeCover4,
-                               itemSafeSlotsBack, itemSafe})
+    for (RoomItemBase* item :
+         {itemSafeSlot1, itemSafeSlot3, itemSafeSlot4, itemSafeLock1, itemSafeLock2, itemSafeLock3, itemSafeLock4,
+          itemSafeCover1, itemSafeCover2, itemSafeCover3, itemSafeCover4, itemSafeSlotsBack, itemSafe})
         item->hidden(true);
     itemSafe->setVisible(false);
     moverSafe->disable();

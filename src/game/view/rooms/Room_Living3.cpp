@@ -20,8 +20,8 @@ Room_Living3::Room_Living3(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROO
     balconyView = pushItem<Item_BalconyView>("balconyView");
     itemSideTrophy = pushItem<Item_Trophy>("itemSideTrophy");
     itemSideSpeaker = pushItem<PlainRoomItem>("itemSideSpeaker", ItemBase::TYPE_BACKGROUND);
-    sunBeam1 = pushItem<PlainRoomItem>("sunBeam1",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    sunBeam1 = pushItem<PlainRoomItem>("sunBeam1", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                       PlainRoomItem::STARTS_HIDDEN);
     moverLiving2 = pushMover<MoverLiving3L2>("moverLiving2");
     moverLiving4 = pushMover<MoverLiving3L4>("moverLiving4");
     moverTable = pushMover<MoverLiving3Tab>("moverTable");

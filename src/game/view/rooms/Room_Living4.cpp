@@ -13,20 +13,20 @@ Room_Living4::Room_Living4(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROO
     itemDoor = pushItem<PlainRoomItem>("itemDoor", ItemBase::TYPE_DOOR, ItemBase::STATUS_LOCKED);
     itemStereo = pushItem<PlainRoomItem>("itemStereo");
     itemKitchenBackground = pushItem<PlainRoomItem>("itemKitchenBackground", ItemBase::TYPE_BACKGROUND);
-    itemMagnet = pushItem<PlainRoomItem>("itemMagnet",
-        ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
-    sunbeam1A = pushItem<PlainRoomItem>("sunbeam1A",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
-    sunbeam1B = pushItem<PlainRoomItem>("sunbeam1B",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
-    sunbeam1C = pushItem<PlainRoomItem>("sunbeam1C",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
-    sunbeam2A = pushItem<PlainRoomItem>("sunbeam2A",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
-    sunbeam2B = pushItem<PlainRoomItem>("sunbeam2B",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
-    sunbeam2C = pushItem<PlainRoomItem>("sunbeam2C",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL, PlainRoomItem::STARTS_HIDDEN);
+    itemMagnet = pushItem<PlainRoomItem>("itemMagnet", ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL,
+                                         PlainRoomItem::STARTS_HIDDEN);
+    sunbeam1A = pushItem<PlainRoomItem>("sunbeam1A", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                        PlainRoomItem::STARTS_HIDDEN);
+    sunbeam1B = pushItem<PlainRoomItem>("sunbeam1B", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                        PlainRoomItem::STARTS_HIDDEN);
+    sunbeam1C = pushItem<PlainRoomItem>("sunbeam1C", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                        PlainRoomItem::STARTS_HIDDEN);
+    sunbeam2A = pushItem<PlainRoomItem>("sunbeam2A", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                        PlainRoomItem::STARTS_HIDDEN);
+    sunbeam2B = pushItem<PlainRoomItem>("sunbeam2B", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                        PlainRoomItem::STARTS_HIDDEN);
+    sunbeam2C = pushItem<PlainRoomItem>("sunbeam2C", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
+                                        PlainRoomItem::STARTS_HIDDEN);
     moverLiving1 = pushMover<MoverLiving4Liv1>("moverLiving1");
     moverLiving3 = pushMover<MoverLiving4Liv3>("moverLiving3");
     moverTable = pushMover<MoverLiving4Tab>("moverTable");

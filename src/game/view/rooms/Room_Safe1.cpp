@@ -39,8 +39,8 @@ Room_Safe1::Room_Safe1(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_
 }
 
 bool Room_Safe1::isSafeOpened() const {
-    for (const RoomItemBase* door : std::initializer_list<const RoomItemBase*>{itemWinterDoor, itemSpringDoor,
-                                                                                itemFallDoor, itemSummerDoor})
+    for (const RoomItemBase* door :
+         std::initializer_list<const RoomItemBase*>{itemWinterDoor, itemSpringDoor, itemFallDoor, itemSummerDoor})
         if (door->status() != ItemBase::STATUS_CLOSED) return false;
     return true;
 }

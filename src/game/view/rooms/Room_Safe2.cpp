@@ -20,15 +20,15 @@ Room_Safe2::Room_Safe2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_
     itemSlot6Hint = pushItem<PlainRoomItem>("itemSlot6Hint", ItemBase::TYPE_STANDARD, ItemBase::STATUS_ENGLISH);
     itemSlot7Hint = pushItem<PlainRoomItem>("itemSlot7Hint", ItemBase::TYPE_STANDARD, ItemBase::STATUS_ENGLISH);
     itemBigButton = pushItem<PlainRoomItem>("itemBigButton");
-    itemCorrectLights = pushItem<PlainRoomItem>("itemCorrectLights",
-        ItemBase::TYPE_STANDARD, ItemBase::STATUS_LIGHTS_0);
+    itemCorrectLights =
+        pushItem<PlainRoomItem>("itemCorrectLights", ItemBase::TYPE_STANDARD, ItemBase::STATUS_LIGHTS_0);
     itemSmallPrint = pushItem<PlainRoomItem>("itemSmallPrint");
     itemSafe2Back = pushItem<PlainRoomItem>("itemSafe2Back", ItemBase::TYPE_BACKGROUND);
     itemSafe2TopBorder = pushItem<PlainRoomItem>("itemSafe2TopBorder", ItemBase::TYPE_BACKGROUND);
-    itemSafe2Animation = pushItem<PlainRoomItem>("itemSafe2Animation",
-        ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_CLOSED, PlainRoomItem::STARTS_HIDDEN);
-    itemSecretCompartment = pushItem<PlainRoomItem>("itemSecretCompartment",
-        ItemBase::TYPE_STANDARD, ItemBase::STATUS_CLOSED);
+    itemSafe2Animation = pushItem<PlainRoomItem>("itemSafe2Animation", ItemBase::TYPE_BACKGROUND,
+                                                 ItemBase::STATUS_CLOSED, PlainRoomItem::STARTS_HIDDEN);
+    itemSecretCompartment =
+        pushItem<PlainRoomItem>("itemSecretCompartment", ItemBase::TYPE_STANDARD, ItemBase::STATUS_CLOSED);
     itemCoin = pushItem<PlainRoomItem>("itemCoin");
     itemCrosswords = pushItem<PlainRoomItem>("itemCrosswords");
     moverBedroom2 = pushMover<MoverSafe2Bed2>("moverBedroom2");

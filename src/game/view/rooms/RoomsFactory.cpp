@@ -14,20 +14,22 @@ std::unique_ptr<T> buildOn(platform::Clip& holder, const platform::ArtLibrary& a
 }  // namespace
 
 std::vector<BaseRoom*> GameRooms::all() const {
-    return {roomLiving1.get(),   roomLiving2.get(),    roomLiving3.get(),    roomLiving4.get(),
-            roomTable.get(),     roomUnderTable.get(), roomSafe1.get(),      roomBalcony.get(),
-            roomKitchen1.get(),  roomKitchen2.get(),   roomKitchen3.get(),   roomBehindWashingMachine.get(),
-            roomKitchenCabinet.get(), roomBedroom1.get(), roomBedroom2.get(), roomBedroom3.get(),
-            roomBedroom4.get(),  roomSafe2.get(),      roomBathroom1.get(),  roomBathroom2.get(),
+    return {roomLiving1.get(),        roomLiving2.get(),    roomLiving3.get(),   roomLiving4.get(),
+            roomTable.get(),          roomUnderTable.get(), roomSafe1.get(),     roomBalcony.get(),
+            roomKitchen1.get(),       roomKitchen2.get(),   roomKitchen3.get(),  roomBehindWashingMachine.get(),
+            roomKitchenCabinet.get(), roomBedroom1.get(),   roomBedroom2.get(),  roomBedroom3.get(),
+            roomBedroom4.get(),       roomSafe2.get(),      roomBathroom1.get(), roomBathroom2.get(),
             roomShowerCurtain.get()};
 }
 
 const std::array<std::string, 21>& RoomsFactory::instanceNames() {
-    static const std::array<std::string, 21> names = {
-        "roomLiving1", "roomLiving2", "roomLiving3", "roomLiving4", "roomTable", "roomUnderTable", "roomSafe1",
-        "roomBalcony", "roomKitchen1", "roomKitchen2", "roomKitchen3", "roomBehindWashingMachine",
-        "roomKitchenCabinet", "roomBedroom1", "roomBedroom2", "roomBedroom3", "roomBedroom4", "roomSafe2",
-        "roomBathroom1", "roomBathroom2", "roomShowerCurtain"};
+    static const std::array<std::string, 21> names = {"roomLiving1",        "roomLiving2",   "roomLiving3",
+                                                      "roomLiving4",        "roomTable",     "roomUnderTable",
+                                                      "roomSafe1",          "roomBalcony",   "roomKitchen1",
+                                                      "roomKitchen2",       "roomKitchen3",  "roomBehindWashingMachine",
+                                                      "roomKitchenCabinet", "roomBedroom1",  "roomBedroom2",
+                                                      "roomBedroom3",       "roomBedroom4",  "roomSafe2",
+                                                      "roomBathroom1",      "roomBathroom2", "roomShowerCurtain"};
     return names;
 }
 
