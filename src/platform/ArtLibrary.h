@@ -1,6 +1,7 @@
 #pragma once
 // Parses the artwork data and builds clip trees from its symbols.
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -87,12 +88,19 @@ class ArtNeeds {
 public:
     static ArtNeeds& instance();
     void require(ArtNeed need);
+    // The labels (and the least number of frames) a class goes to on its clip,
+    // declared where the class binds it. Kept only while instance() records:
+    // the art checker builds the game that way and checks the art against it.
+    static void needLabels(const Clip& clip, std::initializer_list<const char*> labels, int minFrames = 0);
+    void setRecording(bool on) { _recording = on; }
+    bool recording() const { return _recording; }
     const std::vector<ArtNeed>& all() const { return _needs; }
     // Every need the library does not meet, one line each.
     std::vector<std::string> check(const ArtLibrary& lib) const;
 
 private:
     std::vector<ArtNeed> _needs;
+    bool _recording = false;
 };
 
 }  // namespace platform

@@ -35,6 +35,12 @@ ArtNeeds& ArtNeeds::instance() {
 
 void ArtNeeds::require(ArtNeed need) { _needs.push_back(std::move(need)); }
 
+void ArtNeeds::needLabels(const Clip& clip, std::initializer_list<const char*> labels, int minFrames) {
+    ArtNeeds& needs = instance();
+    if (!needs._recording || !clip.symbol()) return;
+    needs.require({clip.symbol()->name, {}, std::vector<std::string>(labels.begin(), labels.end()), minFrames});
+}
+
 std::vector<std::string> ArtNeeds::check(const ArtLibrary& lib) const {
     std::vector<std::string> lines;
     auto report = [&](std::string line) {

@@ -44,7 +44,7 @@ bool logMatches(const Log& expected, const Log& actual) {
 // One reply: the object (by base id), in a status a view or an earlier move
 // gave it ("" for the start), tapped with a verb, writes and asks for what
 // the log says, and is left with that id and status.
-struct Reply {
+struct ReplyRow {
     std::string base, status, verb;
     Log log;
     std::string idAfter = "", statusAfter = "";  // "" when unchanged
@@ -54,7 +54,7 @@ std::string sel(const std::string& id) { return "select:" + id + "/inventory_ite
 
 // Every reply of its own that a carried object gives. A verb an object has
 // no row for gets the shared refusal (checked below for all 55).
-const std::vector<Reply> kReplies = {
+const std::vector<ReplyRow> kReplies = {
     {"adaptor", "", "look", {"write:look_item_adaptor"}},
     {"bakingsoda", "", "look", {"write:look_item_bakingsoda"}},
     {"bakingsoda", "", "talk", {"write:talkto_item_bakingsoda"}},
@@ -209,7 +209,7 @@ protected:
     }
 
     // Taps the object with the verb and checks the log and the state it leaves.
-    void expectReply(const Reply& r) {
+    void expectReply(const ReplyRow& r) {
         BagScreen& bag = fresh();
         prepare(bag, r.base, r.status, r.verb);
         InventoryItemBase& item = bag.item(r.base);
@@ -229,7 +229,7 @@ protected:
 
 TEST_F(InventoryItemsTest, EveryObjectGivesItsOwnRepliesAndTheSharedRefusalsForTheRest) {
     std::set<std::string> answered;  // base + verb, for objects at their start
-    for (const Reply& r : kReplies) {
+    for (const ReplyRow& r : kReplies) {
         SCOPED_TRACE(r.base + " '" + r.status + "' " + r.verb);
         expectReply(r);
         if (r.status.empty()) answered.insert(r.base + " " + r.verb);

@@ -132,7 +132,9 @@ nlohmann::json BaseRoom::getSaveData() {
     for (std::size_t i = 0; i < _allItems.size(); ++i) items[std::to_string(i)] = _allItems[i]->getSaveData();
     nlohmann::json movers = nlohmann::json::object();
     for (std::size_t i = 0; i < _allMovers.size(); ++i) movers[std::to_string(i)] = _allMovers[i]->getSaveData();
-    return {{"id", _id}, {"items", std::move(items)}, {"movers", std::move(movers)}};
+    nlohmann::json record = {{"id", _id}, {"items", std::move(items)}, {"movers", std::move(movers)}};
+    _savedFields.write(record);
+    return record;
 }
 
 namespace {
@@ -151,11 +153,13 @@ void BaseRoom::restoreSavedData(const nlohmann::json& newSavedData) {
         if (const nlohmann::json* entry = entryAt(newSavedData, "items", i)) _allItems[i]->restoreSavedData(*entry);
     for (std::size_t i = 0; i < _allMovers.size(); ++i)
         if (const nlohmann::json* entry = entryAt(newSavedData, "movers", i)) _allMovers[i]->restoreSavedData(*entry);
+    _savedFields.read(newSavedData);
 }
 
 void BaseRoom::resetBase() {
     for (RoomItemBase* item : _allItems) item->reset();
     for (BaseRoomMover* mover : _allMovers) mover->reset();
+    _savedFields.reset();
 }
 
 void BaseRoom::reset() { resetBase(); }

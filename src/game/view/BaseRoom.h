@@ -14,7 +14,9 @@
 #include "platform/Clip.h"
 #include "platform/Signal.h"
 #include "view/BaseRoomMover.h"
+#include "view/Reply.h"
 #include "view/RoomItemBase.h"
+#include "view/SavedField.h"
 
 class ActionsPanel;
 
@@ -53,6 +55,10 @@ public:
     virtual void reset();
 
     platform::Clip* clip() const { return _clip; }
+    // The view's own Saved<...> fields, kept in its record beside "items" and "movers".
+    SavedFields& savedFields() { return _savedFields; }
+    // Writes a literal line of the view's, in the current language.
+    void say(const Reply& reply) { signalOnShouldWriteOld.dispatch(reply.english, reply.spanish); }
     // The home x last given.
     float homeX() const { return _xPosition; }
 
@@ -112,6 +118,7 @@ private:
     const std::string _id;
     platform::Clip* const _clip;
     float _xPosition = 0;
+    SavedFields _savedFields;
     std::vector<std::unique_ptr<ItemBase>> _ownedItems;
     std::vector<std::unique_ptr<BaseRoomMover>> _ownedMovers;
     // Tween completions check this first: the view may be gone by then.

@@ -15,6 +15,7 @@ void InventoryItemBase::resetBase() {
     _used = false;
     clip()->gotoAndStop(1);
     _status = STATUS_NORMAL;
+    savedFields().reset();
 }
 
 void InventoryItemBase::reset() { resetBase(); }

@@ -155,6 +155,7 @@ void ItemBase::showHint() {}
 const nlohmann::json& ItemBase::getSaveData() {
     _saveData["id"] = _id;
     _saveData["status"] = _status;
+    _savedFields.write(_saveData);
     getExtraSaveData();
     return _saveData;
 }
@@ -166,5 +167,6 @@ void ItemBase::restoreSavedData(const nlohmann::json& newSavedData) {
         auto st = newSavedData.find("status");
         if (st != newSavedData.end() && st->is_string()) status(st->get<std::string>());
     }
+    _savedFields.read(newSavedData);
     restoreExtraSavedData(newSavedData);
 }

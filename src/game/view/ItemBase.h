@@ -13,6 +13,8 @@
 
 #include "platform/Clip.h"
 #include "platform/Signal.h"
+#include "view/Reply.h"
+#include "view/SavedField.h"
 
 class ActionsPanel;
 
@@ -200,6 +202,12 @@ public:
     // A key the record lacks leaves that part of the object as it is.
     virtual void restoreSavedData(const nlohmann::json& newSavedData);
 
+    // The fields this object's class declares as Saved<...>: reset by its
+    // base's reset, written into its record and read back from it.
+    SavedFields& savedFields() { return _savedFields; }
+    // Writes a literal line of this object's, in the current language.
+    void say(const Reply& reply) { signalOnShouldWriteOld.dispatch(reply.english, reply.spanish); }
+
     // Whether the status setter plays this status rather than stopping on it.
     static bool isLoopingStatus(const std::string& value);
 
@@ -243,6 +251,7 @@ private:
     void doorLook();
     void doorUse();
 
+    SavedFields _savedFields;
     ActionsPanel* _actionsPanel = nullptr;
     const unsigned _type;
     platform::Clip* const _clip;

@@ -18,6 +18,7 @@ void RoomItemBase::resetBase() {
     _status = STATUS_NORMAL;
     _hidden = false;
     _taken = false;
+    savedFields().reset();
     setVisible(true);
     clip()->gotoAndStop(1);
 }
