@@ -18,6 +18,7 @@
 #include "platform/LocalStore.h"
 #include "support/ShellHarness.h"
 #include "view/pages/GamePage.h"
+#include "view/rooms/Room_Living2.h"
 
 namespace fs = std::filesystem;
 using testsupport::ShellHarness;

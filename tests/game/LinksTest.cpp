@@ -13,6 +13,22 @@
 #include "model/RoomsData.h"
 #include "support/GameScreen.h"
 #include "view/items/Living3Items.h"
+#include "view/rooms/Room_Balcony.h"
+#include "view/rooms/Room_Bathroom1.h"
+#include "view/rooms/Room_Bedroom1.h"
+#include "view/rooms/Room_Bedroom2.h"
+#include "view/rooms/Room_Bedroom3.h"
+#include "view/rooms/Room_Bedroom4.h"
+#include "view/rooms/Room_BehindWashingMachine.h"
+#include "view/rooms/Room_Kitchen1.h"
+#include "view/rooms/Room_Kitchen2.h"
+#include "view/rooms/Room_Kitchen3.h"
+#include "view/rooms/Room_Living1.h"
+#include "view/rooms/Room_Living2.h"
+#include "view/rooms/Room_Living3.h"
+#include "view/rooms/Room_Living4.h"
+#include "view/rooms/Room_Safe1.h"
+#include "view/rooms/Room_ShowerCurtain.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "model/RoomsData.h"
 #include "support/GameScreen.h"
 #include "view/items/Living3Items.h"
+#include "view/rooms/Room_Balcony.h"
+#include "view/rooms/Room_Living3.h"
 
 namespace {
 

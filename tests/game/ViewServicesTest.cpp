@@ -6,6 +6,13 @@
 #include "model/AchievementsData.h"
 #include "model/ActionsData.h"
 #include "support/RoomsStage.h"
+#include "view/rooms/Room_Balcony.h"
+#include "view/rooms/Room_Bedroom4.h"
+#include "view/rooms/Room_Living2.h"
+#include "view/rooms/Room_Living3.h"
+#include "view/rooms/Room_Living4.h"
+#include "view/rooms/Room_Safe1.h"
+#include "view/rooms/Room_Table.h"
 
 using namespace platform;
 

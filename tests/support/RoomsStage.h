@@ -10,6 +10,7 @@
 #include "platform/ArtLibrary.h"
 #include "platform/Stage.h"
 #include "view/ActionsPanel.h"
+#include "view/BaseRoom.h"
 #include "view/rooms/RoomsFactory.h"
 
 namespace testsupport {

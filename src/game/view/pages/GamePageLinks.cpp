@@ -4,6 +4,25 @@
 // changes in the order given, whatever state the copies are in.
 #include "model/RoomsData.h"
 #include "view/pages/GamePage.h"
+#include "view/rooms/Room_Balcony.h"
+#include "view/rooms/Room_Bathroom1.h"
+#include "view/rooms/Room_Bathroom2.h"
+#include "view/rooms/Room_Bedroom1.h"
+#include "view/rooms/Room_Bedroom2.h"
+#include "view/rooms/Room_Bedroom3.h"
+#include "view/rooms/Room_Bedroom4.h"
+#include "view/rooms/Room_BehindWashingMachine.h"
+#include "view/rooms/Room_Kitchen1.h"
+#include "view/rooms/Room_Kitchen2.h"
+#include "view/rooms/Room_Kitchen3.h"
+#include "view/rooms/Room_Living1.h"
+#include "view/rooms/Room_Living2.h"
+#include "view/rooms/Room_Living3.h"
+#include "view/rooms/Room_Living4.h"
+#include "view/rooms/Room_Safe1.h"
+#include "view/rooms/Room_ShowerCurtain.h"
+#include "view/rooms/Room_Table.h"
+#include "view/rooms/Room_UnderTable.h"
 
 void GamePage::connectLinks() {
     // The clock of the entrance wall, seen from the safe wall.

@@ -5,6 +5,15 @@
 // dark and lights what the objects on the way let through.
 #include "platform/Debug.h"
 #include "view/pages/GamePage.h"
+#include "view/rooms/Room_Balcony.h"
+#include "view/rooms/Room_Kitchen1.h"
+#include "view/rooms/Room_Kitchen2.h"
+#include "view/rooms/Room_Kitchen3.h"
+#include "view/rooms/Room_Living1.h"
+#include "view/rooms/Room_Living2.h"
+#include "view/rooms/Room_Living3.h"
+#include "view/rooms/Room_Living4.h"
+#include "view/rooms/Room_Safe1.h"
 
 namespace {
 
