@@ -89,6 +89,8 @@ void OrvenneMain::init() {
     _initDone = true;
     // The platform has no context menu to hide.
     artbinding::buildChildren(*this);
+    // The preloader on frame 1, the pages from "main" on.
+    platform::ArtNeeds::needLabels(*this, {LABEL_MAIN}, 2);
     gotoAndStop(1);
     _pageManager = std::make_unique<PageManager>();
     setStageSize();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ArtNeeds.h"
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
 
@@ -149,7 +150,9 @@ public:
     static constexpr Safe1Reply TEXT_TAKE_ICICLE{"You take the icicle back. Still cold.",
                                                  "Sacás el carámbano. Sigue helado."};
     static constexpr Safe1Reply TEXT_PLACE_ICICLE{"You put the icicle in the slot.", "Ponés el carámbano en el hueco."};
-    explicit Item_Safe1WinterSlot(platform::Clip* clip) : Safe1SlotBase(clip) {}
+    explicit Item_Safe1WinterSlot(platform::Clip* clip) : Safe1SlotBase(clip) {
+        platform::ArtNeeds::needLabels(*clip, {STATUS_ICICLE});
+    }
     void onItemLooked() override;
     void onItemTaken() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -161,7 +164,9 @@ public:
                                                  "La violeta quedó justita en el hueco."};
     static constexpr Safe1Reply TEXT_TAKE_VIOLET{"You take the violet back.", "Sacás la violeta."};
     static constexpr Safe1Reply TEXT_PLACE_VIOLET{"You place the violet in the slot.", "Ponés la violeta en el hueco."};
-    explicit Item_Safe1SpringSlot(platform::Clip* clip) : Safe1SlotBase(clip) {}
+    explicit Item_Safe1SpringSlot(platform::Clip* clip) : Safe1SlotBase(clip) {
+        platform::ArtNeeds::needLabels(*clip, {STATUS_VIOLET});
+    }
     void onItemLooked() override;
     void onItemTaken() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -187,7 +192,9 @@ public:
     static constexpr Safe1Reply TEXT_PLACE_LEAF{"You lay the leaf in the slot.", "Ponés la hoja en el hueco."};
     static constexpr Safe1Reply TEXT_PLACE_DRYLEAF{"You lay the dry leaf in the slot.",
                                                    "Ponés la hoja seca en el hueco."};
-    explicit Item_Safe1FallSlot(platform::Clip* clip) : Safe1SlotBase(clip) {}
+    explicit Item_Safe1FallSlot(platform::Clip* clip) : Safe1SlotBase(clip) {
+        platform::ArtNeeds::needLabels(*clip, {STATUS_LEAF, STATUS_DRYLEAF});
+    }
     void onItemLooked() override;
     void onItemTaken() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;

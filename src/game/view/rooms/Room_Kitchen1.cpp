@@ -1,6 +1,7 @@
 #include "view/rooms/Room_Kitchen1.h"
 
 #include "model/RoomsData.h"
+#include "platform/ArtNeeds.h"
 #include "view/items/Kitchen1Items.h"
 #include "view/items/PlainRoomItem.h"
 
@@ -39,5 +40,6 @@ Room_Kitchen1::Room_Kitchen1(platform::Clip* clip) : BaseRoom(clip, RoomsData::R
     moverKitchen2 = pushMover<MoverKitchen1Kit2>("moverKitchen2");
     moverKitchen3 = pushMover<MoverKitchen1Kit3>("moverKitchen3");
     moverCupboard = pushMover<MoverKitchen1Cupb>("moverCupboard");
+    platform::ArtNeeds::needLabels(*itemCabinetDoor1->clip(), {ItemBase::STATUS_OPENED});
     addAllListeners();
 }

@@ -1,6 +1,7 @@
 #include "view/rooms/Room_Kitchen2.h"
 
 #include "model/RoomsData.h"
+#include "platform/ArtNeeds.h"
 #include "view/items/PlainRoomItem.h"
 
 Room_Kitchen2::Room_Kitchen2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_KITCHEN_2) {
@@ -23,6 +24,7 @@ Room_Kitchen2::Room_Kitchen2(platform::Clip* clip) : BaseRoom(clip, RoomsData::R
                                        PlainRoomItem::STARTS_HIDDEN);
     moverKitchen1 = pushMover<MoverKitchen2Kit1>("moverKitchen1");
     moverKitchen3 = pushMover<MoverKitchen2Kit3>("moverKitchen3");
+    platform::ArtNeeds::needLabels(*itemPeg->clip(), {ItemBase::STATUS_MIRROR});
     addAllListeners();
 }
 

@@ -1,6 +1,7 @@
 #include "view/rooms/Room_Kitchen3.h"
 
 #include "model/RoomsData.h"
+#include "platform/ArtNeeds.h"
 #include "view/items/PlainRoomItem.h"
 
 Room_Kitchen3::Room_Kitchen3(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_KITCHEN_3) {
@@ -24,5 +25,6 @@ Room_Kitchen3::Room_Kitchen3(platform::Clip* clip) : BaseRoom(clip, RoomsData::R
     moverKitchen1 = pushMover<MoverKitchen3Kit1>("moverKitchen1");
     moverKitchen2 = pushMover<MoverKitchen3Kit2>("moverKitchen2");
     moverLiving2 = pushMover<MoverKitchen3Liv2>("moverLiving2");
+    platform::ArtNeeds::needLabels(*itemCabinetDoor->clip(), {ItemBase::STATUS_OPENED});
     addAllListeners();
 }
