@@ -21,7 +21,6 @@
 #include "OrvenneMain.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Browser.h"
-#include "platform/Debug.h"
 #include "platform/EmbeddedArt.h"
 #include "platform/RecordingGameServices.h"
 #include "platform/Stage.h"
@@ -48,7 +47,6 @@ public:
 // stopped the build.
 std::vector<std::string> buildGame() {
     TempDataDir data;
-    platform::DebugLog::instance().setEcho(false);
     platform::RecordingGameServices services;
     platform::RecordingBrowser browser;
     platform::Stage stage;
