@@ -456,7 +456,7 @@ TEST(Kitchen1Test, TheAdaptorPlugsTheBlenderInAndOnlyThePluggedBlenderMakesCrumb
     }
 }
 
-TEST(Kitchen1Test, EveryTakeOfTheCheeseGivesAPieceAndOneIcicleIsCutAGame) {
+TEST(Kitchen1Test, EveryTakeOfTheCheeseGivesAChunkAndOneIcicleIsCutAGame) {
     Kitchen1 k;
     k.put({{"itemFridgeDoor", "opened"}, {"itemFreezerDoor", "opened"}});
     for (int take = 0; take < 3; ++take) {

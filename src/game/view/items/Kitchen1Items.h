@@ -209,7 +209,7 @@ public:
     explicit Item_Coke(platform::Clip* clip);
 };
 
-// Never runs out: every take gives a piece again.
+// Never runs out: every take gives a chunk again.
 class Item_Cheese : public RoomItemBase {
 public:
     explicit Item_Cheese(platform::Clip* clip);

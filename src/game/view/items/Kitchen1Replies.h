@@ -57,7 +57,7 @@ inline constexpr Reply COKE_TALK{"Not now. It might come in handy for something 
                                  "Ahora no. Capaz que sirve para otra cosa."};
 inline constexpr Reply CHEESE_LOOK{"A huge block of cheese. There's plenty of it.",
                                    "Un pedazo enorme de queso. Hay de sobra."};
-inline constexpr Reply CHEESE_TAKE{"You break off a piece of cheese.", "Te llevás un pedazo de queso."};
+inline constexpr Reply CHEESE_TAKE{"You break off a chunk of cheese.", "Te llevás un pedazo de queso."};
 inline constexpr Reply CHEESE_TALK{"You nibble a corner. Strong stuff.",
                                    "Le das un mordisquito a una punta. Es fuerte."};
 inline constexpr Reply ICICLES_LOOK{"Icicles hang from the top of the freezer.",
