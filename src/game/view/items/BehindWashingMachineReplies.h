@@ -5,7 +5,8 @@
 namespace BehindWashingMachineReplies {
 
 inline constexpr Reply SCREWS_LOOK{"Two screws hold the panel shut.", "Dos tornillos mantienen cerrado el panel."};
-inline constexpr Reply SCREWS_USE{"They're far too tight to undo by hand.", "Están demasiado ajustados para sacarlos a mano."};
+inline constexpr Reply SCREWS_USE{"They're far too tight to undo by hand.",
+                                  "Están demasiado ajustados para sacarlos a mano."};
 inline constexpr Reply SCREWS_TALK{"Screws taste of rust. You'll pass.", "Los tornillos tienen gusto a óxido. Paso."};
 inline constexpr Reply SCREWS_KNIFE{"The knife makes a fine screwdriver. The screws come loose.",
                                     "El cuchillo sirve de destornillador. Los tornillos se aflojan."};

@@ -28,7 +28,8 @@ inline constexpr Reply DIAL_USE_FIXED{"You switch the washing machine on. It hum
 inline constexpr Reply DIAL_USE_ON{"It's empty. Washing nothing is a waste of water.",
                                    "Está vacío. Lavar nada es tirar el agua."};
 inline constexpr Reply DIAL_USE_STARTED{"It's already washing. Let it finish.", "Ya está lavando. Dejalo terminar."};
-inline constexpr Reply DIAL_USE_STOPPED{"The wash is over. Once was enough.", "El lavado terminó. Con una vez alcanza."};
+inline constexpr Reply DIAL_USE_STOPPED{"The wash is over. Once was enough.",
+                                        "El lavado terminó. Con una vez alcanza."};
 
 inline constexpr Reply DOOR_LOCKED{"The door won't open. The machine keeps it locked.",
                                    "La puerta no abre. El lavarropas la tiene trabada."};
@@ -86,9 +87,11 @@ inline constexpr Reply LINE_TAKE{"You can't cut it with your bare hands.", "No l
 inline constexpr Reply LINE_PEG_BACK{"You put the peg back on the line.", "Volvés a poner el broche en la soga."};
 
 inline constexpr Reply PEG_LOOK{"A clothes peg on the line.", "Un broche de la ropa en la soga."};
-inline constexpr Reply PEG_LOOK_MIRROR{"The piece of mirror hangs from the peg.", "El pedazo de espejo cuelga del broche."};
+inline constexpr Reply PEG_LOOK_MIRROR{"The piece of mirror hangs from the peg.",
+                                       "El pedazo de espejo cuelga del broche."};
 inline constexpr Reply PEG_TAKE{"You take the peg off the line.", "Sacás el broche de la soga."};
 inline constexpr Reply PEG_TAKE_MIRROR{"You take the mirror off the peg.", "Sacás el espejo del broche."};
-inline constexpr Reply PEG_HANG_MIRROR{"You hang the piece of mirror on the peg.", "Colgás el pedazo de espejo del broche."};
+inline constexpr Reply PEG_HANG_MIRROR{"You hang the piece of mirror on the peg.",
+                                       "Colgás el pedazo de espejo del broche."};
 
 }  // namespace Kitchen2Replies

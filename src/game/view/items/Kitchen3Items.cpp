@@ -55,8 +55,7 @@ void Item_DuctTape::onItemTaken() {
     signalOnPickUpItem.dispatch(InventoryData::ITEMID_TAPE);
 }
 
-Item_Kitchen3DoorBackground::Item_Kitchen3DoorBackground(platform::Clip* clip)
-    : RoomItemBase(clip, TYPE_BACKGROUND) {
+Item_Kitchen3DoorBackground::Item_Kitchen3DoorBackground(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) {
     platform::ArtNeeds::needLabels(*clip, {"opened", "closed"});
 }
 
