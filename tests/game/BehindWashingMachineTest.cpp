@@ -100,7 +100,13 @@ const std::vector<Row> kRows = {
     {"itemGears", "look", "", "", false, {old(GEARS_LOOK_BROKEN)}, "broken"},
     {"itemGears", "look", "", "", true, {old(GEARS_LOOK_BROKEN)}, "broken", panelOpened},
     {"itemGears", "look", "", "fixed", true, {old(GEARS_FIXED)}, "fixed", panelOpened},
-    {"itemGears", "item", "strapfixed", "", true, {old(GEARS_FIXED), "used:strapfixed", "save", "save"}, "fixed",
+    {"itemGears",
+     "item",
+     "strapfixed",
+     "",
+     true,
+     {old(GEARS_FIXED), "used:strapfixed", "save", "save"},
+     "fixed",
      panelOpened},
     {"itemGears",
      "item",
@@ -174,7 +180,9 @@ TEST(BehindWashingMachineTest, TheSecondRepairFixesTheMachineOnce) {
             SCOPED_TRACE(std::string(order[i].first) + " " + order[i].second);
             ASSERT_TRUE(p.apply(p.object(order[i].first), "item", order[i].second));
             const bool last = i + 1 == order.size();
-            const auto count = [&](const std::string& what) { return std::count(p.s.log.begin(), p.s.log.end(), what); };
+            const auto count = [&](const std::string& what) {
+                return std::count(p.s.log.begin(), p.s.log.end(), what);
+            };
             EXPECT_EQ(count("machineFixed"), last ? 1 : 0) << joined(p.s.log);
             EXPECT_EQ(count(ENGINEER), last ? 1 : 0);
             all.insert(all.end(), p.s.log.begin(), p.s.log.end());

@@ -247,7 +247,12 @@ const std::vector<Row> kRows = {
     {"itemDirtyLaundry", "take", "", "notsmelly", true, {old(LAUNDRY_TAKE_FRESH)}, "notsmelly"},
     {"itemDirtyLaundry", "take", "", "empty", true, {old(LAUNDRY_TAKE_FRESH)}, "empty"},
     {"itemDirtyLaundry", "use", "", "", true, {old(LAUNDRY_USE_SMELLY)}, "normal"},
-    {"itemDirtyLaundry", "use", "", "notsmelly", true, {old(LAUNDRY_FIND_MALLET), "pickup:mallet", "save", "save"},
+    {"itemDirtyLaundry",
+     "use",
+     "",
+     "notsmelly",
+     true,
+     {old(LAUNDRY_FIND_MALLET), "pickup:mallet", "save", "save"},
      "empty"},
     {"itemDirtyLaundry", "use", "", "empty", true, {old(LAUNDRY_NOTHING_MORE)}, "empty"},
     {"itemDirtyLaundry", "item", "deodorant", "", true, {old(LAUNDRY_SPRAY), "save"}, "notsmelly"},
@@ -282,7 +287,12 @@ const std::vector<Row> kRows = {
      true,
      {old(PEG_TAKE_MIRROR), "save", "pickup:mirror2", "save", "mirrorUnhanged"},
      "normal"},
-    {"itemPeg", "item", "mirror2", "", true, {old(PEG_HANG_MIRROR), "save", "used:mirror2", "save", "mirrorHanged"},
+    {"itemPeg",
+     "item",
+     "mirror2",
+     "",
+     true,
+     {old(PEG_HANG_MIRROR), "save", "used:mirror2", "save", "mirrorHanged"},
      "mirror"},
     {"itemPeg", "item", "peg", "", true, {"write:cant_do*"}, "normal"},
     {"itemPeg", "use", "", "", true, {"write:cant_use*"}, "normal"},
@@ -465,7 +475,8 @@ TEST(Kitchen2Test, TheArtKeepsEachObjectWithinReachOnlyWhereItShows) {
     Kitchen2 fresh;
     for (RoomItemBase* item : fresh.view._allItems) {
         const std::string& f = item->clip()->name();
-        const bool expected = f != "itemWasherContainer" && f != "itemSideCabinet" && f != "sunbeam1" && f != "sunbeam2";
+        const bool expected =
+            f != "itemWasherContainer" && f != "itemSideCabinet" && f != "sunbeam1" && f != "sunbeam2";
         EXPECT_EQ(fresh.s.tappable(item->clip()), expected) << f;
     }
     for (BaseRoomMover* mover : fresh.view._allMovers)
@@ -540,8 +551,7 @@ TEST(Kitchen2Test, ASavedCornerComesBackStraightToEveryLabel) {
             EXPECT_EQ(item->clip()->isPlaying(), snap.cycling && f == "itemWasherContainer") << f;
             EXPECT_EQ(item->visible(), !item->taken() && !item->hidden()) << f;
         }
-        EXPECT_EQ(k.view.itemWasherInstructions->alreadyRead.get(),
-                  record["items"]["1"]["alreadyRead"].get<bool>());
+        EXPECT_EQ(k.view.itemWasherInstructions->alreadyRead.get(), record["items"]["1"]["alreadyRead"].get<bool>());
         if (snap.cycling) {
             EXPECT_EQ(k.view.itemWasherDial->status(), "started");
             EXPECT_EQ(k.view.itemWasherDoor->status(), "washing");
@@ -640,11 +650,10 @@ const std::vector<Step> kSteps = {
     {"open the door", [](Chain& c) { c.tap("use", c.k2().itemWasherDoor); },
      [](Chain& c) { return is(c.k2().itemWasherDoor, "opened"); }, true},
     {"the champagne into the drum", [](Chain& c) { c.use("champagne", c.k2().itemWasherContainer); },
-     [](Chain& c) { return is(c.k2().itemWasherContainer, "champagne") && is(c.k2().itemWasherDial, "ready"); },
-     true},
+     [](Chain& c) { return is(c.k2().itemWasherContainer, "champagne") && is(c.k2().itemWasherDial, "ready"); }, true},
     {"close the door", [](Chain& c) { c.tap("use", c.k2().itemWasherDoor); },
-     [](Chain& c) { return is(c.k2().itemWasherDoor, "closed") && is(c.k2().itemWasherContainer, "champagne"); },
-     true, false},
+     [](Chain& c) { return is(c.k2().itemWasherDoor, "closed") && is(c.k2().itemWasherContainer, "champagne"); }, true,
+     false},
     {"start the cycle", [](Chain& c) { c.tap("use", c.k2().itemWasherDial); },
      [](Chain& c) {
          return is(c.k2().itemWasherDial, "started") && is(c.k2().itemWasherDoor, "washing") &&
@@ -667,8 +676,7 @@ const std::vector<Step> kSteps = {
     {"take out the shaken bottle", [](Chain& c) { c.tap("take", c.k2().itemWasherContainer); },
      [](Chain& c) {
          return c.carried("champagne") && c.s.page->inventory->getItemByItemId("champagne").id() == "champagneshook" &&
-                c.s.page->actionsPanel->currentItem() == "champagneshook" &&
-                is(c.k2().itemWasherContainer, "empty");
+                c.s.page->actionsPanel->currentItem() == "champagneshook" && is(c.k2().itemWasherContainer, "empty");
      },
      true},
 };
