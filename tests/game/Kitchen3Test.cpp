@@ -132,8 +132,8 @@ TEST(Kitchen3Test, TheCopiesTakeNoTapsSoNothingIsHandedOutTwice) {
 
 TEST(Kitchen3Test, ThePaintAndTheTapeAreTakenOnceAndTheSwitchChangesNothing) {
     Kitchen3 k;
-    for (RoomItemBase* item : {static_cast<RoomItemBase*>(k.view.itemSilverPaint),
-                               static_cast<RoomItemBase*>(k.view.itemDuctTape)}) {
+    for (RoomItemBase* item :
+         {static_cast<RoomItemBase*>(k.view.itemSilverPaint), static_cast<RoomItemBase*>(k.view.itemDuctTape)}) {
         ASSERT_TRUE(k.apply(item, "take"));
         EXPECT_FALSE(k.s.tappable(item->clip())) << item->clip()->name() << " is gone";
     }
@@ -188,8 +188,7 @@ TEST(Kitchen3Test, ANewGameAndASavedGameBringEveryObjectAndTheArrowBack) {
         RoomItemBase* item = k.view._allItems[i];
         const std::string& f = item->clip()->name();
         EXPECT_EQ(item->status(), statuses[i]) << f;
-        EXPECT_EQ(item->clip()->currentFrame(),
-                  statuses[i] == "normal" ? 1 : item->clip()->frameOfLabel(statuses[i]))
+        EXPECT_EQ(item->clip()->currentFrame(), statuses[i] == "normal" ? 1 : item->clip()->frameOfLabel(statuses[i]))
             << f;
     }
     EXPECT_FALSE(k.view.itemSilverPaint->visible());
@@ -288,7 +287,9 @@ TEST(Kitchen3Test, ThePegTheMirrorAndTheTallCabinetSteerTheBeamThroughTheLinks) 
          {"long", "long", "short", "normal", "pickable", "mirror", "closed"}},
         {"the mirror taken back", {"mirror", "unmirror"}, {"longer", "-", "long", "-", "dark", "normal", "closed"}},
         {"the bare peg taken", {"takepeg"}, {"longer", "-", "long", "-", "dark", "-", "closed"}},
-        {"the peg taken and hung again", {"takepeg", "hangpeg"}, {"longer", "-", "long", "-", "dark", "normal", "closed"}},
+        {"the peg taken and hung again",
+         {"takepeg", "hangpeg"},
+         {"longer", "-", "long", "-", "dark", "normal", "closed"}},
         {"the peg hung again takes the mirror",
          {"takepeg", "hangpeg", "mirror"},
          {"long", "long", "short", "normal", "pickable", "mirror", "closed"}},
@@ -299,13 +300,11 @@ TEST(Kitchen3Test, ThePegTheMirrorAndTheTallCabinetSteerTheBeamThroughTheLinks) 
         LitKitchen lit;
         for (const std::string& what : c.acts) lit.act(what);
         GamePage& p = *lit.s.page;
-        const std::vector<std::string> picture = {shown(p.roomKitchen3->itemSunbeam1),
-                                                  shown(p.roomKitchen3->itemSunbeam2),
-                                                  shown(p.roomKitchen2->sunbeam1),
-                                                  shown(p.roomKitchen2->sunbeam2),
-                                                  p.roomKitchen1->itemMatchbox->status(),
-                                                  shown(p.roomKitchen3->itemSidePeg),
-                                                  p.roomKitchen2->itemSideCabinet->status()};
+        const std::vector<std::string> picture = {
+            shown(p.roomKitchen3->itemSunbeam1),      shown(p.roomKitchen3->itemSunbeam2),
+            shown(p.roomKitchen2->sunbeam1),          shown(p.roomKitchen2->sunbeam2),
+            p.roomKitchen1->itemMatchbox->status(),   shown(p.roomKitchen3->itemSidePeg),
+            p.roomKitchen2->itemSideCabinet->status()};
         EXPECT_EQ(picture, c.picture) << joined(picture);
         // Each segment shows the label of its status.
         for (RoomItemBase* beam : {static_cast<RoomItemBase*>(p.roomKitchen3->itemSunbeam1),
