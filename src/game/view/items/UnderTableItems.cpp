@@ -1,23 +1,12 @@
 #include "view/items/UnderTableItems.h"
 
 #include "model/InventoryData.h"
+#include "platform/ArtNeeds.h"
 
 GumItemBase::GumItemBase(platform::Clip* clip) : RoomItemBase(clip) {}
 
-void GumItemBase::reset() {
-    resetBase();
-    wasLicked = false;
-}
-
 void GumItemBase::onItemLooked() { signalOnShouldWrite.dispatch("look_gumdry"); }
 void GumItemBase::onItemTaken() { signalOnShouldWrite.dispatch("take_gumdry"); }
-
-void GumItemBase::getItemSaveData() { _saveData["wasLicked"] = wasLicked; }
-
-void GumItemBase::restorItemSavedData(const nlohmann::json& newSavedData) {
-    auto it = newSavedData.find("wasLicked");
-    wasLicked = it != newSavedData.end() && it->is_boolean() && it->get<bool>();
-}
 
 void GumItemBase::lick(const std::string& replyKey) {
     signalOnShouldWrite.dispatch(replyKey);
@@ -32,7 +21,9 @@ void Item_GumBlue::onItemTalkedTo() { lick("talkto_gumblue"); }
 Item_GumGreen::Item_GumGreen(platform::Clip* clip) : GumItemBase(clip) {}
 void Item_GumGreen::onItemTalkedTo() { lick("talkto_gumgreen"); }
 
-Item_GumPink::Item_GumPink(platform::Clip* clip) : GumItemBase(clip) {}
+Item_GumPink::Item_GumPink(platform::Clip* clip) : GumItemBase(clip) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_CHEWED});
+}
 
 void Item_GumPink::onItemLooked() {
     signalOnShouldWrite.dispatch(status() == STATUS_NORMAL ? "look_gumdry" : "look_gumpink");
