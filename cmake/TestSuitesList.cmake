@@ -15,8 +15,8 @@ execute_process(COMMAND "${_suites_executable}" --gtest_list_tests
                 RESULT_VARIABLE _suites_result TIMEOUT 60)
 if(NOT _suites_result EQUAL 0)
   message(WARNING "${_suites_executable} --gtest_list_tests failed (${_suites_result}): ${_suites_errors}")
+  # An entry that fails the same way, so the run does not pass without its tests.
   add_test("${_suites_prefix}:LISTING_FAILED" "${_suites_executable}" --gtest_list_tests)
-  set_tests_properties("${_suites_prefix}:LISTING_FAILED" PROPERTIES WILL_FAIL TRUE)
   return()
 endif()
 
