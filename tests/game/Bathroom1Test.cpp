@@ -10,6 +10,7 @@
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
 #include "platform/LocalStore.h"
+#include "support/GameScreen.h"
 #include "support/ShellHarness.h"
 #include "support/VerbTable.h"
 #include "view/items/Bathroom1Replies.h"
@@ -460,4 +461,30 @@ TEST(Bathroom1Test, AGameSavedWhileTheCockroachBurnedLightsTheCurtainWhenItStart
     EXPECT_EQ(page->roomBathroom1->itemShowerCurtain->status(), "gone");
     EXPECT_EQ(page->roomShowerCurtain->itemRings->status(), "pickable");
     EXPECT_EQ(page->roomShowerCurtain->itemCurtain->status(), "gone");
+}
+
+// Through the game page: the snake and the cockroach, talked to last, complete
+// the animals; the dead cockroach still listens, and each later talk asks again.
+TEST(Bathroom1Test, TalkingToTheSnakeAndTheCockroachLastEarnsTheBeastWhisperer) {
+    testsupport::GameScreen s;
+    s.newGame();
+    GamePage& page = *s.page;
+    page.roomBalcony->itemBird->talkedTo = true;
+    page.roomBedroom1->itemPiranha->talkedTo = true;
+    const auto whisperer = [&s] {
+        return std::count(s.achievements.begin(), s.achievements.end(), AchievementsData::achievementBeastWhisperer);
+    };
+    page.roomsManager.onShouldSwapRoom(RoomsData::ROOMID_BEDROOM_4, RoomsManager::DIRECTION_LEFT);
+    s.stage.advance(600);
+    s.chooseVerb("talk");
+    s.tap(page.roomBedroom4->itemSnake->clip());
+    EXPECT_EQ(whisperer(), 0) << "the cockroach is not talked to yet";
+    page.roomsManager.onShouldSwapRoom(RoomsData::ROOMID_TOILET_1, RoomsManager::DIRECTION_DOWN);
+    s.stage.advance(600);
+    page.roomBathroom1->itemCockroach->status("dead");
+    s.tap(page.roomBathroom1->itemCockroach->clip());
+    EXPECT_EQ(s.shown(), COCKROACH_TALK_DEAD.english);
+    EXPECT_EQ(whisperer(), 1);
+    s.tap(page.roomBathroom1->itemCockroach->clip());
+    EXPECT_EQ(whisperer(), 2);
 }
