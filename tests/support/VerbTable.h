@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ArtLibrary.h"
+#include "platform/ArtNeeds.h"
 #include "support/WingViewStage.h"
 #include "view/BaseRoom.h"
 #include "view/Reply.h"
@@ -126,7 +127,7 @@ void expectEveryStatusRestoresToItsLabel(const std::vector<std::pair<const char*
 template <class V>
 void expectLabelsDeclaredAndDrawn(const std::vector<std::pair<const char*, std::vector<const char*>>>& table) {
     platform::ArtNeeds& needs = platform::ArtNeeds::instance();
-    const std::size_t before = needs.all().size();
+    needs.clear();
     needs.setRecording(true);
     OneView<V> v;
     needs.setRecording(false);
@@ -137,9 +138,9 @@ void expectLabelsDeclaredAndDrawn(const std::vector<std::pair<const char*, std::
         RoomItemBase* item = v.object(field);
         ASSERT_NE(item, nullptr);
         std::vector<std::string> declared;
-        for (std::size_t i = before; i < needs.all().size(); ++i)
-            if (needs.all()[i].symbol == item->clip()->symbol()->name)
-                declared.insert(declared.end(), needs.all()[i].labels.begin(), needs.all()[i].labels.end());
+        for (const platform::ArtNeed& need : needs.all())
+            if (need.symbol == item->clip()->symbol()->name)
+                declared.insert(declared.end(), need.labels.begin(), need.labels.end());
         for (const char* status : statuses)
             if (std::string(status) != ItemBase::STATUS_NORMAL) {
                 EXPECT_NE(std::find(declared.begin(), declared.end(), status), declared.end())

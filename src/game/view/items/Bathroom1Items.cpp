@@ -2,7 +2,7 @@
 
 #include "model/AchievementsData.h"
 #include "model/InventoryData.h"
-#include "platform/ArtLibrary.h"
+#include "platform/ArtNeeds.h"
 #include "view/items/Bathroom1Replies.h"
 
 using namespace Bathroom1Replies;

@@ -1,7 +1,7 @@
 #include "view/items/Bathroom2Items.h"
 
 #include "model/InventoryData.h"
-#include "platform/ArtLibrary.h"
+#include "platform/ArtNeeds.h"
 #include "view/items/Bathroom2Replies.h"
 
 using namespace Bathroom2Replies;

@@ -1,7 +1,7 @@
 #include "view/items/Bedroom3Items.h"
 
 #include "model/InventoryData.h"
-#include "platform/ArtLibrary.h"
+#include "platform/ArtNeeds.h"
 #include "view/items/Bedroom3Replies.h"
 
 using namespace Bedroom3Replies;

@@ -1,7 +1,7 @@
 #include "view/items/ShowerCurtainItems.h"
 
 #include "model/InventoryData.h"
-#include "platform/ArtLibrary.h"
+#include "platform/ArtNeeds.h"
 #include "view/items/ShowerCurtainReplies.h"
 
 Item_ShowerRings::Item_ShowerRings(platform::Clip* clip) : RoomItemBase(clip) {
