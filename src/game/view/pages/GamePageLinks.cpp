@@ -2,6 +2,7 @@
 // every copy that one view shows of another view's object is set here, from
 // the signals of the view that owns the object. Each handler makes its
 // changes in the order given, whatever state the copies are in.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,10 @@ void needCopyLabels(const GameRooms& r) {
     using platform::ArtNeeds;
     using I = ItemBase;
     const std::vector<std::string> openedClosed = {I::STATUS_OPENED, I::STATUS_CLOSED};
-    for (const RoomItemBase* copy :
-         {r.roomLiving2->itemSideClockDoor, r.roomLiving4->itemKitchenBackground, r.roomKitchen3->itemDoorBackground,
-          r.roomKitchen3->itemSideCabinetDoor1, r.roomKitchen3->itemSideCabinetDoor2, r.roomKitchen2->itemSideCabinet})
+    for (const RoomItemBase* copy : std::initializer_list<const RoomItemBase*>{
+             r.roomLiving2->itemSideClockDoor, r.roomLiving4->itemKitchenBackground, r.roomKitchen3->itemDoorBackground,
+             r.roomKitchen3->itemSideCabinetDoor1, r.roomKitchen3->itemSideCabinetDoor2,
+             r.roomKitchen2->itemSideCabinet})
         ArtNeeds::needLabels(*copy->clip(), openedClosed);
     ArtNeeds::needLabels(*r.roomKitchen3->moverKitchen1->clip(), openedClosed);
     ArtNeeds::needLabels(*r.roomLiving2->itemSideClock->clip(), {I::STATUS_PUSHED, I::STATUS_GONE});

@@ -26,8 +26,9 @@ void GamePage::needSunBeamLabels() const {
     ArtNeeds::needLabels(*roomLiving3->sunBeam1->clip(), {I::STATUS_POSITION1, I::STATUS_POSITION2, I::STATUS_POSITION3,
                                                           I::STATUS_POSITION4, I::STATUS_POSITION5});
     ArtNeeds::needLabels(*roomLiving2->sunBeam1->clip(), {I::STATUS_POSITION1, I::STATUS_POSITION2});
-    for (const RoomItemBase* segment : {roomLiving4->sunbeam1A, roomLiving4->sunbeam1C, roomLiving4->sunbeam2C,
-                                        roomKitchen3->itemSunbeam2, roomKitchen2->sunbeam1})
+    for (const RoomItemBase* segment : std::initializer_list<const RoomItemBase*>{
+             roomLiving4->sunbeam1A, roomLiving4->sunbeam1C, roomLiving4->sunbeam2C, roomKitchen3->itemSunbeam2,
+             roomKitchen2->sunbeam1})
         ArtNeeds::needLabels(*segment->clip(), {I::STATUS_SHORT, I::STATUS_LONG});
     ArtNeeds::needLabels(*roomKitchen3->itemSunbeam1->clip(), {I::STATUS_SHORT, I::STATUS_LONG, I::STATUS_LONGER});
     ArtNeeds::needLabels(*roomKitchen1->itemMatchbox->clip(), {I::STATUS_DARK, I::STATUS_PICKABLE});
