@@ -22,7 +22,8 @@ inline constexpr Reply HOLDER_PUT_CHINA{"The plate fits the holder perfectly. No
                                         "El plato entra justo en el portamaceta. Ahora quedó encajado."};
 inline constexpr Reply HOLDER_LOOK_CHINA{"The plate is wedged tight in the holder.",
                                          "El plato quedó bien encajado en el portamaceta."};
-inline constexpr Reply HOLDER_TAKE_CHINA{"The plate is stuck. It's not coming out.", "El plato está trabado. No sale más."};
+inline constexpr Reply HOLDER_TAKE_CHINA{"The plate is stuck. It's not coming out.",
+                                         "El plato está trabado. No sale más."};
 inline constexpr Reply HOLDER_PUT_FROZENBREAD{"You put the frozen bread on the plate.",
                                               "Ponés el pan congelado en el plato."};
 inline constexpr Reply HOLDER_PUT_LEAF{"You put the leaf on the plate.", "Ponés la hoja en el plato."};
@@ -48,7 +49,8 @@ inline constexpr Reply HOLDER_BURN{"The lens focuses the sun on the leaf. It's s
                                    "La lupa concentra el sol en la hoja. ¡Quedó chamuscada y seca!"};
 inline constexpr Reply HOLDER_TAKE_DRYLEAF{"You take the dry leaf. Careful, it crumbles.",
                                            "Agarrás la hoja seca. Con cuidado, que se desarma."};
-inline constexpr Reply HOLDER_LOOK_CHEESE{"Cheese for a bird? It's no mouse.", "¿Queso para un pájaro? No es un ratón."};
+inline constexpr Reply HOLDER_LOOK_CHEESE{"Cheese for a bird? It's no mouse.",
+                                          "¿Queso para un pájaro? No es un ratón."};
 inline constexpr Reply HOLDER_TAKE_CHEESE{"You take the cheese back.", "Volvés a agarrar el queso."};
 
 // The violet in its little pot.
@@ -68,7 +70,8 @@ inline constexpr Reply POT_LOOK{"A long plant pot full of dry, hard soil.",
                                 "Una jardinera larga llena de tierra seca y dura."};
 inline constexpr Reply POT_USE{"The soil is too hard to dig with your bare hands.",
                                "La tierra está demasiado dura para cavar con las manos."};
-inline constexpr Reply POT_DIG1{"You dig with the spoon. Nothing but dirt.", "Cavás con la cuchara. Nada más que tierra."};
+inline constexpr Reply POT_DIG1{"You dig with the spoon. Nothing but dirt.",
+                                "Cavás con la cuchara. Nada más que tierra."};
 inline constexpr Reply POT_DIG2{"You dig deeper. Still nothing but dirt.", "Cavás más hondo. Sigue sin haber nada."};
 inline constexpr Reply POT_DIG3{"Clink! The spoon hits something. It looks like a key!",
                                 "¡Clinc! La cuchara pega contra algo. ¡Parece una llave!"};

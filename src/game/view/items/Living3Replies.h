@@ -7,7 +7,8 @@ namespace Living3Replies {
 // The blinds and the strap that works them.
 inline constexpr Reply BLINDS_SKULL{"You wedge the skull in the blinds. Now they're jammed open.",
                                     "Trabás la persiana con la calavera. Ahora quedó clavada arriba."};
-inline constexpr Reply STRAP_LOOK{"The strap that raises and lowers the blinds.", "La cinta que sube y baja la persiana."};
+inline constexpr Reply STRAP_LOOK{"The strap that raises and lowers the blinds.",
+                                  "La cinta que sube y baja la persiana."};
 inline constexpr Reply STRAP_LOOK_CUT{"What's left of the strap. It's no use anymore.",
                                       "Lo que queda de la cinta. Ya no sirve para nada."};
 inline constexpr Reply STRAP_UP{"You pull the strap. The blinds go up.", "Tirás de la cinta. La persiana sube."};
