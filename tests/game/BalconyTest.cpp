@@ -76,7 +76,9 @@ struct Balcony {
         view.itemBird->clip()->setX(x);
         apply(view.itemPotHolder, "item", "crumbs");
     }
-    int count(const std::string& heard) const { return static_cast<int>(std::count(s.log.begin(), s.log.end(), heard)); }
+    int count(const std::string& heard) const {
+        return static_cast<int>(std::count(s.log.begin(), s.log.end(), heard));
+    }
 
     testsupport::WingViewStage s;
     Room_Balcony& view;
@@ -110,14 +112,13 @@ const std::vector<Row> kRows = {
     // The perching bird at the railing: one feather.
     {"itemBirdPerch", "look", "", "", {"write:look_bird"}, "perched", perchedBird},
     {"itemBirdPerch", "use", "", "", {"write:use_bird"}, "perched", perchedBird},
+    {"itemBirdPerch", "take", "", "", {said(R::BIRD_FEATHER), "pickup:feather", "save", "save"}, "taken", perchedBird},
     {"itemBirdPerch",
      "take",
      "",
-     "",
+     "flying",
      {said(R::BIRD_FEATHER), "pickup:feather", "save", "save"},
      "taken",
-     perchedBird},
-    {"itemBirdPerch", "take", "", "flying", {said(R::BIRD_FEATHER), "pickup:feather", "save", "save"}, "taken",
      perchedBird},
     {"itemBirdPerch", "take", "", "taken", {said(R::BIRD_ENOUGH)}, "taken", perchedBird},
     {"itemBirdPerch", "talk", "", "", {said(R::BIRD_TALK), "animals", "save"}, "perched", perchedBird},
@@ -188,7 +189,11 @@ const std::vector<Row> kHolderRows = {
     {"itemPotHolder", "take", "", "", {"write:cant_take*"}, "normal"},
     {"itemPotHolder", "use", "", "", {"write:cant_use*"}, "normal"},
     {"itemPotHolder", "talk", "", "", {"write:cant_talk*"}, "normal"},
-    {"itemPotHolder", "item", "china", "", {said(R::HOLDER_PUT_CHINA), "used:china", "save", "save", "holder:china"},
+    {"itemPotHolder",
+     "item",
+     "china",
+     "",
+     {said(R::HOLDER_PUT_CHINA), "used:china", "save", "save", "holder:china"},
      "china"},
     {"itemPotHolder", "item", "frozenbread", "", {"write:cant_do*"}, "normal"},
     {"itemPotHolder", "item", "crumbs", "", {"write:cant_do*"}, "normal"},
@@ -204,7 +209,11 @@ const std::vector<Row> kHolderRows = {
      "china",
      {said(R::HOLDER_PUT_FROZENBREAD), "used:frozenbread", "save", "save", "holder:frozenbread"},
      "frozenbread"},
-    {"itemPotHolder", "item", "leaf", "china", {said(R::HOLDER_PUT_LEAF), "used:leaf", "save", "save", "holder:leaf"},
+    {"itemPotHolder",
+     "item",
+     "leaf",
+     "china",
+     {said(R::HOLDER_PUT_LEAF), "used:leaf", "save", "save", "holder:leaf"},
      "leaf"},
     // The crumbs: the flying bird is attracted and the perching one set to perch, both recorded only.
     {"itemPotHolder",
@@ -236,7 +245,11 @@ const std::vector<Row> kHolderRows = {
     {"itemPotHolder", "item", "leaf", "frozenbread", {"write:cant_do*"}, "frozenbread"},
     // The thawed bread comes back as "bread".
     {"itemPotHolder", "look", "", "bread", {said(R::HOLDER_LOOK_BREAD)}, "bread"},
-    {"itemPotHolder", "take", "", "bread", {said(R::HOLDER_TAKE_BREAD), "pickup:bread", "save", "save", "holder:china"},
+    {"itemPotHolder",
+     "take",
+     "",
+     "bread",
+     {said(R::HOLDER_TAKE_BREAD), "pickup:bread", "save", "save", "holder:china"},
      "china"},
     {"itemPotHolder", "item", "lens", "bread", {"write:cant_do*"}, "bread"},
     {"itemPotHolder", "item", "crumbs", "bread", {"write:cant_do*"}, "bread"},
@@ -247,7 +260,11 @@ const std::vector<Row> kHolderRows = {
     {"itemPotHolder", "item", "lens", "crumbs", {"write:cant_do*"}, "crumbs"},
     // The fresh leaf: taken back as often as wished, or burnt dry with the lens.
     {"itemPotHolder", "look", "", "leaf", {said(R::HOLDER_LOOK_LEAF)}, "leaf"},
-    {"itemPotHolder", "take", "", "leaf", {said(R::HOLDER_TAKE_LEAF), "pickup:leaf", "save", "save", "holder:china"},
+    {"itemPotHolder",
+     "take",
+     "",
+     "leaf",
+     {said(R::HOLDER_TAKE_LEAF), "pickup:leaf", "save", "save", "holder:china"},
      "china"},
     {"itemPotHolder",
      "item",
@@ -268,7 +285,11 @@ const std::vector<Row> kHolderRows = {
     {"itemPotHolder", "item", "lens", "dryleaf", {"write:cant_do*"}, "dryleaf"},
     // Cheese is never put there, but a holder found holding it gives it back.
     {"itemPotHolder", "look", "", "cheese", {said(R::HOLDER_LOOK_CHEESE)}, "cheese"},
-    {"itemPotHolder", "take", "", "cheese", {said(R::HOLDER_TAKE_CHEESE), "pickup:cheese", "save", "save", "holder:china"},
+    {"itemPotHolder",
+     "take",
+     "",
+     "cheese",
+     {said(R::HOLDER_TAKE_CHEESE), "pickup:cheese", "save", "save", "holder:china"},
      "china"},
     {"itemPotHolder", "item", "lens", "cheese", {"write:cant_do*"}, "cheese"},
 };
@@ -285,8 +306,9 @@ void runRows(const std::vector<Row>& rows) {
         EXPECT_TRUE(heardAllMatch(row.heard, b.s.log))
             << "heard " << joined(b.s.log) << ", expected " << joined(row.heard);
         EXPECT_EQ(item->status(), row.after);
-        if (std::string(row.after) != "normal")
+        if (std::string(row.after) != "normal") {
             EXPECT_EQ(item->clip()->currentFrame(), item->clip()->frameOfLabel(row.after)) << "shows its status";
+        }
     }
 }
 
@@ -302,8 +324,9 @@ TEST(BalconyTest, TheTakenVioletIsGoneAndTheCloudsAndTheBeamTakeNoTaps) {
     EXPECT_TRUE(b.view.itemViolet->taken());
     EXPECT_FALSE(b.s.tappable(b.view.itemViolet->clip()));
     b.view.itemSunbeam->hidden(false);
-    for (RoomItemBase* still : {static_cast<RoomItemBase*>(b.view.itemCloud1),
-                                static_cast<RoomItemBase*>(b.view.itemCloud2), static_cast<RoomItemBase*>(b.view.itemSunbeam)}) {
+    for (RoomItemBase* still :
+         {static_cast<RoomItemBase*>(b.view.itemCloud1), static_cast<RoomItemBase*>(b.view.itemCloud2),
+          static_cast<RoomItemBase*>(b.view.itemSunbeam)}) {
         EXPECT_TRUE(still->visible()) << still->clip()->name();
         EXPECT_FALSE(b.s.tappable(still->clip())) << still->clip()->name();
     }
@@ -419,7 +442,9 @@ TEST(BalconyTest, TheFeatherIsPluckedOnceDuringTheFlightInAfterItOrAfterARestore
         for (int take = 0; take < 3; ++take) {
             b.apply(b.view.itemBirdPerch, "take");
             feathers += b.count("pickup:feather");
-            if (take > 0) EXPECT_EQ(b.s.log, (std::vector<std::string>{said(R::BIRD_ENOUGH)}));
+            if (take > 0) {
+                EXPECT_EQ(b.s.log, (std::vector<std::string>{said(R::BIRD_ENOUGH)}));
+            }
         }
         b.s.stage.advance(6000);
         EXPECT_EQ(feathers, 1);
@@ -487,9 +512,7 @@ TEST(BalconyTest, ANewGamePutsEveryObjectBackAndTheFlyingBirdAtItsStart) {
         SCOPED_TRACE(when);
         for (RoomItemBase* item : b.view._allItems) {
             const std::string& f = item->clip()->name();
-            const std::string start = f == "itemBird"            ? "flying"
-                                      : f == "itemSatelliteDish" ? "position1"
-                                                                 : "normal";
+            const std::string start = f == "itemBird" ? "flying" : f == "itemSatelliteDish" ? "position1" : "normal";
             EXPECT_EQ(item->status(), start) << f;
             EXPECT_FALSE(item->taken()) << f;
             EXPECT_EQ(item->hidden(), f == "itemBirdPerch" || f == "itemSunbeam") << f;
@@ -694,7 +717,9 @@ TEST(BalconyTest, ASavedBalconyComesBackStraightToEveryLabel) {
             }
             const int frame = expected == "normal" ? 1 : item->clip()->frameOfLabel(expected);
             const bool loops = ItemBase::isLoopingStatus(expected);
-            if (!loops) EXPECT_EQ(item->clip()->currentFrame(), frame) << f;
+            if (!loops) {
+                EXPECT_EQ(item->clip()->currentFrame(), frame) << f;
+            }
             EXPECT_EQ(item->clip()->isPlaying(), loops) << f;
         }
         EXPECT_FALSE(b.view.itemPotHolder->smokeAnimation->isPlaying()) << "no smoke again";
