@@ -47,7 +47,9 @@ struct Living3 {
         item->onClicked(nullptr);
         return false;
     }
-    int count(const std::string& heard) const { return static_cast<int>(std::count(s.log.begin(), s.log.end(), heard)); }
+    int count(const std::string& heard) const {
+        return static_cast<int>(std::count(s.log.begin(), s.log.end(), heard));
+    }
 
     testsupport::WingViewStage s;
     Room_Living3& view;
@@ -79,7 +81,12 @@ const std::vector<Row> kRows = {
     {"balconyDoor", "use", "", "", true, {"write:use_lockeddoor"}, "locked"},
     {"balconyDoor", "use", "", "closed", true, {"write:use_closeddoor", "save", FRESH_AIR, "save"}, "opened"},
     {"balconyDoor", "use", "", "opened", true, {"write:use_jammeddoor"}, "opened"},
-    {"balconyDoor", "item", "balconykey", "", true, {"write:use_key_with_door", "used:balconykey", "save", "save"},
+    {"balconyDoor",
+     "item",
+     "balconykey",
+     "",
+     true,
+     {"write:use_key_with_door", "used:balconykey", "save", "save"},
      "closed"},
     {"balconyDoor", "item", "roomkey", "", true, {"write:wrong_key"}, "locked"},
     {"balconyDoor", "item", "clockkey", "", true, {"write:wrong_key"}, "locked"},
@@ -99,11 +106,23 @@ const std::vector<Row> kRows = {
     {"blindsStrap", "look", "", "stuck", true, {said(R::STRAP_LOOK)}, "stuck"},
     {"blindsStrap", "look", "", "cut", true, {said(R::STRAP_LOOK_CUT)}, "cut"},
     {"blindsStrap", "use", "", "", true, {said(R::STRAP_UP), "save", "save", "blindsOpen", "save"}, "opened"},
-    {"blindsStrap", "use", "", "opened", true, {said(R::STRAP_DOWN), "save", "save", "blindsClose", "save"}, "closed",
+    {"blindsStrap",
+     "use",
+     "",
+     "opened",
+     true,
+     {said(R::STRAP_DOWN), "save", "save", "blindsClose", "save"},
+     "closed",
      blindsUp},
     {"blindsStrap", "use", "", "stuck", true, {said(R::STRAP_STUCK)}, "stuck"},
     {"blindsStrap", "use", "", "cut", true, {said(R::STRAP_USELESS)}, "cut"},
-    {"blindsStrap", "item", "knife", "stuck", true, {"save", "save", said(R::STRAP_CUT), "pickup:strap", "save"}, "cut"},
+    {"blindsStrap",
+     "item",
+     "knife",
+     "stuck",
+     true,
+     {"save", "save", said(R::STRAP_CUT), "pickup:strap", "save"},
+     "cut"},
     {"blindsStrap", "item", "knife", "cut", true, {said(R::STRAP_CUT_ALREADY)}, "cut"},
     {"blindsStrap", "item", "knife", "", true, {said(R::STRAP_DONT_CUT)}, "closed"},
     {"blindsStrap", "item", "knife", "opened", true, {said(R::STRAP_DONT_CUT)}, "opened"},
@@ -115,7 +134,12 @@ const std::vector<Row> kRows = {
     {"balconyBlinds", "look", "", "opened", true, {"write:look_blindsopened"}, "opened"},
     {"balconyBlinds", "look", "", "skull", true, {"write:look_blindsjammed"}, "skull"},
     {"balconyBlinds", "look", "", "stuck", true, {"write:look_blindsjammed"}, "stuck"},
-    {"balconyBlinds", "item", "skull", "opened", true, {said(R::BLINDS_SKULL), "save", "used:skull", "save", "save"},
+    {"balconyBlinds",
+     "item",
+     "skull",
+     "opened",
+     true,
+     {said(R::BLINDS_SKULL), "save", "used:skull", "save", "save"},
      "skull"},
     {"balconyBlinds", "item", "skull", "", true, {"write:cant_do*"}, "closed"},
     {"balconyBlinds", "item", "skull", "skull", true, {"write:cant_do*"}, "skull"},
@@ -130,7 +154,12 @@ const std::vector<Row> kRows = {
     {"springKey", "look", "", "position3", true, {}, "position3"},
     {"springKey", "take", "", "position2", true, {}, "position2"},
     {"springKey", "look", "", "floor", true, {said(R::SPRING_KEY_LOOK)}, "floor"},
-    {"springKey", "take", "", "floor", true, {said(R::SPRING_KEY_TAKE), "pickup:springkey", "save", "strangeKey"},
+    {"springKey",
+     "take",
+     "",
+     "floor",
+     true,
+     {said(R::SPRING_KEY_TAKE), "pickup:springkey", "save", "strangeKey"},
      "floor"},
     {"springKey", "use", "", "floor", true, {"write:cant_use*"}, "floor"},
     {"springKey", "item", "knife", "floor", true, {"write:cant_do*"}, "floor"},
@@ -155,7 +184,12 @@ const std::vector<Row> kRows = {
     {"lemons", "look", "", "looked", true, {said(R::LEMONS_ODD)}, "looked"},
     {"lemons", "look", "", "taken", true, {said(R::LEMONS_LOOK)}, "taken"},
     {"lemons", "take", "", "", true, {said(R::LEMONS_NO_USE)}, "normal"},
-    {"lemons", "take", "", "looked", true, {said(R::LEMONS_TAKE), "save", "pickup:fallkey", "save", "strangeKey"},
+    {"lemons",
+     "take",
+     "",
+     "looked",
+     true,
+     {said(R::LEMONS_TAKE), "save", "pickup:fallkey", "save", "strangeKey"},
      "taken"},
     {"lemons", "take", "", "taken", true, {said(R::LEMONS_NO_USE)}, "taken"},
     {"lemons", "use", "", "", true, {"write:cant_use*"}, "normal"},
@@ -232,7 +266,8 @@ TEST(Living3Test, TheStrapWorksTheBlindsUntilTheSkullJamsThemAndTheKnifeCutsItOf
         skulls += l.count("used:skull");
         EXPECT_EQ(l.view.blindsStrap->status(), step.strap);
         EXPECT_EQ(l.view.balconyBlinds->status(), step.blinds);
-        EXPECT_EQ(l.view.balconyBlinds->clip()->currentFrame(), l.view.balconyBlinds->clip()->frameOfLabel(step.blinds));
+        EXPECT_EQ(l.view.balconyBlinds->clip()->currentFrame(),
+                  l.view.balconyBlinds->clip()->frameOfLabel(step.blinds));
     }
     EXPECT_EQ(straps, 1);
     EXPECT_EQ(skulls, 1);
@@ -299,12 +334,10 @@ TEST(Living3Test, TheCopiesOfTheTrophyTheSpeakerAndTheBalconyTakeNoTaps) {
     ASSERT_EQ(l.view.balconyBlinds->status(), "opened");
     l.view.onBirdPerched();
     Item_BalconyView& window = *l.view.balconyView;
-    for (RoomItemBase* copy : {static_cast<RoomItemBase*>(l.view.itemSideTrophy),
-                               static_cast<RoomItemBase*>(l.view.itemSideSpeaker),
-                               static_cast<RoomItemBase*>(l.view.balconyView),
-                               static_cast<RoomItemBase*>(window.itemBirdPerched),
-                               static_cast<RoomItemBase*>(window.itemPlantHolder),
-                               static_cast<RoomItemBase*>(window.itemViolet)}) {
+    for (RoomItemBase* copy :
+         {static_cast<RoomItemBase*>(l.view.itemSideTrophy), static_cast<RoomItemBase*>(l.view.itemSideSpeaker),
+          static_cast<RoomItemBase*>(l.view.balconyView), static_cast<RoomItemBase*>(window.itemBirdPerched),
+          static_cast<RoomItemBase*>(window.itemPlantHolder), static_cast<RoomItemBase*>(window.itemViolet)}) {
         SCOPED_TRACE(copy->clip()->name());
         EXPECT_TRUE(copy->visible());
         EXPECT_FALSE(l.s.tappable(copy->clip()));
@@ -339,9 +372,11 @@ TEST(Living3Test, ANewViewAndANewGameStartTheSame) {
     Living3 l;
     auto expectStart = [&](const std::string& when) {
         SCOPED_TRACE(when);
-        const std::vector<std::pair<const char*, const char*>> starts = {
-            {"balconyDoor", "locked"}, {"blindsStrap", "closed"}, {"balconyBlinds", "closed"},
-            {"springKey", "position1"}, {"itemSideTrophy", "rusty"}};
+        const std::vector<std::pair<const char*, const char*>> starts = {{"balconyDoor", "locked"},
+                                                                         {"blindsStrap", "closed"},
+                                                                         {"balconyBlinds", "closed"},
+                                                                         {"springKey", "position1"},
+                                                                         {"itemSideTrophy", "rusty"}};
         for (RoomItemBase* item : l.view._allItems) {
             const std::string& f = item->clip()->name();
             std::string start = "normal";
