@@ -2,7 +2,7 @@
 
 #include "model/AchievementsData.h"
 #include "model/InventoryData.h"
-#include "platform/ArtLibrary.h"
+#include "platform/ArtNeeds.h"
 #include "platform/Random.h"
 #include "platform/Tween.h"
 #include "view/items/BalconyReplies.h"
@@ -377,7 +377,7 @@ int randomBetween(int lo, int hi) { return platform::Random::instance().between(
 
 BalconyCloud::BalconyCloud(platform::Clip* clip, const Drift& drift)
     : RoomItemBase(clip, TYPE_BACKGROUND), _drift(drift) {
-    ArtNeeds::needLabels(*clip, {}, drift.looks);
+    ArtNeeds::needLabels(*clip, std::vector<std::string>{}, drift.looks);
     speed = static_cast<float>(randomBetween(1, MAX_WRAP_SPEED));
     clip->setX(static_cast<float>(randomBetween(0, MAX_START_X)));
     clip->setY(static_cast<float>(randomBetween(drift.minY, drift.maxY)));

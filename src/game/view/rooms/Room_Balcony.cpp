@@ -1,7 +1,7 @@
 #include "view/rooms/Room_Balcony.h"
 
 #include "model/RoomsData.h"
-#include "platform/ArtLibrary.h"
+#include "platform/ArtNeeds.h"
 
 Room_Balcony::Room_Balcony(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_BALCONY) {
     // The order of both lists is the saved game's.
