@@ -179,6 +179,11 @@ TEST_F(GameRoomsTest, ANewGameBringsEveryObjectBackToHowItWasBuilt) {
     EXPECT_EQ(reset["room_1 itemSideChest"].status, "closed");
     reset["balcony itemBirdPerch"] = built.at("balcony itemBirdPerch");
     reset["room_1 itemSideChest"] = built.at("room_1 itemSideChest");
+    // The clouds come with a look drawn at random; a new game shows their first.
+    for (const char* cloud : {"balcony itemCloud1", "balcony itemCloud2"}) {
+        EXPECT_EQ(reset[cloud].frame, 1) << cloud;
+        reset[cloud] = built.at(cloud);
+    }
     for (const auto& [name, state] : built) EXPECT_EQ(reset[name], state) << name;
     for (BaseRoom* room : s.manager.rooms())
         for (BaseRoomMover* mover : room->_allMovers) EXPECT_TRUE(mover->isActive());
