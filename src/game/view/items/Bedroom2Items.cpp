@@ -14,10 +14,10 @@ namespace {
 // The keys of other locks: each is the wrong key here.
 bool isKey(const std::string& itemId) {
     static const std::array<std::string, 11> keys = {
-        InventoryData::ITEMID_KEY_ROOM,    InventoryData::ITEMID_KEY_BALCONY,   InventoryData::ITEMID_KEY_CLOCK,
-        InventoryData::ITEMID_KEY_CLOSET,  InventoryData::ITEMID_KEY_FALL,      InventoryData::ITEMID_KEY_KITCHEN,
-        InventoryData::ITEMID_KEY_SMALLSAFE, InventoryData::ITEMID_KEY_SPRING, InventoryData::ITEMID_KEY_SUMMER,
-        InventoryData::ITEMID_KEY_TOILET,  InventoryData::ITEMID_KEY_WINTER};
+        InventoryData::ITEMID_KEY_ROOM,      InventoryData::ITEMID_KEY_BALCONY, InventoryData::ITEMID_KEY_CLOCK,
+        InventoryData::ITEMID_KEY_CLOSET,    InventoryData::ITEMID_KEY_FALL,    InventoryData::ITEMID_KEY_KITCHEN,
+        InventoryData::ITEMID_KEY_SMALLSAFE, InventoryData::ITEMID_KEY_SPRING,  InventoryData::ITEMID_KEY_SUMMER,
+        InventoryData::ITEMID_KEY_TOILET,    InventoryData::ITEMID_KEY_WINTER};
     return std::find(keys.begin(), keys.end(), itemId) != keys.end();
 }
 

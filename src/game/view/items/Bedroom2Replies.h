@@ -21,7 +21,8 @@ inline constexpr Reply PADLOCK_MALLET_FAILS{"You whack the padlock. It just ring
 inline constexpr Reply PADLOCK_SHATTER{"You hit the frozen padlock. It shatters into pieces!",
                                        "Le pegás al candado congelado. ¡Se hace pedazos!"};
 
-inline constexpr Reply CHEST_LOOK_LOCKED{"A sturdy trunk, locked with a padlock.", "Un baúl firme, cerrado con candado."};
+inline constexpr Reply CHEST_LOOK_LOCKED{"A sturdy trunk, locked with a padlock.",
+                                         "Un baúl firme, cerrado con candado."};
 inline constexpr Reply CHEST_LOOK{"An old trunk. Nothing keeps its lid shut any more.",
                                   "Un baúl viejo. Ya nada le traba la tapa."};
 // Empties the text box on the way into the trunk.

@@ -24,10 +24,10 @@ std::string keyName(const std::string& held) {
 // --- the slots
 
 const std::array<std::string, 8>& Item_Safe2SlotBase::holdable() {
-    static const std::array<std::string, 8> ids = {
-        InventoryData::ITEMID_MIRROR3, InventoryData::ITEMID_COCKROACH, InventoryData::ITEMID_CHEESE,
-        InventoryData::ITEMID_POKER_CHIPS, InventoryData::ITEMID_DOLL, InventoryData::ITEMID_DOLL_NUDE,
-        InventoryData::ITEMID_SCALE, InventoryData::ITEMID_FEATHER};
+    static const std::array<std::string, 8> ids = {InventoryData::ITEMID_MIRROR3, InventoryData::ITEMID_COCKROACH,
+                                                   InventoryData::ITEMID_CHEESE,  InventoryData::ITEMID_POKER_CHIPS,
+                                                   InventoryData::ITEMID_DOLL,    InventoryData::ITEMID_DOLL_NUDE,
+                                                   InventoryData::ITEMID_SCALE,   InventoryData::ITEMID_FEATHER};
     return ids;
 }
 
@@ -134,8 +134,8 @@ void Item_Safe2Button::stopWatching() {
 }
 
 Item_Safe2CorrectLights::Item_Safe2CorrectLights(platform::Clip* clip) : RoomItemBase(clip) {
-    platform::ArtNeeds::needLabels(*clip,
-                                   {"lights0", "lights1", "lights2", "lights3", "lights4", "lights5", "lights6", "lights7"});
+    platform::ArtNeeds::needLabels(
+        *clip, {"lights0", "lights1", "lights2", "lights3", "lights4", "lights5", "lights6", "lights7"});
     status(STATUS_LIGHTS_0);
 }
 
