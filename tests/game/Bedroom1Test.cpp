@@ -243,8 +243,8 @@ TEST(Bedroom1Test, TakenObjectsLeaveTheWallAndTheTalkIsRememberedEveryTime) {
     b.view.itemClosetKey->status("pickable");
     ASSERT_TRUE(b.apply(b.view.itemExtinguisher, "take"));
     ASSERT_TRUE(b.apply(b.view.itemClosetKey, "take"));
-    for (RoomItemBase* taken : {static_cast<RoomItemBase*>(b.view.itemExtinguisher),
-                                static_cast<RoomItemBase*>(b.view.itemClosetKey)}) {
+    for (RoomItemBase* taken :
+         {static_cast<RoomItemBase*>(b.view.itemExtinguisher), static_cast<RoomItemBase*>(b.view.itemClosetKey)}) {
         EXPECT_TRUE(taken->taken());
         EXPECT_FALSE(taken->visible());
     }
@@ -325,16 +325,13 @@ TEST(Bedroom1Test, ThePumpBubblesInItsLoopAndStopsOncePegged) {
 
 TEST(Bedroom1Test, ANewViewAndANewGameStartTheSameButForTheSideTrunk) {
     Bedroom1 b;
-    const std::map<std::string, std::string> start = {{"itemClosetDoors", "locked"},
-                                                      {"itemPiranha", "alive"},
-                                                      {"itemRespirator", "animationLoop"}};
+    const std::map<std::string, std::string> start = {
+        {"itemClosetDoors", "locked"}, {"itemPiranha", "alive"}, {"itemRespirator", "animationLoop"}};
     auto expectStart = [&](const std::string& when, const std::string& sideChest) {
         SCOPED_TRACE(when);
         for (RoomItemBase* item : b.view._allItems) {
             const std::string& f = item->clip()->name();
-            const std::string status = f == "itemSideChest" ? sideChest
-                                       : start.count(f)     ? start.at(f)
-                                                            : "normal";
+            const std::string status = f == "itemSideChest" ? sideChest : start.count(f) ? start.at(f) : "normal";
             EXPECT_EQ(item->status(), status) << f;
             EXPECT_FALSE(item->taken()) << f;
             EXPECT_EQ(item->hidden(), f == "itemSidePadlockDebris") << f;
@@ -437,9 +434,9 @@ TEST(Bedroom1Test, TheClosetDoorsCoverWhatIsInsideAndTheCopiesTakeNoTaps) {
         EXPECT_EQ(b.s.tappable(b.view.itemExtinguisher->clip()), open) << "it peeks out beside the robe";
         b.view.itemRobe->status("moved");
         EXPECT_EQ(b.s.tappable(b.view.itemExtinguisher->clip()), open);
-        for (RoomItemBase* free : std::initializer_list<RoomItemBase*>{
-                 b.view.itemCloset, b.view.itemFishbowl, b.view.itemClosetKey, b.view.itemPiranha,
-                 b.view.itemRespirator})
+        for (RoomItemBase* free :
+             std::initializer_list<RoomItemBase*>{b.view.itemCloset, b.view.itemFishbowl, b.view.itemClosetKey,
+                                                  b.view.itemPiranha, b.view.itemRespirator})
             EXPECT_TRUE(b.s.tappable(free->clip())) << free->clip()->name();
         for (BaseRoomMover* mover : b.view._allMovers)
             EXPECT_TRUE(b.s.tappable(mover->clip())) << mover->clip()->name();

@@ -71,8 +71,8 @@ struct Row {
     std::vector<std::pair<const char*, const char*>> alsoAfter = {};
 };
 
-const char* const KEYS[] = {"roomkey",   "balconykey", "clockkey",  "closetkey", "fallkey",  "kitchenkey",
-                            "smallsafekey", "springkey", "summerkey", "toiletkey", "winterkey"};
+const char* const KEYS[] = {"roomkey",      "balconykey", "clockkey",  "closetkey", "fallkey",  "kitchenkey",
+                            "smallsafekey", "springkey",  "summerkey", "toiletkey", "winterkey"};
 
 std::vector<Row> rows() {
     std::vector<Row> t = {
@@ -325,8 +325,8 @@ TEST(Bedroom2Test, TheBedCopyTakesNoTapsAndTheArrowsAreFree) {
         EXPECT_FALSE(b.s.tappable(b.view.itemSideBed->clip())) << sheet;
     }
     for (BaseRoomMover* mover : b.view._allMovers) EXPECT_TRUE(b.s.tappable(mover->clip())) << mover->clip()->name();
-    for (RoomItemBase* item : std::initializer_list<RoomItemBase*>{b.view.itemPadlock, b.view.itemChest, b.view.itemDrawer,
-                                                                    b.view.itemBedsideLamp, b.view.itemBedsideTable,
-                                                                    b.view.itemLampCable})
+    for (RoomItemBase* item :
+         std::initializer_list<RoomItemBase*>{b.view.itemPadlock, b.view.itemChest, b.view.itemDrawer,
+                                              b.view.itemBedsideLamp, b.view.itemBedsideTable, b.view.itemLampCable})
         EXPECT_TRUE(b.s.tappable(item->clip())) << item->clip()->name();
 }

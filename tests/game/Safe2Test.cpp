@@ -56,7 +56,9 @@ struct Safe2 {
         ASSERT_TRUE(apply(view.itemBigButton, "use"));
         s.stage.advance(1000);
     }
-    int count(const std::string& entry) const { return static_cast<int>(std::count(s.log.begin(), s.log.end(), entry)); }
+    int count(const std::string& entry) const {
+        return static_cast<int>(std::count(s.log.begin(), s.log.end(), entry));
+    }
     // What the copy of the front inside the opening shows.
     std::string copyLabel(const std::string& child) const {
         return view.itemSafe2Animation->clip()->child(Item_Safe2Animation::COPY)->child(child)->currentLabel();
@@ -79,7 +81,8 @@ std::string slotKey(const std::string& held) {
 TEST(Safe2Test, EachSlotTakesOneOfItsEightObjectsAndGivesItBack) {
     const std::vector<std::string> holdable = {"mirror3", "cockroach", "cheese", "pokerchips",
                                                "doll",    "dollnude",  "scale",  "feather"};
-    const std::vector<std::string> refused = {"mirror1", "mirror2", "lens", "smallsafekey", "extinguisher", "crosswords"};
+    const std::vector<std::string> refused = {"mirror1",      "mirror2",      "lens",
+                                              "smallsafekey", "extinguisher", "crosswords"};
     for (std::size_t n = 0; n < 7; ++n) {
         SCOPED_TRACE("slot " + std::to_string(n + 1));
         for (const std::string& id : holdable) {
@@ -247,11 +250,10 @@ TEST(Safe2Test, OpeningHidesTheFrontAndItsCopyShowsWhatTheSlotsHold) {
         const auto plates = f.view.plates();
         std::vector<RoomItemBase*> front(slots.begin(), slots.end());
         front.insert(front.end(), plates.begin(), plates.end());
-        for (RoomItemBase* part : {static_cast<RoomItemBase*>(f.view.itemBigButton),
-                                   static_cast<RoomItemBase*>(f.view.itemCorrectLights),
-                                   static_cast<RoomItemBase*>(f.view.itemSmallPrint),
-                                   static_cast<RoomItemBase*>(f.view.itemSafe2Back),
-                                   static_cast<RoomItemBase*>(f.view.itemSafe2TopBorder)})
+        for (RoomItemBase* part :
+             {static_cast<RoomItemBase*>(f.view.itemBigButton), static_cast<RoomItemBase*>(f.view.itemCorrectLights),
+              static_cast<RoomItemBase*>(f.view.itemSmallPrint), static_cast<RoomItemBase*>(f.view.itemSafe2Back),
+              static_cast<RoomItemBase*>(f.view.itemSafe2TopBorder)})
             front.push_back(part);
         for (RoomItemBase* part : front) {
             EXPECT_TRUE(part->hidden()) << part->clip()->name();
@@ -367,9 +369,9 @@ TEST(Safe2Test, ANewGameBringsEverythingBackWithThePlatesInTheRememberedLanguage
     EXPECT_TRUE(f.view.itemSafe2Animation->hidden());
     EXPECT_FALSE(f.view.itemSafe2Animation->visible());
     EXPECT_EQ(f.view.itemSecretCompartment->status(), "closed");
-    for (RoomItemBase* item : std::initializer_list<RoomItemBase*>{f.view.itemBigButton, f.view.itemSmallPrint,
-                                                                    f.view.itemSafe2Back, f.view.itemSafe2TopBorder,
-                                                                    f.view.itemCoin, f.view.itemCrosswords}) {
+    for (RoomItemBase* item :
+         std::initializer_list<RoomItemBase*>{f.view.itemBigButton, f.view.itemSmallPrint, f.view.itemSafe2Back,
+                                              f.view.itemSafe2TopBorder, f.view.itemCoin, f.view.itemCrosswords}) {
         EXPECT_EQ(item->status(), "normal") << item->clip()->name();
         EXPECT_TRUE(item->visible()) << item->clip()->name();
     }
