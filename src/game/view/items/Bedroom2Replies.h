@@ -41,7 +41,7 @@ inline constexpr Reply DRAWER_OPEN{"You open the drawer. It's empty.", "Abrís e
 inline constexpr Reply DRAWER_CLOSE{"You close the drawer.", "Cerrás el cajón."};
 
 inline constexpr Reply LAMP_LOOK{"A bedside lamp. Good for reading, useless for escaping.",
-                                 "Una lámpara de noche. Sirve para leer, no para escaparse."};
+                                 "Un velador. Sirve para leer, no para escaparse."};
 inline constexpr Reply BEDSIDE_TABLE_LOOK{"A bedside table.", "Una mesa de luz."};
 
 }  // namespace Bedroom2Replies
