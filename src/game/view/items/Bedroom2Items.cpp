@@ -4,7 +4,7 @@
 #include <array>
 
 #include "model/InventoryData.h"
-#include "platform/ArtLibrary.h"
+#include "platform/ArtNeeds.h"
 #include "view/items/Bedroom2Replies.h"
 
 using namespace Bedroom2Replies;

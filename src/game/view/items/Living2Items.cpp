@@ -1,8 +1,11 @@
 #include "view/items/Living2Items.h"
 
 #include "model/InventoryData.h"
+#include "platform/ArtNeeds.h"
 
-Item_Living2Painting::Item_Living2Painting(platform::Clip* clip) : RoomItemBase(clip) {}
+Item_Living2Painting::Item_Living2Painting(platform::Clip* clip) : RoomItemBase(clip) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_MOVED});
+}
 
 void Item_Living2Painting::onItemLooked() {
     if (status() == STATUS_NORMAL)
@@ -38,6 +41,9 @@ void Item_Living2Painting::onItemUsedOnItem(const std::string& itemUsedId) {
     }
 }
 
-Item_Living2Mirror::Item_Living2Mirror(platform::Clip* clip) : RoomItemBase(clip) {}
+// The view shows it placed once the mirror piece is in the painting's corner.
+Item_Living2Mirror::Item_Living2Mirror(platform::Clip* clip) : RoomItemBase(clip) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_PLACED});
+}
 void Item_Living2Mirror::onItemLooked() { signalOnShouldWrite.dispatch("look_mirrorplaced"); }
 void Item_Living2Mirror::onItemTaken() { signalOnShouldWrite.dispatch("take_mirrorplaced"); }

@@ -1,6 +1,11 @@
 #include "view/items/Living4Items.h"
 
-Item_Trophy::Item_Trophy(platform::Clip* clip) : PlainRoomItem(clip, TYPE_STANDARD, STATUS_RUSTY) {}
+#include "platform/ArtNeeds.h"
+
+// The plate's statuses; the window wall's copy follows them.
+Item_Trophy::Item_Trophy(platform::Clip* clip) : PlainRoomItem(clip, TYPE_STANDARD, STATUS_RUSTY) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_RUSTY, STATUS_SHINY, STATUS_NONE});
+}
 
 void Item_Trophy::reset() {
     PlainRoomItem::reset();

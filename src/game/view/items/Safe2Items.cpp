@@ -4,7 +4,7 @@
 
 #include "model/AchievementsData.h"
 #include "model/InventoryData.h"
-#include "platform/ArtLibrary.h"
+#include "platform/ArtNeeds.h"
 #include "view/items/Safe2Replies.h"
 
 using namespace Safe2Replies;

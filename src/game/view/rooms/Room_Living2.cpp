@@ -2,6 +2,7 @@
 
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
+#include "platform/ArtNeeds.h"
 #include "view/items/Living2Items.h"
 #include "view/items/PlainRoomItem.h"
 #include "view/items/Safe1Items.h"
@@ -49,6 +50,7 @@ Room_Living2::Room_Living2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROO
     moverTable = pushMover<MoverLiving2Tab>("moverTable");
     moverBedroom1 = pushMover<MoverLiving2Bed1>("moverBedroom1");
     moverSafe = pushMover<MoverLiving2Safe>("moverSafe");
+    platform::ArtNeeds::needLabels(*itemDrawerTop->clip(), {ItemBase::STATUS_LOCKED});
     addAllListeners();
     itemSafeSlot1->hidden(true);
     itemDoor->signalOnDoorOpened.add(this, &Room_Living2::onDoorOpened);
