@@ -119,8 +119,7 @@ const Case kCases[] = {
            {"shapes": [{"round": [0, 0, 60, 72, 7], "fill": "#b05050"}]}]}}})",
      ""},
     {"art being redrawn is left out", "redrawn.json",
-     R"({"symbols": {"Tape": {"shapes": [{"text": "Duct tape everywhere", "at": [0, 0], "w": 10, "size": 10}]}}})",
-     ""},
+     R"({"symbols": {"Tape": {"shapes": [{"text": "Duct tape everywhere", "at": [0, 0], "w": 10, "size": 10}]}}})", ""},
 };
 
 TEST(Readability, FindsWhatAPlayerCannotRead) {
@@ -131,7 +130,9 @@ TEST(Readability, FindsWhatAPlayerCannotRead) {
         if (std::string(c.expected).empty()) {
             EXPECT_TRUE(problems.empty()) << c.name << ":\n" << all;
         } else {
-            EXPECT_NE(all.find(c.expected), std::string::npos) << c.name << ": wanted\n" << c.expected << "\nin:\n" << all;
+            EXPECT_NE(all.find(c.expected), std::string::npos) << c.name << ": wanted\n"
+                                                               << c.expected << "\nin:\n"
+                                                               << all;
         }
     }
 }

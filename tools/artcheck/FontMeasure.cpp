@@ -38,7 +38,8 @@ MeasureText gameFontMeasure() {
         if (!font || text.empty()) return m;
         m.widestWord = widestWord(font, text);
         const Uint32 wrap = wrapWidth > 0 ? static_cast<Uint32>(std::lround(wrapWidth)) : 0;
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap)) {
+        if (SDL_Surface* surface =
+                TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap)) {
             m.drawn = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
             SDL_FreeSurface(surface);
         }

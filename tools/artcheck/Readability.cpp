@@ -103,9 +103,9 @@ void collect(const ArtLibrary& lib, const Symbol& s, int frame, float ox, float 
         if (!shown || (leftOut && leftOut->count(shown->file))) continue;
         const std::string childPath = path.empty() ? here->name : path + "/" + here->name;
         auto set = overrides.find(childPath);
-        collect(lib, *shown, set == overrides.end() ? 0 : set->second, ox + here->x, oy + here->y,
-                alpha * here->alpha, childPath, inArrow || startsWith(here->name, kArrowPrefix), overrides, out,
-                depth + 1, depth == 0 ? here->x : topX, depth == 0 ? here->y : topY);
+        collect(lib, *shown, set == overrides.end() ? 0 : set->second, ox + here->x, oy + here->y, alpha * here->alpha,
+                childPath, inArrow || startsWith(here->name, kArrowPrefix), overrides, out, depth + 1,
+                depth == 0 ? here->x : topX, depth == 0 ? here->y : topY);
     }
 }
 
@@ -195,9 +195,9 @@ std::string drawingOf(const ArtLibrary& lib, const Symbol& s, int frame) {
     for (const Drawn& d : drawn) {
         if (!d.shape || d.shape->kind == ShapeKind::Text || !drawsSomething(d)) continue;
         const Shape& sh = *d.shape;
-        out << static_cast<int>(sh.kind) << ' ' << d.x + sh.x << ' ' << d.y + sh.y << ' ' << sh.w << ' ' << sh.h
-            << ' ' << sh.radius << ' ' << d.alpha << ' ' << sh.strokeWidth << ' ' << (sh.fill ? hex(*sh.fill) : "-")
-            << ' ' << (sh.stroke ? hex(*sh.stroke) : "-");
+        out << static_cast<int>(sh.kind) << ' ' << d.x + sh.x << ' ' << d.y + sh.y << ' ' << sh.w << ' ' << sh.h << ' '
+            << sh.radius << ' ' << d.alpha << ' ' << sh.strokeWidth << ' ' << (sh.fill ? hex(*sh.fill) : "-") << ' '
+            << (sh.stroke ? hex(*sh.stroke) : "-");
         for (float p : sh.points) out << ' ' << p;
         out << ';';
     }
@@ -327,9 +327,9 @@ private:
                 if (isText(other, language)) {
                     if (a.overlaps(textBox(other, language)) &&
                         coverOf(drawn, j, textBox(other, language), otherBy) != Cover::Whole)
-                        problem(where(s, st, language) + "text " + quoted(drawn[i].shape->text.in(language)) +
-                                " of '" + clipName(drawn[i], s) + "' overlaps text " +
-                                quoted(other.shape->text.in(language)) + " of '" + clipName(other, s) + "'");
+                        problem(where(s, st, language) + "text " + quoted(drawn[i].shape->text.in(language)) + " of '" +
+                                clipName(drawn[i], s) + "' overlaps text " + quoted(other.shape->text.in(language)) +
+                                " of '" + clipName(other, s) + "'");
                 } else if (other.inArrow && !drawn[i].inArrow && other.shape && drawsSomething(other) &&
                            a.overlaps(boundsOf(other))) {
                     problem(where(s, st, language) + "text " + quoted(drawn[i].shape->text.in(language)) + " of '" +
@@ -338,8 +338,8 @@ private:
             }
             for (std::size_t j = 0; j < i; ++j) {
                 const Drawn& arrow = drawn[j];
-                if (arrow.inArrow && !drawn[i].inArrow && showTogether(drawn[i], arrow) && arrow.shape && arrow.shape->kind != ShapeKind::Text &&
-                    drawsSomething(arrow) && a.overlaps(boundsOf(arrow)))
+                if (arrow.inArrow && !drawn[i].inArrow && showTogether(drawn[i], arrow) && arrow.shape &&
+                    arrow.shape->kind != ShapeKind::Text && drawsSomething(arrow) && a.overlaps(boundsOf(arrow)))
                     problem(where(s, st, language) + "text " + quoted(drawn[i].shape->text.in(language)) + " of '" +
                             clipName(drawn[i], s) + "' overlaps arrow '" + topClip(arrow.clip) + "'");
             }
@@ -426,9 +426,9 @@ private:
         const Color shown = over(color, d.alpha, under);
         const double ratio = contrastRatio(shown, under);
         // The same text on the same colour is told once, in the smallest symbol that shows it.
-        const auto key = std::make_tuple(static_cast<const void*>(d.shape ? static_cast<const void*>(d.shape)
-                                                                           : static_cast<const void*>(d.field)),
-                                         language, hex(under));
+        const auto key = std::make_tuple(
+            static_cast<const void*>(d.shape ? static_cast<const void*>(d.shape) : static_cast<const void*>(d.field)),
+            language, hex(under));
         if (ratio + 1e-9 < kLeastContrast && _contrastTold.insert(key).second) {
             std::ostringstream r;
             r.precision(2);
