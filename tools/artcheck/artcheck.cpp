@@ -42,11 +42,6 @@ const std::set<std::string> kBeingRedrawn = {
     "room_balcony.json",
     "room_bedroom1.json",
     "room_bedroom2.json",
-    "room_bedroom3.json",
-    "room_bedroom4.json",
-    "room_bathroom1.json",
-    "room_bathroom2.json",
-    "room_shower_curtain.json",
     "room_safe2.json",
     // The bag's objects are still cards with a name, until each is drawn.
     "inventory.json",
