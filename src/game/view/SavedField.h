@@ -84,15 +84,17 @@ public:
 
 private:
     static bool holds(const nlohmann::json& v) {
-        if constexpr (std::is_same_v<T, bool>) return v.is_boolean();
+        if constexpr (std::is_same_v<T, bool>)
+            return v.is_boolean();
         else if constexpr (std::is_same_v<T, int>)
             return v.is_number_integer() && v.template get<long long>() >= INT_MIN &&
                    v.template get<long long>() <= INT_MAX;
         else if constexpr (std::is_same_v<T, unsigned>)
-            return v.is_number_integer() && v.template get<long long>() >= 0 &&
-                   v.template get<long long>() <= UINT_MAX;
-        else if constexpr (std::is_same_v<T, double>) return v.is_number();
-        else return v.is_string();
+            return v.is_number_integer() && v.template get<long long>() >= 0 && v.template get<long long>() <= UINT_MAX;
+        else if constexpr (std::is_same_v<T, double>)
+            return v.is_number();
+        else
+            return v.is_string();
     }
 
     const T _start;

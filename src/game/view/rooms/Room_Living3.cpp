@@ -27,6 +27,8 @@ Room_Living3::Room_Living3(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROO
     moverTable = pushMover<MoverLiving3Tab>("moverTable");
     moverBalcony = pushMover<MoverLiving3Balc>("moverBalcony");
     addAllListeners();
+    // The trophy wall's trophy seen from here stays where this wall sees it.
+    itemSideTrophy->setAsFixedPosition();
 }
 
 bool Room_Living3::checkStrangeKeysTaken() const {
