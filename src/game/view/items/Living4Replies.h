@@ -8,10 +8,12 @@ inline constexpr Reply TROPHY_LOOK{"A bowling trophy. Someone in here is an ace 
                                    "Un trofeo de bowling. Alguien en esta casa es un as de los bolos."};
 inline constexpr Reply TROPHY_LOOK_BASE{"Just the trophy's wooden base.", "Es la base de madera del trofeo, nada más."};
 inline constexpr Reply TROPHY_TAKE_PLATE{"You pick up the plate off the trophy.", "Sacás la placa del trofeo."};
-inline constexpr Reply TROPHY_TAKE_BASE{"No need to take the wooden base.", "No hace falta llevarse la base de madera."};
+inline constexpr Reply TROPHY_TAKE_BASE{"No need to take the wooden base.",
+                                        "No hace falta llevarse la base de madera."};
 inline constexpr Reply TROPHY_MOVE{"You move the base. For no apparent reason.",
                                    "Movés la base. Sin ningún motivo aparente."};
-inline constexpr Reply TROPHY_PLACE_PLATE{"You place the plate back on the base.", "Volvés a poner la placa en la base."};
+inline constexpr Reply TROPHY_PLACE_PLATE{"You place the plate back on the base.",
+                                          "Volvés a poner la placa en la base."};
 
 inline constexpr Reply SPEAKER_LEFT_LOOK{"The stereo's left speaker.", "El parlante izquierdo del equipo."};
 inline constexpr Reply SPEAKER_RIGHT_LOOK{"The stereo's right speaker.", "El parlante derecho del equipo."};
