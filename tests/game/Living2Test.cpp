@@ -232,8 +232,8 @@ TEST(Living2Test, ANewViewAndANewGameStartTheSame) {
         for (RoomItemBase* item : l.view._allItems) {
             const std::string& f = item->clip()->name();
             const std::string start = f == "itemDoor" || f == "itemDrawerBottom" || f == "itemSideClockDoor" ? "locked"
-                                      : f == "itemDrawerTop"                                               ? "closed"
-                                                                                                           : "normal";
+                                      : f == "itemDrawerTop"                                                 ? "closed"
+                                                                                                             : "normal";
             const bool slot = f.rfind("itemSafeSlot", 0) == 0 && f != "itemSafeSlotsBack";
             const bool hidden = f == "itemClockKey" || f == "itemKitchenKey" || slot ||
                                 f.rfind("itemSafeCover", 0) == 0 || f.rfind("sunBeam", 0) == 0;
@@ -403,7 +403,8 @@ TEST(Living2Test, TheCopiesTakeNoTapsInAnyState) {
             Living2 l;
             l.view.itemSideClock->status(clockState);
             l.view.itemSideClockDoor->status(doorState);
-            for (RoomItemBase* copy : std::initializer_list<RoomItemBase*>{l.view.itemSideClock, l.view.itemSideClockDoor}) {
+            for (RoomItemBase* copy :
+                 std::initializer_list<RoomItemBase*>{l.view.itemSideClock, l.view.itemSideClockDoor}) {
                 l.tapMiddleOf(copy, "look");
                 EXPECT_TRUE(l.s.log.empty()) << copy->clip()->name() << " " << joined(l.s.log);
             }
@@ -511,7 +512,8 @@ TEST(Living2Test, ASavedWallComesBackStraightToEveryLabel) {
         Living2 l;
         l.s.log.clear();
         l.view.restoreSavedData(record);
-        for (const std::string& heard : l.s.log) EXPECT_EQ(heard, "save") << "a restore sends none of the wall's signals";
+        for (const std::string& heard : l.s.log)
+            EXPECT_EQ(heard, "save") << "a restore sends none of the wall's signals";
         for (std::size_t i = 0; i < l.view._allItems.size(); ++i) {
             RoomItemBase* item = l.view._allItems[i];
             const std::string& f = item->clip()->name();

@@ -96,7 +96,13 @@ const std::vector<Row> kRows = {
     {"itemTrophy", "use", "", "", true, {MOVE, "plateDisappear"}, "rusty"},
     {"itemTrophy", "use", "", "none", true, {MOVE, "plateDisappear"}, "none"},
     {"itemTrophy", "use", "", "shiny", true, {MOVE, "plateAppear"}, "shiny", atPlace2},
-    {"itemTrophy", "item", "plate", "none", true, {PLACE_PLATE, "used:plate", "save", "save", "plateChange:rusty"}, "rusty"},
+    {"itemTrophy",
+     "item",
+     "plate",
+     "none",
+     true,
+     {PLACE_PLATE, "used:plate", "save", "save", "plateChange:rusty"},
+     "rusty"},
     {"itemTrophy",
      "item",
      "plateshiny",
@@ -105,8 +111,20 @@ const std::vector<Row> kRows = {
      {PLACE_PLATE, "used:plate", "save", "save", "plateChange:shiny"},
      "shiny"},
     // Whatever the base held before.
-    {"itemTrophy", "item", "plateshiny", "", true, {PLACE_PLATE, "used:plate", "save", "save", "plateChange:shiny"}, "shiny"},
-    {"itemTrophy", "item", "plate", "shiny", true, {PLACE_PLATE, "used:plate", "save", "save", "plateChange:rusty"}, "rusty"},
+    {"itemTrophy",
+     "item",
+     "plateshiny",
+     "",
+     true,
+     {PLACE_PLATE, "used:plate", "save", "save", "plateChange:shiny"},
+     "shiny"},
+    {"itemTrophy",
+     "item",
+     "plate",
+     "shiny",
+     true,
+     {PLACE_PLATE, "used:plate", "save", "save", "plateChange:rusty"},
+     "rusty"},
     {"itemTrophy", "item", "mallet", "", true, {"write:cant_do*"}, "rusty"},
     {"itemTrophy", "talk", "", "", true, {"write:cant_talk*"}, "rusty"},
     // The green book.
@@ -138,7 +156,13 @@ const std::vector<Row> kRows = {
     {"itemDoor", "use", "", "", true, {"write:use_lockeddoor"}, "locked"},
     {"itemDoor", "use", "", "closed", true, {"write:use_closeddoor", "save", "doorOpened", "save"}, "opened"},
     {"itemDoor", "use", "", "opened", true, {"write:use_openeddoor", "save", "doorClosed", "save"}, "closed"},
-    {"itemDoor", "item", "kitchenkey", "", true, {"write:use_key_with_door2", "used:kitchenkey", "save", "save"}, "closed"},
+    {"itemDoor",
+     "item",
+     "kitchenkey",
+     "",
+     true,
+     {"write:use_key_with_door2", "used:kitchenkey", "save", "save"},
+     "closed"},
     {"itemDoor", "item", "roomkey", "", true, {"write:wrong_key"}, "locked"},
     {"itemDoor", "item", "clockkey", "", true, {"write:wrong_key"}, "locked"},
     {"itemDoor", "item", "toiletkey", "closed", true, {"write:wrong_key"}, "closed"},
@@ -325,7 +349,8 @@ TEST(Living4Test, ASavedWallComesBackStraightToEveryLabel) {
         l.apply(l.view.itemTrophy, "use");
         l.s.log.clear();
         l.view.restoreSavedData(record);
-        for (const std::string& heard : l.s.log) EXPECT_EQ(heard, "save") << "a restore sends none of the wall's signals";
+        for (const std::string& heard : l.s.log)
+            EXPECT_EQ(heard, "save") << "a restore sends none of the wall's signals";
         for (std::size_t i = 0; i < l.view._allItems.size(); ++i) {
             RoomItemBase* item = l.view._allItems[i];
             const std::string& f = item->clip()->name();
@@ -342,8 +367,8 @@ TEST(Living4Test, ASavedWallComesBackStraightToEveryLabel) {
 
 // A saved position other than the two places is the first place.
 TEST(Living4Test, ADamagedPositionInTheRecordStandsTheBaseAtItsFirstPlace) {
-    for (const nlohmann::json& bad : {nlohmann::json(3), nlohmann::json(0), nlohmann::json(-2), nlohmann::json("2"),
-                                      nlohmann::json(nullptr)}) {
+    for (const nlohmann::json& bad :
+         {nlohmann::json(3), nlohmann::json(0), nlohmann::json(-2), nlohmann::json("2"), nlohmann::json(nullptr)}) {
         SCOPED_TRACE(bad.dump());
         Living4 l;
         l.apply(l.view.itemTrophy, "use");
@@ -454,12 +479,15 @@ TEST(Living4Test, TheBaseAndThePlateDecideWhereTheBeamGoes) {
         }
         ASSERT_EQ(wall.itemTrophy->position, c.place);
 
-        std::map<std::string, RoomItemBase*> segments = {
-            {"sunbeam1A", wall.sunbeam1A},  {"sunbeam1B", wall.sunbeam1B},
-            {"sunbeam1C", wall.sunbeam1C},  {"sunbeam2A", wall.sunbeam2A},
-            {"sunbeam2B", wall.sunbeam2B},  {"sunbeam2C", wall.sunbeam2C},
-            {"living2/sunBeam1", p.roomLiving2->sunBeam1}, {"living2/sunBeam2", p.roomLiving2->sunBeam2},
-            {"safe", p.roomSafe1->itemSunbeam}};
+        std::map<std::string, RoomItemBase*> segments = {{"sunbeam1A", wall.sunbeam1A},
+                                                         {"sunbeam1B", wall.sunbeam1B},
+                                                         {"sunbeam1C", wall.sunbeam1C},
+                                                         {"sunbeam2A", wall.sunbeam2A},
+                                                         {"sunbeam2B", wall.sunbeam2B},
+                                                         {"sunbeam2C", wall.sunbeam2C},
+                                                         {"living2/sunBeam1", p.roomLiving2->sunBeam1},
+                                                         {"living2/sunBeam2", p.roomLiving2->sunBeam2},
+                                                         {"safe", p.roomSafe1->itemSunbeam}};
         for (const auto& [name, segment] : segments) {
             auto lit = c.lit.find(name);
             EXPECT_EQ(segment->visible(), lit != c.lit.end()) << name;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "OrvenneMain.h"
 #include "model/ActionsData.h"
 #include "platform/Stage.h"
@@ -131,6 +133,19 @@ void setShown(Driver& d, const StepArgs& a) {
     d.say(a.text(0) + "/" + a.text(1) + (yes(a, 2) ? " is shown" : " is hidden"));
 }
 
+// Test only: a key of an object's saved record set, as a puzzle of another
+// wing would leave it ("set-saved balcony itemSatelliteDish painted true").
+// The value is read as JSON, else taken as a text.
+void setSaved(Driver& d, const StepArgs& a) {
+    a.expectCount(4, 4, "set-saved VIEW NAME KEY VALUE");
+    RoomItemBase& item = object(d, a.text(0), a.text(1));
+    nlohmann::json record = item.getSaveData();
+    nlohmann::json value = nlohmann::json::parse(a.text(3), nullptr, false);
+    record[a.text(2)] = value.is_discarded() ? nlohmann::json(a.text(3)) : value;
+    item.restoreSavedData(record);
+    d.say(a.text(0) + "/" + a.text(1) + " now keeps " + a.text(2) + " " + record[a.text(2)].dump());
+}
+
 void expectStatus(Driver& d, const StepArgs& a) {
     a.expectCount(3, 3, "expect-status VIEW NAME STATUS");
     const std::string& now = object(d, a.text(0), a.text(1)).status();
@@ -188,6 +203,7 @@ void registerWingSteps(Driver& d) {
     d.registerStep("bag-change", bagChange);
     d.registerStep("set-status", setStatus);
     d.registerStep("set-shown", setShown);
+    d.registerStep("set-saved", setSaved);
     d.registerStep("expect-status", expectStatus);
     d.registerStep("expect-shown", expectShown);
     d.registerStep("expect-carried", expectCarried);
