@@ -107,3 +107,14 @@ ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" run ""
 check_shot ""
 run software
 check_shot software
+# Debug lines are printed only when asked for.
+if grep -q "disabliiing" "$tmp/out.txt"; then fail "debug lines printed without --debug"; fi
+
+# Quitting at the very first frames, the art still loading, exits cleanly.
+for frames in 1 2 3; do
+  status=0
+  SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 timeout -k 5 60 "$exe" --frames "$frames" \
+    >"$tmp/out.txt" 2>&1 || status=$?
+  [ "$status" -eq 0 ] || { cat "$tmp/out.txt" >&2; fail "exit status $status quitting at frame $frames"; }
+done
+echo "window_test: quitting at frames 1 to 3: ok"

@@ -7,7 +7,7 @@
 namespace frontend {
 
 namespace {
-const char* const kUsage = "usage: orvenne [--frames N] [--screenshot file.bmp]";
+const char* const kUsage = "usage: orvenne [--frames N] [--screenshot file.bmp] [--debug]";
 }
 
 AppOptions parseAppOptions(int argc, const char* const* argv) {
@@ -23,6 +23,8 @@ AppOptions parseAppOptions(int argc, const char* const* argv) {
                 throw std::invalid_argument("--frames wants a positive whole number, not '" + std::string(v) + "'");
         } else if (arg == "--screenshot") {
             o.screenshot = argv[++i];
+        } else if (arg == "--debug") {
+            o.debug = true;
         } else {
             throw std::invalid_argument("unknown option '" + std::string(arg) + "'; " + kUsage);
         }

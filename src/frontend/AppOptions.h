@@ -7,6 +7,7 @@ namespace frontend {
 struct AppOptions {
     int frames = 0;          // quit after that many frames; 0 runs until closed
     std::string screenshot;  // BMP of the last frame, written on quitting
+    bool debug = false;      // echo the debug lines to standard error
 };
 
 // Throws std::invalid_argument with a usage line for anything it does not know.

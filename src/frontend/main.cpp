@@ -6,6 +6,7 @@
 #include "config/GameServicesSettings.h"
 #include "frontend/App.h"
 #include "frontend/SdlBrowser.h"
+#include "platform/Debug.h"
 #include "platform/LocalGameServices.h"
 #include "platform/Stage.h"
 
@@ -22,6 +23,7 @@ void clearDisplay(platform::Stage& stage) {
 int main(int argc, char** argv) {
     try {
         const frontend::AppOptions options = frontend::parseAppOptions(argc, argv);
+        if (options.debug) platform::DebugLog::instance().setEcho(true);
         platform::Stage stage;
         frontend::SdlBrowser browser;
         frontend::App app(stage, options);

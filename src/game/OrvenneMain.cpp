@@ -62,6 +62,12 @@ OrvenneMain::OrvenneMain(platform::GameServices& gameServices, platform::Browser
 }
 
 OrvenneMain::~OrvenneMain() {
+    // A preloader still showing listens to this object's progress: it goes
+    // first, while that signal still exists.
+    if (_preloaderMovie) {
+        removeChild(_preloaderMovie);
+        _preloaderMovie = nullptr;
+    }
     _gameServices.signalOnSignedIn.removeAllOf(this);
     _gameServices.signalOnSignInFailed.removeAllOf(this);
     _gameServices.signalOnSignedOut.removeAllOf(this);

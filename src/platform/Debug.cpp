@@ -1,9 +1,15 @@
 #include "platform/Debug.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 namespace platform {
+
+DebugLog::DebugLog() {
+    const char* asked = std::getenv("ORVENNE_DEBUG");
+    _echo = asked && *asked && std::string(asked) != "0";
+}
 
 DebugLog& DebugLog::instance() {
     static DebugLog log;

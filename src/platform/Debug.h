@@ -1,6 +1,6 @@
 #pragma once
-// The debug output: standard error, plus a record that tests and the play
-// driver read.
+// The debug output: a record that tests and the play driver read, echoed to
+// standard error only when asked (ORVENNE_DEBUG=1, or the window's --debug).
 #include <string>
 #include <vector>
 
@@ -24,7 +24,8 @@ public:
 private:
     friend void debugLine(const std::string& line);
     std::vector<std::string> _lines;
-    bool _echo = true;
+    DebugLog();
+    bool _echo = false;
 };
 
 }  // namespace platform

@@ -227,9 +227,11 @@ TEST(AppOptionsTest, ParsesFramesAndScreenshot) {
     AppOptions none = parse({});
     EXPECT_EQ(none.frames, 0);
     EXPECT_EQ(none.screenshot, "");
-    AppOptions both = parse({"--frames", "60", "--screenshot", "/tmp/x.bmp"});
-    EXPECT_EQ(both.frames, 60);
-    EXPECT_EQ(both.screenshot, "/tmp/x.bmp");
+    EXPECT_FALSE(none.debug);
+    AppOptions all = parse({"--frames", "60", "--debug", "--screenshot", "/tmp/x.bmp"});
+    EXPECT_EQ(all.frames, 60);
+    EXPECT_EQ(all.screenshot, "/tmp/x.bmp");
+    EXPECT_TRUE(all.debug);
     for (auto bad : std::vector<std::vector<const char*>>{{"--frames"},
                                                           {"--frames", "0"},
                                                           {"--frames", "-3"},

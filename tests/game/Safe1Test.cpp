@@ -44,7 +44,7 @@ std::size_t charCount(const std::string& text) {
 // catalogue key (the refusals' variant number dropped), "used <id>",
 // "picked <id>", "save", "swap <room> <direction>", and the safe's own signals
 // by name.
-std::string say(const Safe1Reply& r) { return std::string("say ") + r.english; }
+std::string say(const Reply& r) { return std::string("say ") + r.english; }
 
 const std::string SAVE = "save";
 
@@ -195,8 +195,8 @@ struct Case {
 struct Season {
     std::string name;  // as in the field names
     std::string key;
-    Safe1Reply lookKey;
-    Safe1Reply fits;
+    Reply lookKey;
+    Reply fits;
     std::map<std::string, std::string> offering;
     std::map<std::string, std::string> noOffering;
     std::string otherKey;
@@ -206,30 +206,30 @@ std::vector<Season> seasons() {
     return {
         {"Winter",
          "winterkey",
-         Item_Safe1WinterLock::TEXT_LOOK_KEY,
-         Item_Safe1WinterLock::TEXT_FITS,
+         Safe1Replies::WINTER_LOCK_LOOK_KEY,
+         Safe1Replies::WINTER_LOCK_FITS,
          {{"itemWinterSlot", "icicle"}},
          {{"itemWinterSlot", "normal"}},
          "springkey"},
         {"Spring",
          "springkey",
-         Item_Safe1SpringLock::TEXT_LOOK_KEY,
-         Item_Safe1SpringLock::TEXT_FITS,
+         Safe1Replies::SPRING_LOCK_LOOK_KEY,
+         Safe1Replies::SPRING_LOCK_FITS,
          {{"itemSpringSlot", "violet"}},
          {{"itemSpringSlot", "normal"}},
          "summerkey"},
         {"Summer",
          "summerkey",
-         Item_Safe1SummerLock::TEXT_LOOK_KEY,
-         Item_Safe1SummerLock::TEXT_FITS,
+         Safe1Replies::SUMMER_LOCK_LOOK_KEY,
+         Safe1Replies::SUMMER_LOCK_FITS,
          {{"itemSunbeam", "shown"}},
          {},
          "fallkey"},
         // The fresh leaf fits the slot but is not what fall asks for.
         {"Fall",
          "fallkey",
-         Item_Safe1FallLock::TEXT_LOOK_KEY,
-         Item_Safe1FallLock::TEXT_FITS,
+         Safe1Replies::FALL_LOCK_LOOK_KEY,
+         Safe1Replies::FALL_LOCK_FITS,
          {{"itemFallSlot", "dryleaf"}},
          {{"itemFallSlot", "leaf"}},
          "winterkey"},
@@ -243,23 +243,23 @@ std::map<std::string, std::string> with(std::map<std::string, std::string> a,
 }
 
 std::vector<Case> cases() {
-    const Safe1Reply& emptySlot = Safe1SlotBase::TEXT_LOOK_EMPTY;
-    const Safe1Reply& noBelong = Safe1SlotBase::TEXT_DOES_NOT_BELONG;
+    const Reply& emptySlot = Safe1Replies::SLOT_LOOK_EMPTY;
+    const Reply& noBelong = Safe1Replies::SLOT_DOES_NOT_BELONG;
     std::vector<Case> t;
     for (const Season& s : seasons()) {
         const std::string door = "item" + s.name + "Door";
         const std::string lock = "item" + s.name + "Lock";
         // Doors: not door-type objects, so the shared refusals, and one look in every status.
-        t.push_back({s.name + " door look open", door, {}, "look", {say(Safe1DoorBase::TEXT_LOOK)}, "opened"});
+        t.push_back({s.name + " door look open", door, {}, "look", {say(Safe1Replies::DOOR_LOOK)}, "opened"});
         t.push_back(
-            {s.name + " door look shut", door, {{door, "closed"}}, "look", {say(Safe1DoorBase::TEXT_LOOK)}, "closed"});
+            {s.name + " door look shut", door, {{door, "closed"}}, "look", {say(Safe1Replies::DOOR_LOOK)}, "closed"});
         t.push_back({s.name + " door take", door, {}, "take", {"key cant_take"}, "opened"});
         t.push_back({s.name + " door use open", door, {}, "use", {"key cant_use"}, "opened"});
         t.push_back({s.name + " door use shut", door, {{door, "closed"}}, "use", {"key cant_use"}, "closed"});
         t.push_back({s.name + " door mouth", door, {}, "talk", {"key cant_talk"}, "opened"});
         t.push_back({s.name + " door with key", door, {}, s.key, {"key cant_do"}, "opened"});
         // Locks.
-        t.push_back({s.name + " lock look empty", lock, {}, "look", {say(Safe1LockBase::TEXT_LOOK_EMPTY)}, "normal"});
+        t.push_back({s.name + " lock look empty", lock, {}, "look", {say(Safe1Replies::LOCK_LOOK_EMPTY)}, "normal"});
         t.push_back({s.name + " lock look key", lock, {{lock, "key"}}, "look", {say(s.lookKey)}, "key"});
         t.push_back({s.name + " lock look twisted", lock, {{lock, "twisted"}}, "look", {say(s.lookKey)}, "twisted"});
         t.push_back({s.name + " lock take", lock, {}, "take", {"key cant_take"}, "normal"});
@@ -269,7 +269,7 @@ std::vector<Case> cases() {
                      lock,
                      {{lock, "twisted"}, {door, "closed"}},
                      "use",
-                     {say(Safe1LockBase::TEXT_STUCK)},
+                     {say(Safe1Replies::LOCK_STUCK)},
                      "twisted"});
         t.push_back({s.name + " key goes in",
                      lock,
@@ -288,7 +288,7 @@ std::vector<Case> cases() {
                      lock,
                      {},
                      s.otherKey,
-                     {say(Safe1LockBase::TEXT_WRONG_SEASON)},
+                     {say(Safe1Replies::LOCK_WRONG_SEASON)},
                      "normal"});
         t.push_back({s.name + " lock, a key of a door", lock, {}, "roomkey", {"key cant_do"}, "normal"});
         t.push_back({s.name + " lock, no key at all", lock, {}, "violet", {"key cant_do"}, "normal"});
@@ -296,14 +296,14 @@ std::vector<Case> cases() {
                      lock,
                      with({{lock, "key"}}, s.noOffering),
                      "use",
-                     {say(Room_Safe1::TEXT_KEY_WONT_TURN)},
+                     {say(Safe1Replies::VIEW_KEY_WONT_TURN)},
                      "key",
                      {{door, "opened"}}});
         t.push_back({s.name + " key with its offering",
                      lock,
                      with({{lock, "key"}}, s.offering),
                      "use",
-                     {say(Room_Safe1::TEXT_KEY_TURNS), SAVE, SAVE, s.name + "DoorClosed"},
+                     {say(Safe1Replies::VIEW_KEY_TURNS), SAVE, SAVE, s.name + "DoorClosed"},
                      "twisted",
                      {{door, "closed"}}});
         // The fourth key: its door-closed signal, then the safe's, in the same tap.
@@ -314,14 +314,14 @@ std::vector<Case> cases() {
                      lock,
                      with(with({{lock, "key"}}, s.offering), othersShut),
                      "use",
-                     {say(Room_Safe1::TEXT_KEY_TURNS), SAVE, SAVE, s.name + "DoorClosed", "SafeOpened"},
+                     {say(Safe1Replies::VIEW_KEY_TURNS), SAVE, SAVE, s.name + "DoorClosed", "SafeOpened"},
                      "twisted",
                      {{door, "closed"}}});
         t.push_back({s.name + " key short of its offering, the others shut",
                      lock,
                      with(with({{lock, "key"}}, s.noOffering), othersShut),
                      "use",
-                     {say(Room_Safe1::TEXT_KEY_WONT_TURN)},
+                     {say(Safe1Replies::VIEW_KEY_WONT_TURN)},
                      "key",
                      {{door, "opened"}}});
     }
@@ -331,20 +331,20 @@ std::vector<Case> cases() {
                  "itemSpringSlot",
                  {{"itemSpringSlot", "violet"}},
                  "look",
-                 {say(Item_Safe1SpringSlot::TEXT_LOOK_VIOLET)},
+                 {say(Safe1Replies::SPRING_SLOT_LOOK_VIOLET)},
                  "violet"});
     t.push_back({"spring slot take violet",
                  "itemSpringSlot",
                  {{"itemSpringSlot", "violet"}},
                  "take",
-                 {say(Item_Safe1SpringSlot::TEXT_TAKE_VIOLET), "picked violet", SAVE, SAVE, "SpringSlotChanged"},
+                 {say(Safe1Replies::SPRING_SLOT_TAKE_VIOLET), "picked violet", SAVE, SAVE, "SpringSlotChanged"},
                  "normal"});
     t.push_back({"spring slot take empty", "itemSpringSlot", {}, "take", {"key cant_take"}, "normal"});
     t.push_back({"spring slot given violet",
                  "itemSpringSlot",
                  {},
                  "violet",
-                 {say(Item_Safe1SpringSlot::TEXT_PLACE_VIOLET), "used violet", SAVE, SAVE, "SpringSlotChanged"},
+                 {say(Safe1Replies::SPRING_SLOT_PLACE_VIOLET), "used violet", SAVE, SAVE, "SpringSlotChanged"},
                  "violet"});
     t.push_back({"spring slot given leaf", "itemSpringSlot", {}, "leaf", {say(noBelong)}, "normal"});
     t.push_back({"spring slot use", "itemSpringSlot", {}, "use", {"key cant_use"}, "normal"});
@@ -367,38 +367,38 @@ std::vector<Case> cases() {
                  "itemFallSlot",
                  {{"itemFallSlot", "leaf"}},
                  "look",
-                 {say(Item_Safe1FallSlot::TEXT_LOOK_LEAF)},
+                 {say(Safe1Replies::FALL_SLOT_LOOK_LEAF)},
                  "leaf"});
     t.push_back({"fall slot look dry leaf",
                  "itemFallSlot",
                  {{"itemFallSlot", "dryleaf"}},
                  "look",
-                 {say(Item_Safe1FallSlot::TEXT_LOOK_DRYLEAF)},
+                 {say(Safe1Replies::FALL_SLOT_LOOK_DRYLEAF)},
                  "dryleaf"});
     t.push_back({"fall slot take leaf",
                  "itemFallSlot",
                  {{"itemFallSlot", "leaf"}},
                  "take",
-                 {say(Item_Safe1FallSlot::TEXT_TAKE_LEAF), "picked leaf", SAVE, SAVE, "FallSlotChanged"},
+                 {say(Safe1Replies::FALL_SLOT_TAKE_LEAF), "picked leaf", SAVE, SAVE, "FallSlotChanged"},
                  "normal"});
     t.push_back({"fall slot take dry leaf",
                  "itemFallSlot",
                  {{"itemFallSlot", "dryleaf"}},
                  "take",
-                 {say(Item_Safe1FallSlot::TEXT_TAKE_DRYLEAF), "picked leafdry", SAVE, SAVE, "FallSlotChanged"},
+                 {say(Safe1Replies::FALL_SLOT_TAKE_DRYLEAF), "picked leafdry", SAVE, SAVE, "FallSlotChanged"},
                  "normal"});
     t.push_back({"fall slot take empty", "itemFallSlot", {}, "take", {"key cant_take"}, "normal"});
     t.push_back({"fall slot given leaf",
                  "itemFallSlot",
                  {},
                  "leaf",
-                 {say(Item_Safe1FallSlot::TEXT_PLACE_LEAF), "used leaf", SAVE, SAVE, "FallSlotChanged"},
+                 {say(Safe1Replies::FALL_SLOT_PLACE_LEAF), "used leaf", SAVE, SAVE, "FallSlotChanged"},
                  "leaf"});
     t.push_back({"fall slot given dry leaf",
                  "itemFallSlot",
                  {},
                  "leafdry",
-                 {say(Item_Safe1FallSlot::TEXT_PLACE_DRYLEAF), "used leafdry", SAVE, SAVE, "FallSlotChanged"},
+                 {say(Safe1Replies::FALL_SLOT_PLACE_DRYLEAF), "used leafdry", SAVE, SAVE, "FallSlotChanged"},
                  "dryleaf"});
     t.push_back({"fall slot given icicle", "itemFallSlot", {}, "icicle", {say(noBelong)}, "normal"});
     t.push_back({"fall slot use", "itemFallSlot", {{"itemFallSlot", "leaf"}}, "use", {"key cant_use"}, "leaf"});
@@ -408,20 +408,20 @@ std::vector<Case> cases() {
                  "itemWinterSlot",
                  {{"itemWinterSlot", "icicle"}},
                  "look",
-                 {say(Item_Safe1WinterSlot::TEXT_LOOK_ICICLE)},
+                 {say(Safe1Replies::WINTER_SLOT_LOOK_ICICLE)},
                  "icicle"});
     t.push_back({"winter slot take icicle",
                  "itemWinterSlot",
                  {{"itemWinterSlot", "icicle"}},
                  "take",
-                 {say(Item_Safe1WinterSlot::TEXT_TAKE_ICICLE), "picked icicle", SAVE, SAVE, "WinterSlotChanged"},
+                 {say(Safe1Replies::WINTER_SLOT_TAKE_ICICLE), "picked icicle", SAVE, SAVE, "WinterSlotChanged"},
                  "normal"});
     t.push_back({"winter slot take empty", "itemWinterSlot", {}, "take", {"key cant_take"}, "normal"});
     t.push_back({"winter slot given icicle",
                  "itemWinterSlot",
                  {},
                  "icicle",
-                 {say(Item_Safe1WinterSlot::TEXT_PLACE_ICICLE), "used icicle", SAVE, SAVE, "WinterSlotChanged"},
+                 {say(Safe1Replies::WINTER_SLOT_PLACE_ICICLE), "used icicle", SAVE, SAVE, "WinterSlotChanged"},
                  "icicle"});
     t.push_back({"winter slot given violet", "itemWinterSlot", {}, "violet", {say(noBelong)}, "normal"});
     t.push_back({"winter slot use", "itemWinterSlot", {}, "use", {"key cant_use"}, "normal"});
@@ -512,7 +512,7 @@ TEST_F(Safe1Test, AKeyPutInBeforeItsOfferingWaitsAndTurnsOnceTheOfferingIsThere)
     apply("springkey", room->itemSpringLock);
     apply("use", room->itemSpringLock);
     apply("use", room->itemSpringLock);
-    EXPECT_EQ(count(say(Room_Safe1::TEXT_KEY_WONT_TURN)), 2);
+    EXPECT_EQ(count(say(Safe1Replies::VIEW_KEY_WONT_TURN)), 2);
     EXPECT_EQ(room->itemSpringLock->status(), "key");
     apply("violet", room->itemSpringSlot);
     apply("use", room->itemSpringLock);
@@ -526,10 +526,10 @@ TEST_F(Safe1Test, TheFreshLeafWillNotDoButTheDriedOneWill) {
     apply("fallkey", room->itemFallLock);
     apply("leaf", room->itemFallSlot);
     apply("use", room->itemFallLock);
-    EXPECT_EQ(log.back(), say(Room_Safe1::TEXT_KEY_WONT_TURN));
+    EXPECT_EQ(log.back(), say(Safe1Replies::VIEW_KEY_WONT_TURN));
     log.clear();
     apply("take", room->itemFallSlot);
-    EXPECT_EQ(log, (Log{say(Item_Safe1FallSlot::TEXT_TAKE_LEAF), "picked leaf", SAVE, SAVE, "FallSlotChanged"}));
+    EXPECT_EQ(log, (Log{say(Safe1Replies::FALL_SLOT_TAKE_LEAF), "picked leaf", SAVE, SAVE, "FallSlotChanged"}));
     apply("leafdry", room->itemFallSlot);
     apply("use", room->itemFallLock);
     EXPECT_EQ(room->itemFallDoor->status(), "closed");
@@ -546,7 +546,7 @@ TEST_F(Safe1Test, SummerTurnsOnlyInTheSunAndItsDoorStaysShutWhenTheSunGoes) {
     room->itemSunbeam->hidden(true);
     settle();
     apply("use", room->itemSummerLock);
-    EXPECT_EQ(log.back(), say(Safe1LockBase::TEXT_STUCK));
+    EXPECT_EQ(log.back(), say(Safe1Replies::LOCK_STUCK));
     EXPECT_EQ(room->itemSummerDoor->status(), "closed");
     EXPECT_TRUE(shows(room->itemSummerDoor, "closed"));
 }
@@ -555,7 +555,7 @@ TEST_F(Safe1Test, AKeyThatDoesNotFitStaysInTheBag) {
     for (const Season& s : seasons()) {
         log.clear();
         apply(s.otherKey, item("item" + s.name + "Lock"));
-        EXPECT_EQ(log, (Log{say(Safe1LockBase::TEXT_WRONG_SEASON)})) << s.name;
+        EXPECT_EQ(log, (Log{say(Safe1Replies::LOCK_WRONG_SEASON)})) << s.name;
         EXPECT_EQ(item("item" + s.name + "Lock")->status(), "normal");
     }
 }

@@ -3,11 +3,13 @@
 // what a restart finds there.
 #include <gtest/gtest.h>
 
+#include "control/RoomsManager.h"
 #include "framework/preloader/Pallmoth.h"
 #include "framework/preloader/PreloaderMovie.h"
 #include "model/PagesData.h"
 #include "platform/LocalStore.h"
 #include "support/ShellHarness.h"
+#include "view/BaseRoom.h"
 #include "view/pages/ConfigPage.h"
 #include "view/pages/GamePage.h"
 #include "view/pages/LanguageSelectionPage.h"
@@ -121,6 +123,53 @@ TEST_F(StartUpTest, WithoutAStoredGameTheResumeButtonIsKnockedBack) {
     h.start();
     EXPECT_FLOAT_EQ(h.game->menuPage->resumeGameButton->alpha(), 0.2f);
     EXPECT_FALSE(h.game->menuPage->resumeGameButton->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Quitting at any of the first frames, the preloader still showing, tears
+// the game down cleanly (the sanitizers catch a listener left behind).
+TEST(StartUpQuit, TheGameGoesAtAnyFrameWhileThePreloaderShows) {
+    for (int frames = 0; frames <= 3; ++frames) {
+        SCOPED_TRACE(frames);
+        ShellHarness h;
+        h.start(false);
+        ASSERT_NE(h.game->preloaderMovie(), nullptr);
+        for (int i = 0; i < frames; ++i) h.wait(1000.0 / 30);
+        h.stage->root().removeChild(h.game);
+        h.game = nullptr;
+        h.wait(1000.0 / 30);
+        EXPECT_TRUE(h.stage->errors().empty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A left-handed game resumed after a restart stands where the left hand puts
+// it from the first frame: the view right of the panel, not under it.
+TEST(StartUpResume, ALeftHandedGameIsLaidOutLeftFromTheFirstFrame) {
+    ShellHarness h;
+    {
+        auto store = platform::LocalStore::open("pmor2sd1");
+        store->set("cfg_lan", "english");
+        store->set("cfg_hand", "left");
+        store->set("cfg_sfx", false);
+        store->set("game_data", {{"currentRoom", "living_2"}, {"timerCounter", 5}});
+        ASSERT_TRUE(store->flush());
+    }
+    h.start();
+    ASSERT_TRUE(h.tap("menu/resumeGameButton"));
+    for (int frame = 0; frame < 30; ++frame) {
+        h.wait(1000.0 / 30);
+        BaseRoom* room = h.game->gamePage->roomsManager.currentRoom();
+        ASSERT_NE(room, nullptr);
+        if (!room->clip()->visible()) continue;
+        ASSERT_FLOAT_EQ(room->clip()->x(), RoomsManager::LEFT_HANDED_X) << "frame " << frame;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "config/GameConfig.h"
 #include "platform/Debug.h"
+#include "platform/Tween.h"
 #include "view/BaseRoom.h"
 
 RoomsManager::RoomsManager() = default;
@@ -90,6 +91,11 @@ void RoomsManager::setHandDexterity(const std::string& handDexterityId) {
     for (BaseRoom* room : _allRooms) {
         room->xPosition(homeX);
         room->clip()->setX(homeX);
+    }
+    // A view still sliding home (a restore shows one) would end at the old home.
+    if (BaseRoom* current = currentRoom(); current && platform::Tweens::isTweening(current->clip())) {
+        platform::Tweens::killTweensOf(current->clip());
+        current->clip()->setPosition(homeX, 0);
     }
 }
 

@@ -17,23 +17,6 @@ void InventoryItem_Skull::onItemTalkedTo() {
     signalOnShouldSave.dispatch();
 }
 
-void InventoryItem_Skull::reset() {
-    resetBase();
-    textCounter = 0;
-}
-
-void InventoryItem_Skull::getItemSaveData() { _saveData["textCounter"] = textCounter; }
-
-void InventoryItem_Skull::restoreItemSavedData(const nlohmann::json& newSavedData) {
-    textCounter = 0;
-    if (!newSavedData.is_object()) return;
-    auto it = newSavedData.find("textCounter");
-    if (it != newSavedData.end() && it->is_number_integer()) {
-        const auto n = it->get<long long>();
-        if (n >= 0 && n < static_cast<long long>(LINES)) textCounter = static_cast<unsigned>(n);
-    }
-}
-
 InventoryItem_Snake::InventoryItem_Snake(platform::Clip* clip)
     : InventoryItemBase(clip, InventoryData::ITEMID_SNAKE, DESCRIPTION_ID_PREFIX + InventoryData::ITEMID_SNAKE) {}
 
@@ -55,18 +38,4 @@ void InventoryItem_Snake::onItemTalkedTo() {
     signalOnShouldWrite.dispatch("talkto_item_snake");
     talkedTo = true;
     signalOnShouldCheckAnimalsTalkedTo.dispatch();
-}
-
-void InventoryItem_Snake::reset() {
-    resetBase();
-    talkedTo = false;
-}
-
-void InventoryItem_Snake::getItemSaveData() { _saveData["talkedTo"] = talkedTo; }
-
-void InventoryItem_Snake::restoreItemSavedData(const nlohmann::json& newSavedData) {
-    talkedTo = false;
-    if (!newSavedData.is_object()) return;
-    auto it = newSavedData.find("talkedTo");
-    if (it != newSavedData.end() && it->is_boolean()) talkedTo = it->get<bool>();
 }

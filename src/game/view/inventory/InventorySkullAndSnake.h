@@ -14,13 +14,9 @@ public:
     void onItemLooked() override;
     // Says the next line; the last one asks for the bard's achievement.
     void onItemTalkedTo() override;
-    void reset() override;
-    void getItemSaveData() override;
-    // A missing or damaged "textCounter" starts the monologue again.
-    void restoreItemSavedData(const nlohmann::json& newSavedData) override;
 
-    // The line said next, 0 to 7.
-    unsigned textCounter = 0;
+    // The line said next, 0 to 7; a missing or damaged one starts the monologue again.
+    Saved<unsigned> textCounter{savedFields(), "textCounter", 0, [](const unsigned& n) { return n < LINES; }};
 };
 
 class InventoryItem_Snake : public InventoryItemBase {
@@ -31,13 +27,9 @@ public:
     // the snake stays in the bag and later uses only pet it.
     void onItemUsed() override;
     void onItemTalkedTo() override;
-    void reset() override;
-    void getItemSaveData() override;
-    // A missing "talkedTo" reads as false.
-    void restoreItemSavedData(const nlohmann::json& newSavedData) override;
 
     bool scaleGiven() const { return _status == STATUS_EMPTY; }
 
-    bool talkedTo = false;
+    Saved<bool> talkedTo{savedFields(), "talkedTo", false};
     platform::Signal<> signalOnShouldCheckAnimalsTalkedTo;
 };

@@ -4,12 +4,9 @@
 #include <array>
 
 #include "model/InventoryData.h"
+#include "view/items/Living1Replies.h"
 
 namespace {
-
-// The pain of a cactus spine, for the loose one and the ones on the cactus.
-const char* const OUCH_EN = "Ouch! That pricks.";
-const char* const OUCH_ES = "¡Ay! Eso pincha.";
 
 // The keys that are not the clock's: they fit elsewhere.
 bool isOtherKey(const std::string& itemId) {
@@ -82,28 +79,17 @@ void Item_Cactus::onItemLooked() { signalOnShouldWrite.dispatch("look_cactus"); 
 void Item_Cactus::onItemTalkedTo() { signalOnShouldWrite.dispatch("talkto_cactus"); }
 
 Item_Spines::Item_Spines(platform::Clip* clip) : RoomItemBase(clip) {}
-void Item_Spines::onItemLooked() {
-    signalOnShouldWriteOld.dispatch("Spines. Perfectly normal for a cactus.", "Espinas. Lo más normal para un cactus.");
-}
-void Item_Spines::onItemTaken() {
-    signalOnShouldWriteOld.dispatch("They're stuck fast. The cactus won't share these.",
-                                    "Están bien agarradas. Estas el cactus no las larga.");
-}
-void Item_Spines::onItemUsed() { signalOnShouldWriteOld.dispatch(OUCH_EN, OUCH_ES); }
+void Item_Spines::onItemLooked() { say(Living1Replies::SPINES_LOOK); }
+void Item_Spines::onItemTaken() { say(Living1Replies::SPINES_TAKE); }
+void Item_Spines::onItemUsed() { say(Living1Replies::OUCH); }
 
 Item_CactusPot::Item_CactusPot(platform::Clip* clip) : RoomItemBase(clip) {}
-void Item_CactusPot::onItemLooked() {
-    signalOnShouldWriteOld.dispatch("The cactus's pot. Plenty of dry dirt in it.",
-                                    "La maceta del cactus. Llena de tierra seca.");
-}
+void Item_CactusPot::onItemLooked() { say(Living1Replies::CACTUS_POT_LOOK); }
 
 // --- the clock
 
 Item_Clock::Item_Clock(platform::Clip* clip) : RoomItemBase(clip) {}
-void Item_Clock::onItemLooked() {
-    signalOnShouldWriteOld.dispatch("Such a big case for such a tiny clock.",
-                                    "Tanto mueble para un reloj tan chiquito.");
-}
+void Item_Clock::onItemLooked() { say(Living1Replies::CLOCK_LOOK); }
 
 Item_ClockDoor::Item_ClockDoor(platform::Clip* clip) : RoomItemBase(clip) { status(STATUS_LOCKED); }
 
@@ -112,21 +98,18 @@ void Item_ClockDoor::reset() {
     status(STATUS_LOCKED);
 }
 
-void Item_ClockDoor::onItemLooked() {
-    signalOnShouldWriteOld.dispatch("The clock's case looks like it can be opened.",
-                                    "Parece que la caja del reloj se puede abrir.");
-}
+void Item_ClockDoor::onItemLooked() { say(Living1Replies::CLOCK_DOOR_LOOK); }
 
 void Item_ClockDoor::onItemUsed() {
     if (status() == STATUS_LOCKED) {
-        signalOnShouldWriteOld.dispatch("The clock door is locked.", "La puerta del reloj está cerrada con llave.");
+        say(Living1Replies::CLOCK_DOOR_LOCKED);
     } else if (status() == STATUS_OPENED) {
-        signalOnShouldWriteOld.dispatch("You close the clock.", "Cerrás el reloj.");
+        say(Living1Replies::CLOCK_DOOR_CLOSE);
         status(STATUS_CLOSED);
         signalOnClosed.dispatch();
         signalOnShouldSave.dispatch();
     } else {
-        signalOnShouldWriteOld.dispatch("You open the clock.", "Abrís el reloj.");
+        say(Living1Replies::CLOCK_DOOR_OPEN);
         status(STATUS_OPENED);
         signalOnOpened.dispatch();
         signalOnShouldSave.dispatch();
@@ -135,8 +118,7 @@ void Item_ClockDoor::onItemUsed() {
 
 void Item_ClockDoor::onItemUsedOnItem(const std::string& itemUsedId) {
     if (itemUsedId == InventoryData::ITEMID_KEY_CLOCK) {
-        signalOnShouldWriteOld.dispatch("The tiny key fits! The clock door unlocks.",
-                                        "¡La llavecita entra! La puerta del reloj se destraba.");
+        say(Living1Replies::CLOCK_DOOR_UNLOCK);
         signalOnItemUsed.dispatch(InventoryData::ITEMID_KEY_CLOCK);
         status(STATUS_CLOSED);
         signalOnClosed.dispatch();
@@ -154,13 +136,10 @@ void Item_ClockFront::onItemLooked() { signalOnShouldWrite.dispatch("look_clock"
 // --- the hairpin
 
 Item_Hairpin::Item_Hairpin(platform::Clip* clip) : RoomItemBase(clip) {}
-void Item_Hairpin::onItemLooked() {
-    signalOnShouldWriteOld.dispatch("A hairpin lies in the dirt of the pot.",
-                                    "Hay una hebilla tirada en la tierra de la maceta.");
-}
+void Item_Hairpin::onItemLooked() { say(Living1Replies::HAIRPIN_LOOK); }
 void Item_Hairpin::onItemTaken() {
     taken(true);
-    signalOnShouldWriteOld.dispatch("You take the hairpin.", "Agarrás la hebilla.");
+    say(Living1Replies::HAIRPIN_TAKE);
     signalOnPickUpItem.dispatch(InventoryData::ITEMID_HAIRPIN);
 }
 
@@ -170,34 +149,30 @@ Item_Lens::Item_Lens(platform::Clip* clip) : RoomItemBase(clip) {}
 
 void Item_Lens::onItemLooked() {
     if (status() == STATUS_NORMAL)
-        signalOnShouldWriteOld.dispatch("Either this clock is broken or its programmer was lazy.",
-                                        "O este reloj está roto o el que lo programó era un vago.");
+        say(Living1Replies::LENS_LOOK);
     else
-        signalOnShouldWriteOld.dispatch("The clock's glass has been pushed in.",
-                                        "El vidrio del reloj ya está hundido.");
+        say(Living1Replies::LENS_LOOK_PUSHED);
 }
 
 void Item_Lens::onItemUsed() {
     if (status() == STATUS_NORMAL) {
         status(STATUS_PUSHED);
-        signalOnShouldWriteOld.dispatch("You push the glass and it falls in. That's no ordinary glass!",
-                                        "Empujás el vidrio y se cae adentro. ¡No es un vidrio común!");
+        say(Living1Replies::LENS_PUSH);
         signalOnPushed.dispatch();
     } else {
-        signalOnShouldWriteOld.dispatch("It won't go in any further.", "Más no se puede empujar.");
+        say(Living1Replies::LENS_PUSH_AGAIN);
     }
 }
 
 void Item_Lens::onItemTaken() {
     if (status() == STATUS_NORMAL) {
-        signalOnShouldWriteOld.dispatch("You can't take it from there.", "De ahí no lo podés sacar.");
+        say(Living1Replies::LENS_TAKE);
     } else if (status() == STATUS_PUSHED) {
-        signalOnShouldWriteOld.dispatch("It's inside the clock, out of reach while the clock is closed.",
-                                        "Está adentro del reloj; con el reloj cerrado no lo alcanzás.");
+        say(Living1Replies::LENS_TAKE_SHUT);
     } else if (status() == STATUS_PICKABLE) {
         taken(true);
         status(STATUS_GONE);
-        signalOnShouldWriteOld.dispatch("You take the lens out of the clock.", "Sacás la lupa de adentro del reloj.");
+        say(Living1Replies::LENS_TAKE_OUT);
         signalOnPickUpItem.dispatch(InventoryData::ITEMID_LENS);
         signalOnTaken.dispatch();
     } else {
@@ -330,14 +305,11 @@ void Item_MainDoorPeek::onItemTalkedTo() {
 // --- the loose spine
 
 Item_Spine::Item_Spine(platform::Clip* clip) : RoomItemBase(clip) {}
-void Item_Spine::onItemLooked() {
-    signalOnShouldWriteOld.dispatch("A loose cactus spine, just waiting to be picked.",
-                                    "Una espina suelta del cactus, esperando que la agarres.");
-}
-void Item_Spine::onItemUsed() { signalOnShouldWriteOld.dispatch(OUCH_EN, OUCH_ES); }
+void Item_Spine::onItemLooked() { say(Living1Replies::SPINE_LOOK); }
+void Item_Spine::onItemUsed() { say(Living1Replies::OUCH); }
 void Item_Spine::onItemTaken() {
     taken(true);
-    signalOnShouldWriteOld.dispatch("You pick up the spine. Carefully.", "Agarrás la espina. Con cuidado.");
+    say(Living1Replies::SPINE_TAKE);
     signalOnPickUpItem.dispatch(InventoryData::ITEMID_SPINE);
 }
 

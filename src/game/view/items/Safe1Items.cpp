@@ -17,7 +17,7 @@ Safe1DoorBase::Safe1DoorBase(platform::Clip* clip) : RoomItemBase(clip) { status
 
 Safe1DoorBase::~Safe1DoorBase() = default;
 
-void Safe1DoorBase::onItemLooked() { signalOnShouldWriteOld.dispatch(TEXT_LOOK.english, TEXT_LOOK.spanish); }
+void Safe1DoorBase::onItemLooked() { say(Safe1Replies::DOOR_LOOK); }
 
 void Safe1DoorBase::close() {
     clip()->gotoAndPlay(LABEL_CLOSING);
@@ -53,12 +53,12 @@ void Safe1DoorBase::reset() {
 
 // --- locks
 
-Safe1LockBase::Safe1LockBase(platform::Clip* clip, const std::string& keyId, Safe1Reply lookKey, Safe1Reply fits)
+Safe1LockBase::Safe1LockBase(platform::Clip* clip, const std::string& keyId, Reply lookKey, Reply fits)
     : RoomItemBase(clip), _keyId(keyId), _lookKey(lookKey), _fits(fits) {}
 
 void Safe1LockBase::onItemLooked() {
-    const Safe1Reply& text = status() == STATUS_NORMAL ? TEXT_LOOK_EMPTY : _lookKey;
-    signalOnShouldWriteOld.dispatch(text.english, text.spanish);
+    const Reply& text = status() == STATUS_NORMAL ? Safe1Replies::LOCK_LOOK_EMPTY : _lookKey;
+    say(text);
 }
 
 void Safe1LockBase::onItemUsed() {
@@ -66,7 +66,7 @@ void Safe1LockBase::onItemUsed() {
         // The view tries the turn and answers.
         signalOnKeyTryToTurn.dispatch();
     } else if (status() == STATUS_TWISTED) {
-        signalOnShouldWriteOld.dispatch(TEXT_STUCK.english, TEXT_STUCK.spanish);
+        say(Safe1Replies::LOCK_STUCK);
     } else {
         cantUse();
     }
@@ -76,105 +76,111 @@ void Safe1LockBase::onItemUsedOnItem(const std::string& itemUsedId) {
     if (itemUsedId == _keyId) {
         // Each key exists once, so the lock needs no look at its own status.
         const std::string keyId = _keyId;
-        signalOnShouldWriteOld.dispatch(_fits.english, _fits.spanish);
+        say(_fits);
         signalOnItemUsed.dispatch(keyId);
         status(STATUS_KEY);
         signalOnKeyInserted.dispatch();
     } else if (isSeasonKey(itemUsedId)) {
-        signalOnShouldWriteOld.dispatch(TEXT_WRONG_SEASON.english, TEXT_WRONG_SEASON.spanish);
+        say(Safe1Replies::LOCK_WRONG_SEASON);
     } else {
         cantDo();
     }
 }
 
 Item_Safe1WinterLock::Item_Safe1WinterLock(platform::Clip* clip)
-    : Safe1LockBase(clip, InventoryData::ITEMID_KEY_WINTER, TEXT_LOOK_KEY, TEXT_FITS) {}
+    : Safe1LockBase(clip, InventoryData::ITEMID_KEY_WINTER, Safe1Replies::WINTER_LOCK_LOOK_KEY,
+                    Safe1Replies::WINTER_LOCK_FITS) {}
 Item_Safe1SpringLock::Item_Safe1SpringLock(platform::Clip* clip)
-    : Safe1LockBase(clip, InventoryData::ITEMID_KEY_SPRING, TEXT_LOOK_KEY, TEXT_FITS) {}
+    : Safe1LockBase(clip, InventoryData::ITEMID_KEY_SPRING, Safe1Replies::SPRING_LOCK_LOOK_KEY,
+                    Safe1Replies::SPRING_LOCK_FITS) {}
 Item_Safe1SummerLock::Item_Safe1SummerLock(platform::Clip* clip)
-    : Safe1LockBase(clip, InventoryData::ITEMID_KEY_SUMMER, TEXT_LOOK_KEY, TEXT_FITS) {}
+    : Safe1LockBase(clip, InventoryData::ITEMID_KEY_SUMMER, Safe1Replies::SUMMER_LOCK_LOOK_KEY,
+                    Safe1Replies::SUMMER_LOCK_FITS) {}
 Item_Safe1FallLock::Item_Safe1FallLock(platform::Clip* clip)
-    : Safe1LockBase(clip, InventoryData::ITEMID_KEY_FALL, TEXT_LOOK_KEY, TEXT_FITS) {}
+    : Safe1LockBase(clip, InventoryData::ITEMID_KEY_FALL, Safe1Replies::FALL_LOCK_LOOK_KEY,
+                    Safe1Replies::FALL_LOCK_FITS) {}
 
 // --- slots: reply, then the bag, then the status, then the slot's signal
 
-void Safe1SlotBase::reply(const Safe1Reply& text) { signalOnShouldWriteOld.dispatch(text.english, text.spanish); }
-
-void Safe1SlotBase::giveBack(const Safe1Reply& text, const std::string& itemId) {
-    reply(text);
+void Safe1SlotBase::giveBack(const Reply& text, const std::string& itemId) {
+    say(text);
     signalOnPickUpItem.dispatch(itemId);
     status(STATUS_NORMAL);
     signalOnStatusChanged.dispatch();
 }
 
-void Safe1SlotBase::takeIn(const Safe1Reply& text, const std::string& itemId, const std::string& newStatus) {
-    reply(text);
+void Safe1SlotBase::takeIn(const Reply& text, const std::string& itemId, const std::string& newStatus) {
+    say(text);
     signalOnItemUsed.dispatch(itemId);
     status(newStatus);
     signalOnStatusChanged.dispatch();
 }
 
-void Item_Safe1WinterSlot::onItemLooked() { reply(status() == STATUS_ICICLE ? TEXT_LOOK_ICICLE : TEXT_LOOK_EMPTY); }
+void Item_Safe1WinterSlot::onItemLooked() {
+    say(status() == STATUS_ICICLE ? Safe1Replies::WINTER_SLOT_LOOK_ICICLE : Safe1Replies::SLOT_LOOK_EMPTY);
+}
 
 void Item_Safe1WinterSlot::onItemTaken() {
     if (status() == STATUS_ICICLE)
-        giveBack(TEXT_TAKE_ICICLE, InventoryData::ITEMID_ICICLE);
+        giveBack(Safe1Replies::WINTER_SLOT_TAKE_ICICLE, InventoryData::ITEMID_ICICLE);
     else
         cantTake();
 }
 
 void Item_Safe1WinterSlot::onItemUsedOnItem(const std::string& itemUsedId) {
     if (itemUsedId == InventoryData::ITEMID_ICICLE)
-        takeIn(TEXT_PLACE_ICICLE, InventoryData::ITEMID_ICICLE, STATUS_ICICLE);
+        takeIn(Safe1Replies::WINTER_SLOT_PLACE_ICICLE, InventoryData::ITEMID_ICICLE, STATUS_ICICLE);
     else
-        reply(TEXT_DOES_NOT_BELONG);
+        say(Safe1Replies::SLOT_DOES_NOT_BELONG);
 }
 
-void Item_Safe1SpringSlot::onItemLooked() { reply(status() == STATUS_VIOLET ? TEXT_LOOK_VIOLET : TEXT_LOOK_EMPTY); }
+void Item_Safe1SpringSlot::onItemLooked() {
+    say(status() == STATUS_VIOLET ? Safe1Replies::SPRING_SLOT_LOOK_VIOLET : Safe1Replies::SLOT_LOOK_EMPTY);
+}
 
 void Item_Safe1SpringSlot::onItemTaken() {
     if (status() == STATUS_VIOLET)
-        giveBack(TEXT_TAKE_VIOLET, InventoryData::ITEMID_VIOLET);
+        giveBack(Safe1Replies::SPRING_SLOT_TAKE_VIOLET, InventoryData::ITEMID_VIOLET);
     else
         cantTake();
 }
 
 void Item_Safe1SpringSlot::onItemUsedOnItem(const std::string& itemUsedId) {
     if (itemUsedId == InventoryData::ITEMID_VIOLET)
-        takeIn(TEXT_PLACE_VIOLET, InventoryData::ITEMID_VIOLET, STATUS_VIOLET);
+        takeIn(Safe1Replies::SPRING_SLOT_PLACE_VIOLET, InventoryData::ITEMID_VIOLET, STATUS_VIOLET);
     else
-        reply(TEXT_DOES_NOT_BELONG);
+        say(Safe1Replies::SLOT_DOES_NOT_BELONG);
 }
 
-void Item_Safe1SummerSlot::onItemLooked() { reply(TEXT_LOOK_EMPTY); }
+void Item_Safe1SummerSlot::onItemLooked() { say(Safe1Replies::SLOT_LOOK_EMPTY); }
 
-void Item_Safe1SummerSlot::onItemUsedOnItem(const std::string&) { reply(TEXT_DOES_NOT_BELONG); }
+void Item_Safe1SummerSlot::onItemUsedOnItem(const std::string&) { say(Safe1Replies::SLOT_DOES_NOT_BELONG); }
 
 void Item_Safe1FallSlot::onItemLooked() {
     if (status() == STATUS_LEAF)
-        reply(TEXT_LOOK_LEAF);
+        say(Safe1Replies::FALL_SLOT_LOOK_LEAF);
     else if (status() == STATUS_DRYLEAF)
-        reply(TEXT_LOOK_DRYLEAF);
+        say(Safe1Replies::FALL_SLOT_LOOK_DRYLEAF);
     else
-        reply(TEXT_LOOK_EMPTY);
+        say(Safe1Replies::SLOT_LOOK_EMPTY);
 }
 
 void Item_Safe1FallSlot::onItemTaken() {
     if (status() == STATUS_LEAF)
-        giveBack(TEXT_TAKE_LEAF, InventoryData::ITEMID_LEAF);
+        giveBack(Safe1Replies::FALL_SLOT_TAKE_LEAF, InventoryData::ITEMID_LEAF);
     else if (status() == STATUS_DRYLEAF)
-        giveBack(TEXT_TAKE_DRYLEAF, InventoryData::ITEMID_LEAF_DRY);
+        giveBack(Safe1Replies::FALL_SLOT_TAKE_DRYLEAF, InventoryData::ITEMID_LEAF_DRY);
     else
         cantTake();
 }
 
 void Item_Safe1FallSlot::onItemUsedOnItem(const std::string& itemUsedId) {
     if (itemUsedId == InventoryData::ITEMID_LEAF)
-        takeIn(TEXT_PLACE_LEAF, InventoryData::ITEMID_LEAF, STATUS_LEAF);
+        takeIn(Safe1Replies::FALL_SLOT_PLACE_LEAF, InventoryData::ITEMID_LEAF, STATUS_LEAF);
     else if (itemUsedId == InventoryData::ITEMID_LEAF_DRY)
-        takeIn(TEXT_PLACE_DRYLEAF, InventoryData::ITEMID_LEAF_DRY, STATUS_DRYLEAF);
+        takeIn(Safe1Replies::FALL_SLOT_PLACE_DRYLEAF, InventoryData::ITEMID_LEAF_DRY, STATUS_DRYLEAF);
     else
-        reply(TEXT_DOES_NOT_BELONG);
+        say(Safe1Replies::SLOT_DOES_NOT_BELONG);
 }
 
 // --- sunlight

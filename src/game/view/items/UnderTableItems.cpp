@@ -4,20 +4,8 @@
 
 GumItemBase::GumItemBase(platform::Clip* clip) : RoomItemBase(clip) {}
 
-void GumItemBase::reset() {
-    resetBase();
-    wasLicked = false;
-}
-
 void GumItemBase::onItemLooked() { signalOnShouldWrite.dispatch("look_gumdry"); }
 void GumItemBase::onItemTaken() { signalOnShouldWrite.dispatch("take_gumdry"); }
-
-void GumItemBase::getItemSaveData() { _saveData["wasLicked"] = wasLicked; }
-
-void GumItemBase::restorItemSavedData(const nlohmann::json& newSavedData) {
-    auto it = newSavedData.find("wasLicked");
-    wasLicked = it != newSavedData.end() && it->is_boolean() && it->get<bool>();
-}
 
 void GumItemBase::lick(const std::string& replyKey) {
     signalOnShouldWrite.dispatch(replyKey);

@@ -1,8 +1,6 @@
 #pragma once
 // The objects under the card table ("table_under"): three dry gums, the
 // straw on the chair and the staples of the cloth.
-#include <nlohmann/json.hpp>
-
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
 
@@ -11,14 +9,11 @@
 class GumItemBase : public RoomItemBase {
 public:
     explicit GumItemBase(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemTaken() override;
-    void getItemSaveData() override;
-    void restorItemSavedData(const nlohmann::json& newSavedData) override;
 
     // Set by the first lick; a new game clears it.
-    bool wasLicked = false;
+    Saved<bool> wasLicked{savedFields(), "wasLicked", false};
     platform::Signal<> signalOnLicked;
 
 protected:

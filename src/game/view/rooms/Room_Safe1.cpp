@@ -76,13 +76,13 @@ void Room_Safe1::onFallSlotStatusChanged() { signalOnFallSlotChanged.dispatch();
 void Room_Safe1::tryToTurn(bool offeringInPlace, Safe1DoorBase* door, Safe1LockBase* lock,
                            platform::Signal<>& doorClosed) {
     if (offeringInPlace) {
-        signalOnShouldWriteOld.dispatch(TEXT_KEY_TURNS.english, TEXT_KEY_TURNS.spanish);
+        say(Safe1Replies::VIEW_KEY_TURNS);
         door->close();
         lock->status(ItemBase::STATUS_TWISTED);
         doorClosed.dispatch();
     } else {
         // The key stays in, to be tried again once the offering is there.
-        signalOnShouldWriteOld.dispatch(TEXT_KEY_WONT_TURN.english, TEXT_KEY_WONT_TURN.spanish);
+        say(Safe1Replies::VIEW_KEY_WONT_TURN);
     }
     checkSafeOpened();
 }

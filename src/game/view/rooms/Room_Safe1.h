@@ -12,10 +12,6 @@
 class Room_Safe1 : public BaseRoom {
 public:
     inline static const std::string SYMBOL = "Room_Safe1";
-    static constexpr Safe1Reply TEXT_KEY_TURNS{"The key turns with a click, and the compartment closes.",
-                                               "La llave gira con un clic y el compartimento se cierra."};
-    static constexpr Safe1Reply TEXT_KEY_WONT_TURN{"The key won't turn. Something seems to be missing.",
-                                                   "La llave no gira. Parece que falta algo."};
 
     // clip: the view's clip, whose children are its objects and arrows.
     explicit Room_Safe1(platform::Clip* clip);
