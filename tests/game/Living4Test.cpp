@@ -501,3 +501,18 @@ TEST(Living4Test, TheBaseAndThePlateDecideWhereTheBeamGoes) {
         EXPECT_EQ(p.roomLiving3->itemSideTrophy->status(), c.plate);
     }
 }
+
+// The kitchen door's changes reach the game page once each, also after a new
+// game: the view wires its door once, at its building.
+TEST(Living4Test, EachChangeOfTheKitchenDoorIsToldOnceAlsoAfterANewGame) {
+    Living4 l;
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game == 0 ? "first game" : "after a new game");
+        ASSERT_TRUE(l.apply(l.view.itemDoor, "item", "kitchenkey"));
+        ASSERT_TRUE(l.apply(l.view.itemDoor, "use"));
+        EXPECT_EQ(l.s.log, (std::vector<std::string>{"write:use_closeddoor", "save", "doorOpened", "save"}));
+        ASSERT_TRUE(l.apply(l.view.itemDoor, "use"));
+        EXPECT_EQ(l.s.log, (std::vector<std::string>{"write:use_openeddoor", "save", "doorClosed", "save"}));
+        l.view.reset();
+    }
+}
