@@ -118,3 +118,16 @@ for frames in 1 2 3; do
   [ "$status" -eq 0 ] || { cat "$tmp/out.txt" >&2; fail "exit status $status quitting at frame $frames"; }
 done
 echo "window_test: quitting at frames 1 to 3: ok"
+
+# A second game on the same data folder is refused while the first runs.
+SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 timeout -k 5 60 "$exe" --frames 600 >/dev/null 2>&1 &
+first=$!
+sleep 2
+status=0
+# No display for it: the message box it shows a player would wait for a click.
+env -u DISPLAY SDL_VIDEODRIVER=dummy timeout -k 5 20 "$exe" --frames 5 >"$tmp/out.txt" 2>&1 || status=$?
+kill "$first" 2>/dev/null || true
+wait "$first" 2>/dev/null || true
+[ "$status" -eq 1 ] || { cat "$tmp/out.txt" >&2; fail "a second game on the same folder exited $status, not 1"; }
+grep -q "already running" "$tmp/out.txt" || { cat "$tmp/out.txt" >&2; fail "the second game did not say why it quit"; }
+echo "window_test: a second game on the same folder: refused"

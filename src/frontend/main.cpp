@@ -1,13 +1,18 @@
 // The executable: the stage, the artwork and the window, wired together.
 #include <cstdio>
 #include <exception>
+#include <string>
+
+#include <SDL.h>
 
 #include "OrvenneMain.h"
 #include "config/GameServicesSettings.h"
 #include "frontend/App.h"
 #include "frontend/SdlBrowser.h"
+#include "platform/DataDirLock.h"
 #include "platform/Debug.h"
 #include "platform/LocalGameServices.h"
+#include "platform/LocalStore.h"
 #include "platform/Stage.h"
 
 namespace {
@@ -24,6 +29,15 @@ int main(int argc, char** argv) {
     try {
         const frontend::AppOptions options = frontend::parseAppOptions(argc, argv);
         if (options.debug) platform::DebugLog::instance().setEcho(true);
+        // Two games on one folder would write over each other's saves.
+        std::string why;
+        const auto lock = platform::DataDirLock::acquire(platform::LocalStore::dataDir(), why);
+        if (!lock) {
+            const std::string line = "The game is already running (" + why + "); this one quits without saving.";
+            std::fprintf(stderr, "orvenne: %s\n", line.c_str());
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orvenne", line.c_str(), nullptr);
+            return 1;
+        }
         platform::Stage stage;
         frontend::SdlBrowser browser;
         frontend::App app(stage, options);

@@ -95,6 +95,8 @@ void OrvenneMain::init() {
     _initDone = true;
     // The platform has no context menu to hide.
     artbinding::buildChildren(*this);
+    // The preloader on frame 1, the pages from "main" on.
+    platform::ArtNeeds::needLabels(*this, {LABEL_MAIN}, 2);
     gotoAndStop(1);
     _pageManager = std::make_unique<PageManager>();
     setStageSize();
@@ -221,6 +223,7 @@ void OrvenneMain::createDisplayElements() {
 
 void OrvenneMain::loadGame(unsigned gameId) {
     _saveGameExists = _sessionManager->loadData(gameId, *_gameConfig, *gamePage);
+    _loadNoticePending = _sessionManager->loadWasDamaged();
     if (_googleGamesSupported) {
         showSignedInButtons(_gameServices.isSignedIn());
     } else {
@@ -242,6 +245,11 @@ void OrvenneMain::loadGame(unsigned gameId) {
 void OrvenneMain::onShouldSwapToPage(const std::string& newPageId, const PageParams& extra) {
     if (newPageId == PagesData::PAGEID_GAME) {
         _saveGameEnabled = true;
+        // What the start could not load is said where the game is played.
+        if (_loadNoticePending) {
+            _loadNoticePending = false;
+            gamePage->onWriteMessage(TEXT_LOAD_FAILED);
+        }
     } else if (newPageId == PagesData::PAGEID_OUTRO) {
         outroPage->reset();
         outroPage->setPiranhaStatus(gamePage->roomBedroom1->itemPiranha->status());
@@ -276,11 +284,19 @@ void OrvenneMain::onEventEnded() {
 
 void OrvenneMain::writeSession(unsigned sessionId) {
     platform::debugLine("== Saving Game == ");
+    if (!_sessionManager->saveSession(sessionId, *_gameConfig, *gamePage)) {
+        // Told once for each run of failures: every tap of a full disk would
+        // otherwise hide the game's own replies.
+        if (!_saveFailing) gamePage->onWriteMessage(TEXT_SAVE_FAILED);
+        _saveFailing = true;
+        return;
+    }
+    _saveFailing = false;
+    // Resume is offered only once there is a game written to resume.
     if (!_saveGameExists) {
         _saveGameExists = true;
         menuPage->enableResumeButton();
     }
-    _sessionManager->saveSession(sessionId, *_gameConfig, *gamePage);
 }
 
 void OrvenneMain::onGameConfigChanged(bool mustSaveGame) {

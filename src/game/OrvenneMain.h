@@ -34,6 +34,9 @@ public:
     inline static const std::string PRELOADER_NAME = "preloader";
     inline static const std::string LABEL_MAIN = "main";
     static constexpr unsigned SAVE_SLOT = 1;
+    // The catalogue's lines for a save or a load that failed.
+    inline static const std::string TEXT_SAVE_FAILED = "game_saved_error";
+    inline static const std::string TEXT_LOAD_FAILED = "game_restore_error";
     static constexpr double PRELOADER_FADE_MS = 200;
     // Art parsed per displayed frame while the preloader shows.
     static constexpr std::size_t LOAD_BYTES_PER_FRAME = 256 * 1024;
@@ -130,6 +133,10 @@ private:
     bool _initDone = false;
     bool _saveGameEnabled = false;
     bool _saveGameExists = false;
+    // The last save failed; the player has been told.
+    bool _saveFailing = false;
+    // The start met a saved game it could not load whole; said in the game.
+    bool _loadNoticePending = false;
     // A save asked for during the event being handled, written when it ends.
     bool _savePending = false;
     bool _googleGamesSupported = false;

@@ -81,9 +81,14 @@ void ArtLibrary::parseFile(const std::string& fileName, const std::string& text)
 }
 
 const Symbol& ArtLibrary::symbol(const std::string& name) const {
+    ArtNeeds& needs = ArtNeeds::instance();
+    if (needs.recording()) needs.require({name, {}, {}, 0});
     auto it = _symbols.find(name);
-    if (it == _symbols.end()) throw ArtError("", name, "no such symbol in the art");
-    return it->second;
+    if (it != _symbols.end()) return it->second;
+    if (!needs.recording()) throw ArtError("", name, "no such symbol in the art");
+    Symbol& standIn = _standIns[name];
+    standIn.name = name;
+    return standIn;
 }
 
 std::vector<ArtError> ArtLibrary::referenceErrors() const {
@@ -134,9 +139,16 @@ std::unique_ptr<Clip> build(const ArtLibrary& lib, const Symbol& s, const std::s
     if (s.tapTransparent) clip->setTapEnabled(false);
     inside.push_back(&s);
     for (const ChildPlacement* p : firstPlacements(s)) {
-        if (!lib.hasSymbol(p->symbol))
+        auto shown = lib.symbols().find(p->symbol);
+        std::unique_ptr<Clip> child;
+        if (shown != lib.symbols().end()) {
+            child = build(lib, shown->second, p->name, inside);
+        } else if (ArtNeeds::instance().recording()) {
+            // A reference error of the art's own, reported as such; the build goes on.
+            child = std::make_unique<Clip>(p->name);
+        } else {
             throw ArtError(s.file, s.name, "child '" + p->name + "' shows unknown symbol '" + p->symbol + "'");
-        auto child = build(lib, lib.symbol(p->symbol), p->name, inside);
+        }
         child->placeFromTimeline(p->x, p->y);
         child->setAlpha(p->alpha);
         child->setVisible(p->visible);
@@ -157,6 +169,7 @@ std::unique_ptr<Clip> ArtLibrary::instantiate(const std::string& symbolName, con
 void ArtLibrary::clear() {
     _pending.clear();
     _symbols.clear();
+    _standIns.clear();
     _bytesLoaded = _bytesTotal = 0;
 }
 

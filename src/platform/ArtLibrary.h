@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ArtNeeds.h"
 #include "platform/ArtTypes.h"
 #include "platform/Clip.h"
 #include "platform/Signal.h"
@@ -49,7 +50,10 @@ public:
     std::vector<ArtError> referenceErrors() const;
 
     bool hasSymbol(const std::string& name) const { return _symbols.count(name) != 0; }
-    const Symbol& symbol(const std::string& name) const;  // throws ArtError
+    // The symbol the code asks for by name; throws ArtError when absent. While
+    // the art's needs are recorded, the name is kept as one and an absent
+    // symbol is an empty stand-in.
+    const Symbol& symbol(const std::string& name) const;
     const std::map<std::string, Symbol>& symbols() const { return _symbols; }
 
     // A clip tree of the symbol, with a child clip for every instance name its
@@ -67,40 +71,12 @@ private:
     };
     std::vector<Pending> _pending;
     std::map<std::string, Symbol> _symbols;
+    mutable std::map<std::string, Symbol> _standIns;
     std::size_t _bytesLoaded = 0, _bytesTotal = 0;
 };
 
 // The first placement of each instance name the symbol's frames place, in
 // order of first appearance.
 std::vector<const ChildPlacement*> firstPlacements(const Symbol& symbol);
-
-// What the code needs of the art: per symbol, children (a path of instance
-// names) and labels. Code declares its needs; tools/artcheck and a test check
-// them against the library.
-struct ArtNeed {
-    std::string symbol;
-    std::vector<std::string> children;
-    std::vector<std::string> labels;
-    int minFrames = 0;
-};
-
-class ArtNeeds {
-public:
-    static ArtNeeds& instance();
-    void require(ArtNeed need);
-    // The labels (and the least number of frames) a class goes to on its clip,
-    // declared where the class binds it. Kept only while instance() records:
-    // the art checker builds the game that way and checks the art against it.
-    static void needLabels(const Clip& clip, std::initializer_list<const char*> labels, int minFrames = 0);
-    void setRecording(bool on) { _recording = on; }
-    bool recording() const { return _recording; }
-    const std::vector<ArtNeed>& all() const { return _needs; }
-    // Every need the library does not meet, one line each.
-    std::vector<std::string> check(const ArtLibrary& lib) const;
-
-private:
-    std::vector<ArtNeed> _needs;
-    bool _recording = false;
-};
 
 }  // namespace platform

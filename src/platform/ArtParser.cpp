@@ -44,8 +44,8 @@ void requireObject(const json& v, const std::string& what, const Where& w) {
 }
 
 void checkKeys(const json& obj, std::initializer_list<const char*> allowed, const Where& w) {
-    for (auto& [key, value] : obj.items()) {
-        (void)value;
+    for (const auto& item : obj.items()) {
+        const std::string& key = item.key();
         bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* k) { return key == k; });
         if (!known) w.fail("unknown key " + quote(key) + " (expected " + listOf(allowed) + ")");
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/ArtNeeds.h"
 #include "platform/Stage.h"
 
 namespace platform {
@@ -141,6 +142,12 @@ Clip* Clip::findChild(const std::string& n) const {
 
 Clip* Clip::child(const std::string& n) const {
     Clip* c = findChild(n);
+    ArtNeeds& needs = ArtNeeds::instance();
+    if (needs.recording()) {
+        // A child the code added itself asks nothing of the art.
+        if (_symbol && (!c || c->_timelineChild)) needs.require({_symbol->name, {n}, {}, 0});
+        if (!c) return const_cast<Clip*>(this)->addChild(std::make_unique<Clip>(n));
+    }
     if (!c) throw std::runtime_error(describe(*this) + " has no child '" + n + "'");
     return c;
 }
@@ -224,10 +231,13 @@ std::string Clip::currentLabel() const {
 bool Clip::hasLabel(const std::string& label) const { return _symbol && _symbol->labels.count(label) != 0; }
 
 int Clip::frameOfLabel(const std::string& label) const {
+    ArtNeeds& needs = ArtNeeds::instance();
+    if (needs.recording() && _symbol) needs.require({_symbol->name, {}, {label}, 0});
     if (_symbol) {
         auto it = _symbol->labels.find(label);
         if (it != _symbol->labels.end()) return it->second;
     }
+    if (needs.recording()) return 1;
     throw std::runtime_error(describe(*this) + " has no label '" + label + "'");
 }
 

@@ -40,7 +40,10 @@ public:
     }
     std::unique_ptr<Clip> removeChild(Clip* child);
     void bringToTop(Clip* child);
-    // The named child; throws naming this clip, its symbol and the child when absent.
+    // The named child; throws naming this clip, its symbol and the child when
+    // absent. While the art's needs are recorded (ArtNeeds) the binding is kept
+    // as a need of the symbol, and an absent child is an empty stand-in added
+    // under that name.
     Clip* child(const std::string& name) const;
     Clip* findChild(const std::string& name) const;
     // A path of child names separated by '/' or '.'; nullptr when any step is absent.
@@ -82,7 +85,9 @@ public:
     // The label of the current frame or the nearest label before it; "" when none.
     std::string currentLabel() const;
     bool hasLabel(const std::string& label) const;
-    int frameOfLabel(const std::string& label) const;  // throws when absent
+    // Throws when absent; while the art's needs are recorded the label is kept
+    // as a need of the symbol, and an absent one is frame 1.
+    int frameOfLabel(const std::string& label) const;
     void gotoAndStop(int frame);
     void gotoAndStop(const std::string& label);
     void gotoAndPlay(int frame);

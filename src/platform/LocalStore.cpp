@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -27,13 +28,28 @@ std::string envOrEmpty(const char* name) {
 
 void report(const std::string& name, const std::string& what) { debugLine("store " + name + ": " + what); }
 
-// Reads the whole file. ENOENT is not an error: the store is new.
-enum class ReadResult { Ok, Missing, Failed };
+// Reads the whole file. ENOENT is not an error: the store is new. Never
+// blocks: a FIFO or a device at the path is no store.
+enum class ReadResult { Ok, Missing, Failed, NotAFile, TooLarge };
 ReadResult readAll(const fs::path& path, std::string& out, int& err) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         err = errno;
         return err == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        err = errno;
+        ::close(fd);
+        return ReadResult::Failed;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return ReadResult::NotAFile;
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > LocalStore::MAX_BYTES) {
+        ::close(fd);
+        return ReadResult::TooLarge;
     }
     out.clear();
     char buf[64 * 1024];
@@ -47,9 +63,46 @@ ReadResult readAll(const fs::path& path, std::string& out, int& err) {
         }
         if (n == 0) break;
         out.append(buf, static_cast<std::size_t>(n));
+        if (out.size() > LocalStore::MAX_BYTES) {
+            ::close(fd);
+            return ReadResult::TooLarge;
+        }
     }
     ::close(fd);
     return ReadResult::Ok;
+}
+
+// Parses a record no deeper than MAX_DEPTH; discarded JSON otherwise. The
+// depth is checked as the parser goes, so no deep tree is ever built.
+nlohmann::json parseBounded(const std::string& text, bool& tooDeep) {
+    tooDeep = false;
+    nlohmann::json::parser_callback_t cb = [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        if ((event == nlohmann::json::parse_event_t::object_start ||
+             event == nlohmann::json::parse_event_t::array_start) &&
+            depth >= LocalStore::MAX_DEPTH)
+            tooDeep = true;
+        return !tooDeep;
+    };
+    if (text.empty()) return nlohmann::json(nlohmann::json::value_t::discarded);
+    // A deep text is cut off by the callback; stop the parser from going on
+    // into it by failing the parse at once.
+    try {
+        nlohmann::json parsed = nlohmann::json::parse(text, cb, true);
+        if (tooDeep) return nlohmann::json(nlohmann::json::value_t::discarded);
+        return parsed;
+    } catch (const nlohmann::json::exception&) {
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+}
+
+// Where writes to the path go: the path itself, or the file a link there names.
+fs::path writeTarget(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    fs::path target = fs::read_symlink(path, ec);
+    if (ec) return path;
+    if (target.is_relative()) target = path.parent_path() / target;
+    return target;
 }
 
 bool writeAll(int fd, const std::string& bytes, int& err) {
@@ -132,8 +185,10 @@ std::unique_ptr<LocalStore> LocalStore::open(const std::string& name) {
         fs::create_directories(dir, ec);
         if (ec) report(name, "could not create " + dir.string() + ": " + ec.message());
 
+        store->_target = writeTarget(store->_path);
+        const fs::path& file = store->_target;
         // A temporary file left by a flush that never finished is of no use.
-        fs::path tmp = store->_path.string() + ".tmp";
+        fs::path tmp = file.string() + ".tmp";
         if (fs::is_regular_file(fs::symlink_status(tmp, ec))) fs::remove(tmp, ec);
 
         std::string text;
@@ -141,23 +196,34 @@ std::unique_ptr<LocalStore> LocalStore::open(const std::string& name) {
         switch (readAll(store->_path, text, err)) {
             case ReadResult::Missing:
                 break;
-            case ReadResult::Failed: {
-                std::string why = "could not read " + store->_path.string() + ": " + errnoText(err);
-                struct stat st {};
-                if (::lstat(store->_path.c_str(), &st) == 0)
-                    setAside(name, store->_path, why);
-                else
-                    report(name, why + "; starting empty");
+            case ReadResult::Failed:
+                // It may be a good game that this run cannot see: left alone.
+                store->_blocked = store->_damaged = true;
+                report(name, "could not read " + store->_path.string() + ": " + errnoText(err) +
+                                 "; left where it is, and not written over");
                 break;
-            }
+            case ReadResult::NotAFile:
+                store->_blocked = store->_damaged = true;
+                report(name, store->_path.string() + " is not a plain file; left where it is, and not written over");
+                break;
+            case ReadResult::TooLarge:
+                store->_damaged = true;
+                setAside(name, file, store->_path.string() + " is larger than any saved game");
+                break;
             case ReadResult::Ok: {
-                nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-                if (parsed.is_discarded())
-                    setAside(name, store->_path, store->_path.string() + " is not valid JSON");
+                bool tooDeep = false;
+                nlohmann::json parsed = parseBounded(text, tooDeep);
+                store->_damaged = true;
+                if (tooDeep)
+                    setAside(name, file, store->_path.string() + " is nested deeper than any saved game");
+                else if (parsed.is_discarded())
+                    setAside(name, file, store->_path.string() + " is not valid JSON");
                 else if (!parsed.is_object())
-                    setAside(name, store->_path, store->_path.string() + " does not hold a record");
-                else
+                    setAside(name, file, store->_path.string() + " does not hold a record");
+                else {
                     store->_data = std::move(parsed);
+                    store->_damaged = false;
+                }
                 break;
             }
         }
@@ -191,13 +257,24 @@ void LocalStore::clear() { _data = nlohmann::json::object(); }
 
 void LocalStore::moveAside(const std::string& why) {
     std::error_code ec;
-    if (fs::exists(_path, ec)) platform::setAside(_name, _path, why);
+    if (fs::exists(_target, ec)) platform::setAside(_name, _target, why);
     _data = nlohmann::json::object();
 }
 
 bool LocalStore::flush(bool sync) {
-    const fs::path dir = _path.parent_path();
-    const std::string tmp = _path.string() + ".tmp";
+    // A write past a file-size limit must fail as an error, not kill the game.
+    static const bool sizeSignalIgnored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)sizeSignalIgnored;
+    if (_blocked) {
+        report(_name, "not written: " + _path.string() + " is there but could not be read, and is left as it is");
+        return false;
+    }
+    const fs::path& file = _target.empty() ? _path : _target;
+    const fs::path dir = file.parent_path();
+    const std::string tmp = file.string() + ".tmp";
     std::string bytes;
     try {
         // Replace rather than throw on a string that is not UTF-8.
@@ -209,15 +286,26 @@ bool LocalStore::flush(bool sync) {
         return false;
     }
 
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // The temporary file is made new: a stale plain one goes, anything else
+    // there (a link, a folder) is never written through.
+    struct stat st {};
+    if (::lstat(tmp.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            report(_name, "could not write: " + tmp + " is in the way and is not a plain file; " + file.string() +
+                              " left as it was");
+            return false;
+        }
+        ::unlink(tmp.c_str());
+    }
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        report(_name, "could not write " + tmp + ": " + errnoText(errno) + "; " + _path.string() + " left as it was");
+        report(_name, "could not write " + tmp + ": " + errnoText(errno) + "; " + file.string() + " left as it was");
         return false;
     }
     auto fail = [&](const std::string& what, int err) {
         if (fd >= 0) ::close(fd);
         ::unlink(tmp.c_str());
-        report(_name, what + " " + tmp + ": " + errnoText(err) + "; " + _path.string() + " left as it was");
+        report(_name, what + " " + tmp + ": " + errnoText(err) + "; " + file.string() + " left as it was");
         return false;
     };
     int err = 0;
@@ -226,7 +314,7 @@ bool LocalStore::flush(bool sync) {
     int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return fail("could not write", errno);
-    if (::rename(tmp.c_str(), _path.c_str()) != 0) return fail("could not rename", errno);
+    if (::rename(tmp.c_str(), file.c_str()) != 0) return fail("could not rename", errno);
 
     // The new file is in place; a folder that will not sync only weakens the
     // guarantee against power loss, so it is reported but the flush stands.

@@ -1,8 +1,10 @@
 #pragma once
 // A key-value store kept as one JSON file, opened by name. Flush writes a
 // temporary file, syncs it, renames it over the old one and syncs the folder,
-// so a crash leaves the old or the new store whole. A file that cannot be read
-// is set aside (renamed, never deleted) and the store opens empty.
+// so a crash leaves the old or the new store whole. A file whose content is
+// damaged is set aside (renamed, never deleted) and the store opens empty; a
+// file that cannot be read at all is left where it is and never written over.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,8 +30,18 @@ public:
     const nlohmann::json& data() const { return _data; }
 
     // Writes the whole store; false (and a report) when it could not, in
-    // which case the file on disk is as it was.
+    // which case the file on disk is as it was. A stored file that is a link
+    // is written through to the file it names.
     bool flush(bool sync = true);
+    // The file was there but could not be used and was left where it is (it
+    // could not be read, or is no plain file): this store never writes over it.
+    bool blocked() const { return _blocked; }
+    // The file held something the store could not use: set aside, or blocked.
+    bool damaged() const { return _damaged; }
+
+    // Deeper nesting or a larger file than this is damage, never parsed.
+    static constexpr int MAX_DEPTH = 64;
+    static constexpr std::uintmax_t MAX_BYTES = 16u << 20;
     // Renames the file out of the way, as a damaged one, and empties the
     // store: for a file whose content the game could not use. Never deletes.
     void moveAside(const std::string& why);
@@ -41,7 +53,11 @@ private:
     LocalStore(std::string name, std::filesystem::path path);
     std::string _name;
     std::filesystem::path _path;
+    // Where a flush writes: the path, or the file a link there names.
+    std::filesystem::path _target;
     nlohmann::json _data = nlohmann::json::object();
+    bool _blocked = false;
+    bool _damaged = false;
 };
 
 }  // namespace platform

@@ -150,22 +150,33 @@ const DamageCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Records, GameRestoreDamageTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
 
-TEST(GameRestoreFailureTest, ARecordThatCannotBeAppliedLeavesANewGameAndSaysWhy) {
+// A state an object's art does not have (one flipped byte: "closed" to
+// "clused") resets that object alone; the rest of the game comes back.
+TEST(GameRestoreFailureTest, AnUnknownStatusResetsThatObjectAloneAndSaysWhy) {
     GameScreen s;
     s.newGame();
     s.page->inventory->onItemPickedUp("cork");
     json record = golden();
-    drawerOf(record)["status"] = "melted";  // a state the drawer's art does not have
-    EXPECT_THROW(s.page->restoreSavedData(record), std::exception);
-    EXPECT_FALSE(s.page->inventory->getItemByItemId("cork").got());
-    EXPECT_FALSE(s.page->inventory->getItemByItemId("champagne").got());
-    EXPECT_EQ(s.page->actionsPanel->currentItem(), "none");
+    drawerOf(record)["status"] = "melted";
+    EXPECT_NO_THROW(s.page->restoreSavedData(record));
     EXPECT_EQ(s.page->roomLiving2->itemDrawerTop->status(), "closed");
-    EXPECT_EQ(s.page->roomsManager.getCurrentRoomId(), "living_1");
-    EXPECT_EQ(s.page->timerManager.getCurrentTimeInSeconds(), 0u);
+    EXPECT_TRUE(platform::DebugLog::instance().contains("living_2 object 2 could not be restored"));
+    // Everything else as the golden game holds it.
+    GameScreen golden_;
+    golden_.newGame();
+    golden_.page->restoreSavedData(golden());
+    EXPECT_EQ(s.page->inventory->getItemByItemId("cork").got(), golden_.page->inventory->getItemByItemId("cork").got());
+    EXPECT_EQ(s.page->actionsPanel->currentItem(), golden_.page->actionsPanel->currentItem());
+    EXPECT_EQ(s.page->roomsManager.getCurrentRoomId(), golden_.page->roomsManager.getCurrentRoomId());
+    EXPECT_EQ(s.page->timerManager.getCurrentTimeInSeconds(), golden_.page->timerManager.getCurrentTimeInSeconds());
+    json restored = s.page->getSaveData();
+    json expected = golden_.page->getSaveData();
+    drawerOf(restored).erase("status");
+    drawerOf(expected).erase("status");
+    EXPECT_EQ(restored, expected);
 }
 
-TEST(GameRestoreFailureTest, AtStartUpTheStoreIsSetAsideAndTheGameStartsAsWithoutASave) {
+TEST(GameRestoreFailureTest, AtStartUpAnUnknownStatusKeepsTheSavedGame) {
     testsupport::ShellHarness h;
     {
         auto store = platform::LocalStore::open("pmor2sd1");
@@ -178,21 +189,13 @@ TEST(GameRestoreFailureTest, AtStartUpTheStoreIsSetAsideAndTheGameStartsAsWithou
         ASSERT_TRUE(store->flush());
     }
     h.start();
-    EXPECT_EQ(h.currentPage(), "language");
-    EXPECT_FALSE(h.game->saveGameExists());
-    EXPECT_TRUE(h.logged("the saved game could not be restored"));
-    EXPECT_EQ(h.game->gamePage->roomsManager.getCurrentRoomId(), "living_1");
-    EXPECT_FALSE(h.game->gamePage->inventory->getItemByItemId("champagne").got());
-    // Kept aside whole, never deleted; the store itself starts empty.
-    int aside = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(h.dataDir)) {
-        if (entry.path().filename().string().rfind("pmor2sd1.json.damaged", 0) != 0) continue;
-        ++aside;
-        std::ifstream in(entry.path());
-        EXPECT_EQ(json::parse(in)["game_data"]["crosswordNumbers"], "7,5,1,3,4,2,6");
-    }
-    EXPECT_EQ(aside, 1);
-    EXPECT_FALSE(platform::LocalStore::open("pmor2sd1")->has("game_data"));
+    EXPECT_EQ(h.currentPage(), "menu");
+    EXPECT_TRUE(h.game->saveGameExists());
+    EXPECT_TRUE(h.logged("could not be restored"));
+    EXPECT_EQ(h.game->gamePage->roomLiving2->itemDrawerTop->status(), "closed");
+    for (const auto& entry : std::filesystem::directory_iterator(h.dataDir))
+        EXPECT_NE(entry.path().filename().string().rfind("pmor2sd1.json.damaged", 0), 0u) << "set aside";
+    EXPECT_TRUE(platform::LocalStore::open("pmor2sd1")->has("game_data"));
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include "platform/ArtLibrary.h"
 #include "platform/Stage.h"
 #include "support/GameScreenArt.h"
+#include "support/RecordedArtNeeds.h"
 #include "view/ActionsPanel.h"
 #include "view/GameTextBox.h"
-#include "view/PanelAndTextBoxArtNeeds.h"
 
 using namespace platform;
 
@@ -34,11 +34,11 @@ protected:
 };
 
 TEST_F(PanelAndTextBoxArtTest, TheArtHasEverythingTheCodeNeeds) {
-    ArtNeeds needs;
-    game::declarePanelAndTextBoxArtNeeds(needs);
-    std::string unmet;
-    for (const std::string& line : needs.check(lib)) unmet += line + "\n";
-    EXPECT_EQ(unmet, "");
+    testsupport::RecordedArtNeeds recorded;
+    ActionsPanel panel(stage.root().add(lib.instantiate("ActionsPanel", "actionsPanel")));
+    GameTextBox box(stage.root().add(lib.instantiate("GameTextBox", "gameTextBox")));
+    EXPECT_EQ(testsupport::RecordedArtNeeds::unmet(lib), "");
+    EXPECT_GE(recorded.needs().count(), testsupport::carriedIds().size()) << "the item button's labels are recorded";
     EXPECT_TRUE(lib.referenceErrors().empty());
 }
 

@@ -162,8 +162,10 @@ struct LoadCase {
     unsigned languageIndex;
     const char* hand;
     bool sfx;
-    std::optional<std::uint32_t> restoredTime;  // none: no record applied
+    std::optional<std::uint32_t> restoredTime;  // of the stored record applied; none: not applied
     const char* line;                           // expected on the debug output, or nullptr
+    bool fresh = false;                         // no usable record: an empty one applied, so Resume shows a new game
+    bool setAside = false;                      // a record a new game must not write over, set aside
 };
 
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
@@ -192,7 +194,9 @@ const LoadCase kLoadCases[] = {
      "left",
      true,
      std::nullopt,
-     nullptr},
+     "a game record without its language; no saved game; set aside",
+     false,
+     true},
     {"language of the wrong type",
      {{"cfg_lan", 2}, {"game_data", kGame}},
      false,
@@ -201,8 +205,19 @@ const LoadCase kLoadCases[] = {
      "left",
      true,
      std::nullopt,
-     "cfg_lan is not a text (2); no saved game"},
-    {"language only", {{"cfg_lan", "spanish"}}, true, "spanish", 2, "left", true, std::nullopt, nullptr},
+     "cfg_lan is not a text (2); no saved game",
+     false,
+     true},
+    {"language only",
+     {{"cfg_lan", "spanish"}},
+     true,
+     "spanish",
+     2,
+     "left",
+     true,
+     std::nullopt,
+     "holds no game_data",
+     true},
     {"whole save",
      {{"cfg_lan", "spanish"}, {"cfg_hand", "right"}, {"cfg_sfx", false}, {"game_data", kGame}},
      true,
@@ -229,7 +244,8 @@ const LoadCase kLoadCases[] = {
      "right",
      true,
      std::nullopt,
-     "cfg_hand is neither left nor right (\"up\"); right it is"},
+     "cfg_hand is neither left nor right (\"up\"); right it is",
+     true},
     {"hand in the wrong case",
      {{"cfg_lan", "english"}, {"cfg_hand", "Left"}},
      true,
@@ -238,7 +254,8 @@ const LoadCase kLoadCases[] = {
      "right",
      true,
      std::nullopt,
-     "cfg_hand is neither left nor right"},
+     "cfg_hand is neither left nor right",
+     true},
     {"hand of the wrong type",
      {{"cfg_lan", "english"}, {"cfg_hand", true}},
      true,
@@ -247,7 +264,8 @@ const LoadCase kLoadCases[] = {
      "left",
      true,
      std::nullopt,
-     "cfg_hand is not a text (true); the hand is left as it was"},
+     "cfg_hand is not a text (true); the hand is left as it was",
+     true},
     {"sound of the wrong type",
      {{"cfg_lan", "english"}, {"cfg_sfx", "yes"}},
      true,
@@ -256,7 +274,8 @@ const LoadCase kLoadCases[] = {
      "left",
      true,
      std::nullopt,
-     "cfg_sfx is not a boolean (\"yes\")"},
+     "cfg_sfx is not a boolean (\"yes\")",
+     true},
     {"sound stored off",
      {{"cfg_lan", "english"}, {"cfg_sfx", false}},
      true,
@@ -265,7 +284,8 @@ const LoadCase kLoadCases[] = {
      "left",
      false,
      std::nullopt,
-     nullptr},
+     "holds no game_data",
+     true},
     {"game record of the wrong type",
      {{"cfg_lan", "english"}, {"game_data", "[1,2]"}},
      true,
@@ -274,7 +294,8 @@ const LoadCase kLoadCases[] = {
      "left",
      true,
      std::nullopt,
-     "game_data is not a record (string)"},
+     "game_data is not a record (string)",
+     true},
     {"negative play time",
      {{"cfg_lan", "english"}, {"game_data", gameWithTimer(-5)}},
      true,
@@ -360,6 +381,10 @@ TEST_P(SessionManagerLoadTest, ReadsWhatIsValidAndReportsTheRest) {
         ASSERT_EQ(page.restored.size(), 1u);
         EXPECT_EQ(page.restored[0]["currentRoom"], "safe");
         EXPECT_EQ(page.timer.getCurrentTimeInSeconds(), *c.restoredTime);
+    } else if (c.fresh) {
+        ASSERT_EQ(page.restored.size(), 1u);
+        EXPECT_EQ(page.restored[0], json({{"timerCounter", 0}}));
+        EXPECT_EQ(page.timer.getCurrentTimeInSeconds(), 0u);
     } else {
         EXPECT_TRUE(page.restored.empty());
     }
@@ -369,8 +394,21 @@ TEST_P(SessionManagerLoadTest, ReadsWhatIsValidAndReportsTheRest) {
         for (const std::string& line : platform::DebugLog::instance().lines())
             EXPECT_EQ(line, "restoring game_data") << "unexpected line";
     }
-    // Nothing a load finds is written back.
-    EXPECT_EQ(readStore(), c.stored);
+    // Nothing a load finds is written back; what it sets aside is kept whole.
+    std::vector<json> aside;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().rfind("pmor2sd1.json.damaged", 0) == 0) {
+            std::ifstream in(entry.path());
+            aside.push_back(json::parse(in));
+        }
+    if (c.setAside) {
+        EXPECT_EQ(readStore(), json::object());
+        EXPECT_EQ(aside, std::vector<json>{c.stored});
+    } else {
+        EXPECT_EQ(readStore(), c.stored);
+        EXPECT_TRUE(aside.empty());
+    }
+    EXPECT_EQ(sessionManager.loadWasDamaged(), c.setAside || (c.fresh && c.stored.contains("game_data")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, SessionManagerLoadTest, ::testing::ValuesIn(kLoadCases),

@@ -447,13 +447,19 @@ TEST(ArtNeedsCheck, ReportsEveryUnmetNeedOnce) {
     needs.require({"Door", {}, {"ajar", "opened"}, 5});
     needs.require({"Door", {}, {"ajar"}, 0});  // said twice, reported once
     needs.require({"Drawer", {"itemKnob"}, {"opened"}, 2});
-    EXPECT_EQ(needs.all().size(), 6u);
+    // One entry a symbol, in the order first needed, each name once, the most frames asked.
+    ASSERT_EQ(needs.all().size(), 3u);
+    EXPECT_EQ(needs.all()[0].symbol, "Door");
+    EXPECT_EQ(needs.all()[0].labels, (std::vector<std::string>{"closed", "opened", "ajar"}));
+    EXPECT_EQ(needs.all()[0].minFrames, 5);
+    EXPECT_EQ(needs.all()[1].children.size(), 6u);
+    EXPECT_EQ(needs.count(), 5u + 8u + 4u) << "each symbol, child, label and frame count once";
     EXPECT_EQ(needs.check(lib), (std::vector<std::string>{
+                                    "art: symbol 'Door' lacks label 'ajar'",
+                                    "art: symbol 'Door' has 3 frames, needs 5",
                                     "art: symbol 'Room' lacks child 'itemDoor/itemLock'",
                                     "art: symbol 'Room' lacks child 'itemWindow'",
                                     "art: symbol 'Room' lacks child 'itemDoor/itemGone/x'",
-                                    "art: symbol 'Door' lacks label 'ajar'",
-                                    "art: symbol 'Door' has 3 frames, needs 5",
                                     "art: symbol 'Drawer' missing",
                                 }));
 }

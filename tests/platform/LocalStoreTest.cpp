@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -288,13 +289,16 @@ TEST_P(DamagedStoreTest, IsSetAsideAndTheStoreOpensEmpty) {
     EXPECT_EQ(asideFiles().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest,
-                         ::testing::Values(Damage{"truncated", R"({"cfg_lan":"english","game_data":{"rooms":{"liv)"},
-                                           Damage{"empty", ""}, Damage{"array", R"(["cfg_lan","english"])"},
-                                           Damage{"string", R"("pmor2sd1")"}, Damage{"null", "null"},
-                                           Damage{"trailing", R"({"cfg_lan":"english"} {"x":1})"},
-                                           Damage{"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18)}),
-                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedStoreTest,
+    ::testing::Values(Damage{"truncated", R"({"cfg_lan":"english","game_data":{"rooms":{"liv)"}, Damage{"empty", ""},
+                      Damage{"array", R"(["cfg_lan","english"])"}, Damage{"string", R"("pmor2sd1")"},
+                      Damage{"null", "null"}, Damage{"trailing", R"({"cfg_lan":"english"} {"x":1})"},
+                      Damage{"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18)},
+                      // Deeper than any saved game: refused, never parsed into a tree.
+                      Damage{"deep", "{\"game_data\":" + std::string(100000, '[') + std::string(100000, ']') + "}"},
+                      Damage{"huge", "{\"x\":\"" + std::string(LocalStore::MAX_BYTES, 'a') + "\"}"}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.what); });
 
 TEST_F(LocalStoreTest, AnEarlierAsideFileIsNeverReplaced) {
     writeBytes(file(), "first junk");
@@ -309,17 +313,71 @@ TEST_F(LocalStoreTest, AnEarlierAsideFileIsNeverReplaced) {
     EXPECT_EQ(contents, (std::vector<std::string>{"first junk", "second junk"}));
 }
 
-TEST_F(LocalStoreTest, AFileThatCannotBeReadIsSetAside) {
-    fs::create_directory(file());
-    writeBytes(file() / "inside", "kept");
+// Something at the store's path that cannot be read is no damaged game: it
+// may be a good one this run cannot see. It is left where it is, never
+// blocks the start, and this run never writes over it.
+TEST_F(LocalStoreTest, AFileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
+    struct Row {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Row rows[] = {
+        {"a folder",
+         [&] {
+             fs::create_directory(file());
+             writeBytes(file() / "inside", "kept");
+         }},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(file().c_str(), 0644), 0); }},
+        {"unreadable",
+         [&] {
+             writeBytes(file(), R"({"cfg_lan":"english"})");
+             fs::permissions(file(), fs::perms::none);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (std::string(row.what) == "unreadable" && geteuid() == 0) continue;  // permissions do not bind root
+        row.make();
+        const auto before = fs::symlink_status(file()).type();
+        DebugLog::instance().clear();
+        auto store = LocalStore::open(kName);
+        EXPECT_TRUE(store->data().empty());
+        EXPECT_TRUE(store->blocked());
+        EXPECT_TRUE(store->damaged());
+        EXPECT_TRUE(asideFiles().empty());
+        EXPECT_TRUE(DebugLog::instance().contains("left where it is"));
+        store->set("cfg_lan", "spanish");
+        EXPECT_FALSE(store->flush());
+        EXPECT_EQ(fs::symlink_status(file()).type(), before);
+        EXPECT_FALSE(fs::exists(tmpFile()));
+        fs::permissions(file(), fs::perms::owner_all);
+        fs::remove_all(file());
+    }
+}
 
+// The temporary file is made new: never written through a link planted in
+// its place, and a stored file that is a link is written through to its file.
+TEST_F(LocalStoreTest, LinksAreNeverFollowedIntoAnotherFileButTheStoreLinkIs) {
+    const fs::path victim = dir / "victim.txt";
+    writeBytes(victim, "untouched");
+    fs::create_symlink(victim, tmpFile());
     auto store = LocalStore::open(kName);
-    EXPECT_TRUE(store->data().empty());
-    auto aside = asideFiles();
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(readBytes(aside[0] / "inside"), "kept");
-    EXPECT_TRUE(DebugLog::instance().contains("could not read"));
-    EXPECT_TRUE(store->flush());
+    store->set("cfg_lan", "english");
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(readBytes(victim), "untouched");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(tmpFile())));
+    fs::remove(tmpFile());
+
+    // The player keeps the store elsewhere through a link: the link stays.
+    const fs::path real = dir / "real-store.json";
+    writeBytes(real, R"({"cfg_lan":"spanish"})");
+    fs::create_symlink(real.filename(), file());
+    auto linked = LocalStore::open(kName);
+    EXPECT_EQ(*linked->get("cfg_lan"), "spanish");
+    linked->set("cfg_lan", "english");
+    ASSERT_TRUE(linked->flush());
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file())));
+    EXPECT_EQ(json::parse(readBytes(real)), json({{"cfg_lan", "english"}}));
 }
 
 // Ways to make a flush fail; the test undoes each before checking recovery.
@@ -349,7 +407,8 @@ TEST_P(FailedFlushTest, ReportsAndLeavesTheOldFileAsItWas) {
         case Breakage::FileSizeLimit:
             // The temporary file is made, then the write stops part way (as on
             // a full disk): it must not be left behind.
-            signal(SIGXFSZ, SIG_IGN);
+            // No SIGXFSZ handler is set here: the store must stand a write past
+            // the limit without being killed by it.
             getrlimit(RLIMIT_FSIZE, &savedLimit);
             {
                 rlimit small = savedLimit;
@@ -374,7 +433,6 @@ TEST_P(FailedFlushTest, ReportsAndLeavesTheOldFileAsItWas) {
             break;
         case Breakage::FileSizeLimit:
             setrlimit(RLIMIT_FSIZE, &savedLimit);
-            signal(SIGXFSZ, SIG_DFL);
             break;
     }
 

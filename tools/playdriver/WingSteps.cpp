@@ -133,9 +133,9 @@ void setShown(Driver& d, const StepArgs& a) {
     d.say(a.text(0) + "/" + a.text(1) + (yes(a, 2) ? " is shown" : " is hidden"));
 }
 
-// Test only: a key of an object's saved record set, as a puzzle of another
-// wing would leave it ("set-saved balcony itemSatelliteDish painted true").
-// The value is read as JSON, else taken as a text.
+// Test only: one key of an object's saved record, as a puzzle of another wing
+// would leave it ("set-saved balcony itemSatelliteDish painted true"); the
+// value is read as JSON, else taken as a text.
 void setSaved(Driver& d, const StepArgs& a) {
     a.expectCount(4, 4, "set-saved VIEW NAME KEY VALUE");
     RoomItemBase& item = object(d, a.text(0), a.text(1));
@@ -143,7 +143,7 @@ void setSaved(Driver& d, const StepArgs& a) {
     nlohmann::json value = nlohmann::json::parse(a.text(3), nullptr, false);
     record[a.text(2)] = value.is_discarded() ? nlohmann::json(a.text(3)) : value;
     item.restoreSavedData(record);
-    d.say(a.text(0) + "/" + a.text(1) + " now keeps " + a.text(2) + " " + record[a.text(2)].dump());
+    d.say(a.text(0) + "/" + a.text(1) + " has " + a.text(2) + " " + a.text(3));
 }
 
 void expectStatus(Driver& d, const StepArgs& a) {

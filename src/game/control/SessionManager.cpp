@@ -39,7 +39,15 @@ void checkTimerCounter(const std::string& store, nlohmann::json& record) {
 
 std::string SessionManager::storeName(unsigned sessionId) { return STORE_NAME_PREFIX + std::to_string(sessionId); }
 
-void SessionManager::saveSession(unsigned sessionId, const GameConfig& gameConfig,
+platform::LocalStore& SessionManager::store(unsigned sessionId) const {
+    if (!_store || _storeSession != sessionId) {
+        _store = platform::LocalStore::open(storeName(sessionId));
+        _storeSession = sessionId;
+    }
+    return *_store;
+}
+
+bool SessionManager::saveSession(unsigned sessionId, const GameConfig& gameConfig,
                                  const RecordSource& getSaveData) const {
     const std::string name = storeName(sessionId);
     // The record is built before anything is written, so a record that
@@ -49,33 +57,40 @@ void SessionManager::saveSession(unsigned sessionId, const GameConfig& gameConfi
         record = getSaveData();
     } catch (const std::exception& e) {
         report(name, std::string("not saved: the game record could not be built: ") + e.what());
-        return;
+        return false;
     } catch (...) {
         report(name, "not saved: the game record could not be built");
-        return;
+        return false;
     }
     if (!record.is_object()) {
         report(name, "not saved: the game record is not a record (" + std::string(record.type_name()) + ")");
-        return;
+        return false;
     }
 
-    auto store = platform::LocalStore::open(name);
-    store->set(KEY_LANGUAGE, gameConfig.language());
-    store->set(KEY_HAND_DEXTERITY, gameConfig.handDexterityId());
-    store->set(KEY_SFX, gameConfig.sfxOn());
-    store->set(KEY_GAME_DATA, std::move(record));
+    platform::LocalStore& s = store(sessionId);
+    s.set(KEY_LANGUAGE, gameConfig.language());
+    s.set(KEY_HAND_DEXTERITY, gameConfig.handDexterityId());
+    s.set(KEY_SFX, gameConfig.sfxOn());
+    s.set(KEY_GAME_DATA, std::move(record));
     // A failed flush is reported by the store and leaves the old file whole.
-    store->flush();
+    return s.flush();
 }
 
 bool SessionManager::loadData(unsigned sessionId, GameConfig& gameConfig, const RecordSink& restoreSavedData) const {
     const std::string name = storeName(sessionId);
-    auto store = platform::LocalStore::open(name);
+    // A load reads the file again, as at start.
+    _store.reset();
+    platform::LocalStore* store = &this->store(sessionId);
+    _loadDamaged = store->damaged();
 
     const nlohmann::json* language = store->get(KEY_LANGUAGE);
-    if (!language) return false;
-    if (!language->is_string()) {
-        report(name, KEY_LANGUAGE + " is not a text (" + language->dump() + "); no saved game");
+    if (!language || !language->is_string()) {
+        if (language) report(name, KEY_LANGUAGE + " is not a text (" + language->dump() + "); no saved game");
+        // No saved game to resume, but a game record a new game must not write over.
+        if (store->has(KEY_GAME_DATA)) {
+            store->moveAside("a game record without its language; no saved game");
+            _loadDamaged = true;
+        }
         return false;
     }
     const GameConfig before = gameConfig;
@@ -100,14 +115,21 @@ bool SessionManager::loadData(unsigned sessionId, GameConfig& gameConfig, const 
         }
     }
 
+    // Without a usable record the game to resume is a new one, in the first view.
+    nlohmann::json record = nlohmann::json::object();
     if (const nlohmann::json* gameData = store->get(KEY_GAME_DATA)) {
-        if (!gameData->is_object()) {
+        if (gameData->is_object()) {
+            record = *gameData;
+        } else {
             report(name, KEY_GAME_DATA + " is not a record (" + std::string(gameData->type_name()) +
                              "); the game starts from the beginning");
-            return true;
+            _loadDamaged = true;
         }
+    } else {
+        report(name, "holds no " + KEY_GAME_DATA + "; the game starts from the beginning");
+    }
+    {
         platform::debugLine("restoring game_data");
-        nlohmann::json record = *gameData;
         checkTimerCounter(name, record);
         bool failed = true;
         std::string failure = "unknown error";
@@ -122,6 +144,7 @@ bool SessionManager::loadData(unsigned sessionId, GameConfig& gameConfig, const 
             // anew, as on a first run. The file is kept aside, never lost.
             store->moveAside("the saved game could not be restored: " + failure + "; starting without it");
             gameConfig = before;
+            _loadDamaged = true;
             return false;
         }
     }

@@ -1,13 +1,16 @@
 #pragma once
 // The save store: one local store per save slot holding the settings and the
-// whole game record. Every call opens the store by name; nothing is kept here.
+// whole game record. The store is read once, at the first call, and kept: a
+// save builds the record and writes it, with no read of the file before.
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "config/GameConfig.h"
+#include "platform/LocalStore.h"
 
 // What the store needs of the game page: the record of the game as it is now,
 // and a way to apply a saved one.
@@ -30,16 +33,17 @@ public:
     // "pmor2sd1" for slot 1.
     static std::string storeName(unsigned sessionId);
 
-    // Writes the settings and the game record and flushes at once. When the
-    // record cannot be built the store is left as it was.
+    // Writes the settings and the game record and flushes at once; true when
+    // written. When the record cannot be built the store is left as it was.
     template <GameRecordHolder GamePage>
-    void saveSession(unsigned sessionId, const GameConfig& gameConfig, GamePage& gamePage) const {
-        saveSession(sessionId, gameConfig,
-                    RecordSource([&gamePage] { return nlohmann::json(gamePage.getSaveData()); }));
+    bool saveSession(unsigned sessionId, const GameConfig& gameConfig, GamePage& gamePage) const {
+        return saveSession(sessionId, gameConfig,
+                           RecordSource([&gamePage] { return nlohmann::json(gamePage.getSaveData()); }));
     }
 
     // Reads the settings into gameConfig and applies the game record, when
-    // the store holds one. True when a saved game was found.
+    // the store holds one. True when a saved game was found. A store with the
+    // settings but no usable record restores as a new game.
     template <GameRecordHolder GamePage>
     bool loadData(unsigned sessionId, GameConfig& gameConfig, GamePage& gamePage) const {
         return loadData(sessionId, gameConfig,
@@ -48,6 +52,17 @@ public:
 
     using RecordSource = std::function<nlohmann::json()>;
     using RecordSink = std::function<void(const nlohmann::json&)>;
-    void saveSession(unsigned sessionId, const GameConfig& gameConfig, const RecordSource& getSaveData) const;
+    bool saveSession(unsigned sessionId, const GameConfig& gameConfig, const RecordSource& getSaveData) const;
     bool loadData(unsigned sessionId, GameConfig& gameConfig, const RecordSink& restoreSavedData) const;
+
+    // The last load met a store it could not use whole (set aside, left
+    // alone, or a record that would not apply): the player is told.
+    bool loadWasDamaged() const { return _loadDamaged; }
+
+private:
+    platform::LocalStore& store(unsigned sessionId) const;
+
+    mutable std::unique_ptr<platform::LocalStore> _store;
+    mutable unsigned _storeSession = 0;
+    mutable bool _loadDamaged = false;
 };

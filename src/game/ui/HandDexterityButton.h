@@ -4,8 +4,7 @@
 
 class HandDexterityButton : public OnOffMultilanguageButton {
 public:
-    explicit HandDexterityButton(std::string name = "", const platform::Symbol* symbol = nullptr)
-        : OnOffMultilanguageButton(std::move(name), symbol) {}
+    explicit HandDexterityButton(std::string name = "", const platform::Symbol* symbol = nullptr);
     // Index 2 shows the Spanish labels, any other the English ones.
     void changeLanguage(unsigned newLanguageid);
 };

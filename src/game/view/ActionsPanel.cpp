@@ -5,6 +5,7 @@
 #include "config/GameConfig.h"
 #include "model/ActionsData.h"
 #include "model/InventoryData.h"
+#include "platform/ArtNeeds.h"
 
 namespace {
 std::string textOr(const nlohmann::json& record, const char* key, const std::string& fallback) {
@@ -24,8 +25,12 @@ ActionsPanel::ActionsPanel(platform::Clip* clip) : _clip(clip) {
     bagButton = std::make_unique<ActionBagButton>(_clip->child("bagButton"));
     settingsButton = std::make_unique<ActionSettingsButton>(_clip->child("settingsButton"));
 
-    for (ActionButtonBase* b : allButtons())
-        if (buttonOf(b->actionId())) b->signalOnClicked.add(this, &ActionsPanel::onActionChanged);
+    for (ActionButtonBase* b : allButtons()) {
+        if (!buttonOf(b->actionId())) continue;
+        b->signalOnClicked.add(this, &ActionsPanel::onActionChanged);
+        platform::ArtNeeds::needLabels(*b->clip(), {"selected", "unselected"}, 2);
+    }
+    platform::ArtNeeds::needLabels(*settingsButton->clip(), {"unselected"});
     bagButton->signalOnClicked.add(this, &ActionsPanel::onBagClicked);
     settingsButton->signalOnClicked.add(this, &ActionsPanel::onSettingsClicked);
 

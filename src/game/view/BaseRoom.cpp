@@ -5,6 +5,7 @@
 #include "control/RoomsManager.h"
 #include "platform/Debug.h"
 #include "platform/Tween.h"
+#include "view/RestoreOrReset.h"
 
 BaseRoom::BaseRoom(platform::Clip* clip, const std::string& newId) : _id(newId), _clip(clip) {
     if (!_clip) throw std::invalid_argument("the view '" + newId + "' was built without its clip");
@@ -150,9 +151,11 @@ const nlohmann::json* entryAt(const nlohmann::json& record, const char* list, st
 
 void BaseRoom::restoreSavedData(const nlohmann::json& newSavedData) {
     for (std::size_t i = 0; i < _allItems.size(); ++i)
-        if (const nlohmann::json* entry = entryAt(newSavedData, "items", i)) _allItems[i]->restoreSavedData(*entry);
+        if (const nlohmann::json* entry = entryAt(newSavedData, "items", i))
+            restoreOrReset(*_allItems[i], *entry, _id + " object " + std::to_string(i));
     for (std::size_t i = 0; i < _allMovers.size(); ++i)
-        if (const nlohmann::json* entry = entryAt(newSavedData, "movers", i)) _allMovers[i]->restoreSavedData(*entry);
+        if (const nlohmann::json* entry = entryAt(newSavedData, "movers", i))
+            restoreOrReset(*_allMovers[i], *entry, _id + " arrow " + std::to_string(i));
     _savedFields.read(newSavedData);
 }
 

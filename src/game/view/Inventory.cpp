@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "config/GameConfig.h"
+#include "view/RestoreOrReset.h"
 
 template <class T>
 std::unique_ptr<T> Inventory::bindItem(const std::string& childName) {
@@ -136,7 +137,8 @@ void Inventory::restoreSavedData(const nlohmann::json& newSavedData) {
     if (!newSavedData.is_object()) return;
     for (InventoryItemBase* item : allInventoryItems) {
         auto entry = newSavedData.find(item->_baseId);
-        if (entry != newSavedData.end() && entry->is_object()) item->restoreSavedData(*entry);
+        if (entry != newSavedData.end() && entry->is_object())
+            restoreOrReset(*item, *entry, "carried object " + item->_baseId);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "model/ActionsData.h"
+#include "platform/ArtNeeds.h"
 #include "platform/Random.h"
 #include "view/ActionsPanel.h"
 
@@ -11,6 +12,8 @@ ItemBase::ItemBase(platform::Clip* clip, unsigned newType, const std::string& ne
     if (!_clip) throw std::invalid_argument("an object was built without its clip (id '" + newId + "')");
     // Art drawn transparent to taps stays so.
     _tappable = _clip->tapEnabled() && !(_clip->symbol() && _clip->symbol()->tapTransparent);
+    // The shared door answers open and close it.
+    if (_type == TYPE_DOOR) platform::ArtNeeds::needLabels(*_clip, {STATUS_OPENED, STATUS_CLOSED});
     _clip->gotoAndStop(1);
     if (_type != TYPE_BACKGROUND) {
         std::weak_ptr<int> alive = _alive;

@@ -1,6 +1,10 @@
 #include "framework/preloader/Pallmoth.h"
 
+#include "platform/ArtNeeds.h"
+
 Pallmoth::Pallmoth(std::string name, const platform::Symbol* symbol) : platform::Clip(std::move(name), symbol) {
+    // An animation to play up to its last frame.
+    platform::ArtNeeds::needLabels(*this, {}, 2);
     gotoAndStop(1);
 }
 

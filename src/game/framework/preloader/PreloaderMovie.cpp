@@ -6,6 +6,7 @@
 
 #include "framework/preloader/Pallmoth.h"
 #include "framework/view/ArtBinding.h"
+#include "platform/ArtNeeds.h"
 
 PreloaderMovie::PreloaderMovie(std::string name, const platform::Symbol* symbol, LoadingContent* content, bool halfway)
     : platform::Clip(std::move(name), symbol), _content(content), _halfway(halfway) {
@@ -17,6 +18,8 @@ PreloaderMovie::~PreloaderMovie() {
 }
 
 void PreloaderMovie::bindArt() {
+    // A frame for each step of the loading.
+    platform::ArtNeeds::needLabels(*this, {}, 2);
     _back = child(BACKGROUND_NAME);
     setLogo(artbinding::bind<Pallmoth>(*this, LOGO_NAME));
 }

@@ -1,7 +1,10 @@
 #include "framework/ui/BaseTextButton.h"
 
+#include "platform/ArtNeeds.h"
+
 BaseTextButton::BaseTextButton(std::string name, const platform::Symbol* symbol)
     : BaseTapButton(std::move(name), symbol) {
+    platform::ArtNeeds::needLabels(*this, {}, 2);
     gotoAndStop(1);
 }
 

@@ -1,12 +1,14 @@
 #include "view/inventory/InventoryCombinedItems.h"
 
 #include "model/InventoryData.h"
+#include "platform/ArtNeeds.h"
 
 // --- champagne
 
 InventoryItem_Champagne::InventoryItem_Champagne(platform::Clip* clip)
     : InventoryItemBase(clip, InventoryData::ITEMID_CHAMPAGNE,
                         DESCRIPTION_ID_PREFIX + InventoryData::ITEMID_CHAMPAGNE) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_CLOSED, STATUS_OPENED, STATUS_SHOOK}, 3);
     _status = STATUS_CLOSED;
 }
 
@@ -58,7 +60,9 @@ void InventoryItem_Champagne::reset() { resetState(STATUS_CLOSED); }
 
 InventoryItem_Deodorant::InventoryItem_Deodorant(platform::Clip* clip)
     : InventoryItemBase(clip, InventoryData::ITEMID_DEODORANT,
-                        DESCRIPTION_ID_PREFIX + InventoryData::ITEMID_DEODORANT) {}
+                        DESCRIPTION_ID_PREFIX + InventoryData::ITEMID_DEODORANT) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_FLAMETHROWER}, 2);
+}
 
 void InventoryItem_Deodorant::onItemLooked() {
     signalOnShouldWrite.dispatch(_status == STATUS_NORMAL ? "look_item_deodorant" : "look_item_flamethrower");
@@ -112,6 +116,7 @@ void InventoryItem_Magnet::onItemUsedOnItem(const std::string& itemUsedId) {
 
 InventoryItem_Rings::InventoryItem_Rings(platform::Clip* clip)
     : InventoryItemBase(clip, InventoryData::ITEMID_RINGS, DESCRIPTION_ID_PREFIX + InventoryData::ITEMID_RINGS) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_UNCHAINED, STATUS_CHAINED, STATUS_MAGNETISED}, 3);
     _status = STATUS_UNCHAINED;
 }
 
@@ -152,7 +157,9 @@ void InventoryItem_Rings::reset() { resetState(STATUS_UNCHAINED); }
 // --- strap
 
 InventoryItem_Strap::InventoryItem_Strap(platform::Clip* clip)
-    : InventoryItemBase(clip, InventoryData::ITEMID_STRAP, DESCRIPTION_ID_PREFIX + InventoryData::ITEMID_STRAP) {}
+    : InventoryItemBase(clip, InventoryData::ITEMID_STRAP, DESCRIPTION_ID_PREFIX + InventoryData::ITEMID_STRAP) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_TIED}, 2);
+}
 
 void InventoryItem_Strap::onItemLooked() {
     signalOnShouldWrite.dispatch(_status == STATUS_NORMAL ? "look_item_strap" : "look_item_strapfixed");
@@ -177,6 +184,7 @@ void InventoryItem_Strap::reset() { resetState(STATUS_NORMAL); }
 
 InventoryItem_Straw::InventoryItem_Straw(platform::Clip* clip)
     : InventoryItemBase(clip, InventoryData::ITEMID_STRAW, DESCRIPTION_ID_PREFIX + InventoryData::ITEMID_STRAW) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_UNLOADED, STATUS_LOADED}, 2);
     _status = STATUS_UNLOADED;
 }
 

@@ -1,6 +1,7 @@
 #include "view/inventory/InventoryStateItems.h"
 
 #include "model/InventoryData.h"
+#include "platform/ArtNeeds.h"
 
 namespace {
 constexpr unsigned DOLL_USES_TO_UNDRESS = 4;
@@ -10,6 +11,7 @@ constexpr unsigned DOLL_USES_TO_UNDRESS = 4;
 
 InventoryItem_Doll::InventoryItem_Doll(platform::Clip* clip)
     : InventoryItemBase(clip, InventoryData::ITEMID_DOLL, DESCRIPTION_ID_PREFIX + InventoryData::ITEMID_DOLL) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_DRESSED, STATUS_UNDRESSED}, 2);
     _status = STATUS_DRESSED;
 }
 
@@ -48,6 +50,7 @@ void InventoryItem_Doll::reset() {
 InventoryItem_Bread::InventoryItem_Bread(platform::Clip* clip)
     : InventoryItemBase(clip, InventoryData::ITEMID_FROZEN_BREAD,
                         DESCRIPTION_ID_PREFIX + InventoryData::ITEMID_FROZEN_BREAD) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_FROZEN, STATUS_DEFROSTED}, 2);
     _status = STATUS_FROZEN;
 }
 
@@ -70,6 +73,7 @@ void InventoryItem_Bread::reset() { resetState(STATUS_FROZEN); }
 
 InventoryItem_Leaf::InventoryItem_Leaf(platform::Clip* clip)
     : InventoryItemBase(clip, InventoryData::ITEMID_LEAF, DESCRIPTION_ID_PREFIX + InventoryData::ITEMID_LEAF) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_FRESH, STATUS_DRY}, 2);
     _status = STATUS_FRESH;
 }
 
@@ -88,6 +92,7 @@ void InventoryItem_Leaf::reset() { resetState(STATUS_FRESH); }
 
 InventoryItem_Plate::InventoryItem_Plate(platform::Clip* clip)
     : InventoryItemBase(clip, InventoryData::ITEMID_PLATE, DESCRIPTION_ID_PREFIX + InventoryData::ITEMID_PLATE) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_RUSTY, STATUS_SHINY}, 2);
     _status = STATUS_RUSTY;
 }
 

@@ -1,8 +1,10 @@
 #include "view/items/BalconyItems.h"
 
+#include "platform/ArtNeeds.h"
 #include "platform/Random.h"
 
 Item_Bird::Item_Bird(platform::Clip* clip) : RoomItemBase(clip) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_FLYING});
     status(STATUS_FLYING);
     clip->signalOnEnterFrame.add(this, &Item_Bird::onFlightStep);
     _flying = true;
@@ -31,7 +33,9 @@ bool flagIn(const nlohmann::json& record, const char* key) {
 }
 }  // namespace
 
-Item_SatelliteDish::Item_SatelliteDish(platform::Clip* clip) : PlainRoomItem(clip, TYPE_STANDARD, STATUS_POSITION1) {}
+Item_SatelliteDish::Item_SatelliteDish(platform::Clip* clip) : PlainRoomItem(clip, TYPE_STANDARD, STATUS_POSITION1) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_POSITION1, STATUS_POSITION2, STATUS_POSITION3});
+}
 
 void Item_SatelliteDish::reset() {
     PlainRoomItem::reset();

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/ArtNeeds.h"
+
 namespace {
 
 // The last frame of the loop that starts at the label: the frame before the
@@ -24,6 +26,7 @@ void keepLooping(platform::Clip& clip, const std::string& status) {
 }  // namespace
 
 Item_Piranha::Item_Piranha(platform::Clip* clip) : RoomItemBase(clip) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_ALIVE, STATUS_DEADPIRANHA});
     status(STATUS_ALIVE);
     clip->signalOnEnterFrame.add(this, &Item_Piranha::onFrame);
 }
@@ -49,6 +52,7 @@ void Item_Piranha::restorItemSavedData(const nlohmann::json& newSavedData) {
 }
 
 Item_Respirator::Item_Respirator(platform::Clip* clip) : RoomItemBase(clip) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_ANIMATIONLOOP, STATUS_PEGGED});
     status(STATUS_ANIMATIONLOOP);
     clip->signalOnEnterFrame.add(this, &Item_Respirator::onFrame);
 }
@@ -64,7 +68,11 @@ void Item_Respirator::reset() {
     status(STATUS_ANIMATIONLOOP);
 }
 
-Item_PadlockSide::Item_PadlockSide(platform::Clip* clip) : RoomItemBase(clip) { clip->gotoAndStop(1); }
+// The copy of the trunk's padlock: the game page shows it frozen, then shattered.
+Item_PadlockSide::Item_PadlockSide(platform::Clip* clip) : RoomItemBase(clip) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_FROZEN, STATUS_SHATTERED});
+    clip->gotoAndStop(1);
+}
 
 Item_PadlockDebris::Item_PadlockDebris(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { hidden(true); }
 
@@ -73,7 +81,10 @@ void Item_PadlockDebris::reset() {
     hidden(true);
 }
 
-Item_SideChest::Item_SideChest(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { clip->gotoAndStop(1); }
+Item_SideChest::Item_SideChest(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_CLOSED, STATUS_OPENED});
+    clip->gotoAndStop(1);
+}
 
 void Item_SideChest::reset() {
     resetBase();

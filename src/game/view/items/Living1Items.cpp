@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/InventoryData.h"
+#include "platform/ArtNeeds.h"
 #include "view/items/Living1Replies.h"
 
 namespace {
@@ -16,6 +17,11 @@ bool isOtherKey(const std::string& itemId) {
         InventoryData::ITEMID_KEY_SPRING, InventoryData::ITEMID_KEY_SUMMER,  InventoryData::ITEMID_KEY_TOILET,
         InventoryData::ITEMID_KEY_WINTER};
     return std::find(keys.begin(), keys.end(), itemId) != keys.end();
+}
+
+// A balloon plays "pop" up to its fifth frame and rests at "popped".
+void needPopLabels(const platform::Clip& balloon) {
+    platform::ArtNeeds::needLabels(balloon, {"pop", ItemBase::STATUS_POPPED}, 5);
 }
 
 // The blue and the red balloon: popped by the loaded straw, which comes
@@ -32,7 +38,7 @@ void popGivingSpineBack(RoomItemBase& balloon, const std::string& replyKey) {
 
 // --- balloons
 
-Item_BalloonBlue::Item_BalloonBlue(platform::Clip* clip) : RoomItemBase(clip) {}
+Item_BalloonBlue::Item_BalloonBlue(platform::Clip* clip) : RoomItemBase(clip) { needPopLabels(*clip); }
 void Item_BalloonBlue::onItemLooked() { signalOnShouldWrite.dispatch("look_blueballoon"); }
 void Item_BalloonBlue::onItemTaken() { cantReach(); }
 void Item_BalloonBlue::onItemUsed() { cantReach(); }
@@ -43,7 +49,7 @@ void Item_BalloonBlue::onItemUsedOnItem(const std::string& itemUsedId) {
         cantReach();
 }
 
-Item_BalloonRed::Item_BalloonRed(platform::Clip* clip) : RoomItemBase(clip) {}
+Item_BalloonRed::Item_BalloonRed(platform::Clip* clip) : RoomItemBase(clip) { needPopLabels(*clip); }
 void Item_BalloonRed::onItemLooked() { signalOnShouldWrite.dispatch("look_redballoon"); }
 void Item_BalloonRed::onItemTaken() { cantReach(); }
 void Item_BalloonRed::onItemUsed() { cantReach(); }
@@ -54,7 +60,7 @@ void Item_BalloonRed::onItemUsedOnItem(const std::string& itemUsedId) {
         cantReach();
 }
 
-Item_BalloonYellow::Item_BalloonYellow(platform::Clip* clip) : RoomItemBase(clip) {}
+Item_BalloonYellow::Item_BalloonYellow(platform::Clip* clip) : RoomItemBase(clip) { needPopLabels(*clip); }
 void Item_BalloonYellow::onItemLooked() { signalOnShouldWrite.dispatch("look_yellowballoon"); }
 void Item_BalloonYellow::onItemTaken() { cantReach(); }
 void Item_BalloonYellow::onItemUsed() { cantReach(); }
@@ -91,7 +97,10 @@ void Item_CactusPot::onItemLooked() { say(Living1Replies::CACTUS_POT_LOOK); }
 Item_Clock::Item_Clock(platform::Clip* clip) : RoomItemBase(clip) {}
 void Item_Clock::onItemLooked() { say(Living1Replies::CLOCK_LOOK); }
 
-Item_ClockDoor::Item_ClockDoor(platform::Clip* clip) : RoomItemBase(clip) { status(STATUS_LOCKED); }
+Item_ClockDoor::Item_ClockDoor(platform::Clip* clip) : RoomItemBase(clip) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_LOCKED, STATUS_CLOSED, STATUS_OPENED});
+    status(STATUS_LOCKED);
+}
 
 void Item_ClockDoor::reset() {
     resetBase();
@@ -135,7 +144,10 @@ void Item_ClockFront::onItemLooked() { signalOnShouldWrite.dispatch("look_clock"
 
 // --- the hairpin
 
-Item_Hairpin::Item_Hairpin(platform::Clip* clip) : RoomItemBase(clip) {}
+// The view lets the pin fall, up to the 25th frame.
+Item_Hairpin::Item_Hairpin(platform::Clip* clip) : RoomItemBase(clip) {
+    platform::ArtNeeds::needLabels(*clip, {"falling", STATUS_FALLEN}, 25);
+}
 void Item_Hairpin::onItemLooked() { say(Living1Replies::HAIRPIN_LOOK); }
 void Item_Hairpin::onItemTaken() {
     taken(true);
@@ -145,7 +157,9 @@ void Item_Hairpin::onItemTaken() {
 
 // --- the lens
 
-Item_Lens::Item_Lens(platform::Clip* clip) : RoomItemBase(clip) {}
+Item_Lens::Item_Lens(platform::Clip* clip) : RoomItemBase(clip) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_PUSHED, STATUS_PICKABLE, STATUS_GONE}, 4);
+}
 
 void Item_Lens::onItemLooked() {
     if (status() == STATUS_NORMAL)
@@ -213,6 +227,7 @@ void Item_MainDoorKeyhole::onItemUsedOnItem(const std::string&) {
 // --- the pet door
 
 Item_MainDoorLatch::Item_MainDoorLatch(platform::Clip* clip) : RoomItemBase(clip) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_CLOSED, STATUS_OPENED});
     status(STATUS_CLOSED);
     closeTimer.signalOnComplete.add(this, &Item_MainDoorLatch::onCloseTimerComplete);
 }
@@ -262,7 +277,10 @@ void Item_MainDoorLatch::onCloseTimerComplete() {
 
 // --- the locksmith
 
-Item_MainDoorLockSmith::Item_MainDoorLockSmith(platform::Clip* clip) : RoomItemBase(clip) {}
+// He hides up to his fifth frame.
+Item_MainDoorLockSmith::Item_MainDoorLockSmith(platform::Clip* clip) : RoomItemBase(clip) {
+    platform::ArtNeeds::needLabels(*clip, {"hide", STATUS_HIDDEN}, 5);
+}
 void Item_MainDoorLockSmith::onItemLooked() { signalOnShouldWrite.dispatch("look_locksmith"); }
 void Item_MainDoorLockSmith::onItemUsed() { signalOnShouldWrite.dispatch("use_locksmith"); }
 void Item_MainDoorLockSmith::onItemTaken() { signalOnShouldWrite.dispatch("take_locksmith"); }
@@ -274,7 +292,10 @@ void Item_MainDoorLockSmith::onItemTalkedTo() {
 
 // --- the peephole
 
-Item_MainDoorPeek::Item_MainDoorPeek(platform::Clip* clip) : RoomItemBase(clip) { status(STATUS_CLOSED); }
+Item_MainDoorPeek::Item_MainDoorPeek(platform::Clip* clip) : RoomItemBase(clip) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_CLOSED, STATUS_OPENED});
+    status(STATUS_CLOSED);
+}
 
 void Item_MainDoorPeek::reset() {
     resetBase();

@@ -1,5 +1,7 @@
 #include "view/items/Living3Items.h"
 
+#include "platform/ArtNeeds.h"
+
 Item_BalconyView::Item_BalconyView(platform::Clip* clip)
     : RoomItemBase(clip),
       _bird(std::make_unique<Item_Bird>(clip->child("itemBirdPerched"))),
@@ -8,6 +10,10 @@ Item_BalconyView::Item_BalconyView(platform::Clip* clip)
     itemBirdPerched = _bird.get();
     itemPlantHolder = _plantHolder.get();
     itemViolet = _violet.get();
+    platform::ArtNeeds::needLabels(*_bird->clip(), {STATUS_PERCHED});
+    // Whatever the balcony's pot holder comes to hold.
+    platform::ArtNeeds::needLabels(*_plantHolder->clip(), {STATUS_CHINA, STATUS_FROZENBREAD, STATUS_BREAD,
+                                                           STATUS_CRUMBS, STATUS_LEAF, STATUS_DRYLEAF});
     // The copy never flies across the window: it only ever appears perched.
     _bird->flyStatic();
     hideBird();

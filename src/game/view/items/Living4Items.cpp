@@ -1,7 +1,7 @@
 #include "view/items/Living4Items.h"
 
 #include "model/InventoryData.h"
-#include "platform/ArtLibrary.h"
+#include "platform/ArtNeeds.h"
 #include "view/items/KeyIds.h"
 #include "view/items/Living4Replies.h"
 

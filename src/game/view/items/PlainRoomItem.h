@@ -15,7 +15,7 @@ public:
                            const std::string& startStatus = STATUS_NORMAL, bool startsHidden = false);
 
     // For the few objects that a new game sets to another status than the one they are built with.
-    void setResetStatus(const std::string& status) { _resetStatus = status; }
+    void setResetStatus(const std::string& status);
 
     void reset() override;
 
@@ -24,6 +24,8 @@ public:
 
 private:
     void applyStart(const std::string& status);
+    // "normal" is frame 1; any other status is a label of the clip.
+    void needStatusLabel(const std::string& status) const;
 
     const std::string _startStatus;
     std::string _resetStatus;

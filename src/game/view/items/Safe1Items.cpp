@@ -1,6 +1,7 @@
 #include "view/items/Safe1Items.h"
 
 #include "model/InventoryData.h"
+#include "platform/ArtNeeds.h"
 
 namespace {
 
@@ -13,7 +14,11 @@ bool isSeasonKey(const std::string& itemId) {
 
 // --- doors
 
-Safe1DoorBase::Safe1DoorBase(platform::Clip* clip) : RoomItemBase(clip) { status(STATUS_OPENED); }
+// A door holds on frames 1 and 10; its closing run ends on its last frame.
+Safe1DoorBase::Safe1DoorBase(platform::Clip* clip) : RoomItemBase(clip) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_OPENED, LABEL_CLOSING, STATUS_CLOSED}, 10);
+    status(STATUS_OPENED);
+}
 
 Safe1DoorBase::~Safe1DoorBase() = default;
 
@@ -54,7 +59,9 @@ void Safe1DoorBase::reset() {
 // --- locks
 
 Safe1LockBase::Safe1LockBase(platform::Clip* clip, const std::string& keyId, Reply lookKey, Reply fits)
-    : RoomItemBase(clip), _keyId(keyId), _lookKey(lookKey), _fits(fits) {}
+    : RoomItemBase(clip), _keyId(keyId), _lookKey(lookKey), _fits(fits) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_KEY, STATUS_TWISTED});
+}
 
 void Safe1LockBase::onItemLooked() {
     const Reply& text = status() == STATUS_NORMAL ? Safe1Replies::LOCK_LOOK_EMPTY : _lookKey;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ArtNeeds.h"
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
 #include "view/items/Safe1Replies.h"
@@ -112,7 +113,9 @@ protected:
 
 class Item_Safe1WinterSlot : public Safe1SlotBase {
 public:
-    explicit Item_Safe1WinterSlot(platform::Clip* clip) : Safe1SlotBase(clip) {}
+    explicit Item_Safe1WinterSlot(platform::Clip* clip) : Safe1SlotBase(clip) {
+        platform::ArtNeeds::needLabels(*clip, {STATUS_ICICLE});
+    }
     void onItemLooked() override;
     void onItemTaken() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -120,7 +123,9 @@ public:
 
 class Item_Safe1SpringSlot : public Safe1SlotBase {
 public:
-    explicit Item_Safe1SpringSlot(platform::Clip* clip) : Safe1SlotBase(clip) {}
+    explicit Item_Safe1SpringSlot(platform::Clip* clip) : Safe1SlotBase(clip) {
+        platform::ArtNeeds::needLabels(*clip, {STATUS_VIOLET});
+    }
     void onItemLooked() override;
     void onItemTaken() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -136,7 +141,9 @@ public:
 
 class Item_Safe1FallSlot : public Safe1SlotBase {
 public:
-    explicit Item_Safe1FallSlot(platform::Clip* clip) : Safe1SlotBase(clip) {}
+    explicit Item_Safe1FallSlot(platform::Clip* clip) : Safe1SlotBase(clip) {
+        platform::ArtNeeds::needLabels(*clip, {STATUS_LEAF, STATUS_DRYLEAF});
+    }
     void onItemLooked() override;
     void onItemTaken() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;

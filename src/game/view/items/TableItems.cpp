@@ -1,6 +1,7 @@
 #include "view/items/TableItems.h"
 
 #include "model/InventoryData.h"
+#include "platform/ArtNeeds.h"
 
 Item_ChampagneBottle::Item_ChampagneBottle(platform::Clip* clip) : RoomItemBase(clip) {}
 void Item_ChampagneBottle::onItemLooked() { signalOnShouldWrite.dispatch("look_champagne"); }
@@ -23,7 +24,9 @@ void Item_PokerChips::onItemTaken() {
     signalOnPickUpItem.dispatch(InventoryData::ITEMID_POKER_CHIPS);
 }
 
-Item_SingleCard::Item_SingleCard(platform::Clip* clip) : RoomItemBase(clip) {}
+Item_SingleCard::Item_SingleCard(platform::Clip* clip) : RoomItemBase(clip) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_FLIPPED});
+}
 void Item_SingleCard::onItemLooked() {
     signalOnShouldWrite.dispatch(status() == STATUS_NORMAL ? "look_card" : "look_cardflipped");
 }
@@ -51,6 +54,7 @@ void Item_SummerKey::onItemTaken() {
 }
 
 Item_TableBulge::Item_TableBulge(platform::Clip* clip) : RoomItemBase(clip) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_CLOSED, STATUS_OPENED});
     status(STATUS_CLOSED);
     hidden(true);
 }

@@ -1,6 +1,7 @@
 #include "view/items/UnderTableItems.h"
 
 #include "model/InventoryData.h"
+#include "platform/ArtNeeds.h"
 
 GumItemBase::GumItemBase(platform::Clip* clip) : RoomItemBase(clip) {}
 
@@ -20,7 +21,9 @@ void Item_GumBlue::onItemTalkedTo() { lick("talkto_gumblue"); }
 Item_GumGreen::Item_GumGreen(platform::Clip* clip) : GumItemBase(clip) {}
 void Item_GumGreen::onItemTalkedTo() { lick("talkto_gumgreen"); }
 
-Item_GumPink::Item_GumPink(platform::Clip* clip) : GumItemBase(clip) {}
+Item_GumPink::Item_GumPink(platform::Clip* clip) : GumItemBase(clip) {
+    platform::ArtNeeds::needLabels(*clip, {STATUS_CHEWED});
+}
 
 void Item_GumPink::onItemLooked() {
     signalOnShouldWrite.dispatch(status() == STATUS_NORMAL ? "look_gumdry" : "look_gumpink");

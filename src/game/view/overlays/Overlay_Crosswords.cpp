@@ -1,10 +1,15 @@
 #include "view/overlays/Overlay_Crosswords.h"
 
 #include "model/OverlaysData.h"
+#include "platform/ArtNeeds.h"
 #include "platform/Debug.h"
 
 Overlay_Crosswords::Overlay_Crosswords(platform::Clip* clip) : BaseOverlay(clip, OverlaysData::OVERLAYID_CROSSWORDS) {
-    for (int k = 1; k <= TILES; ++k) numbers[k - 1] = clip->child("number_" + std::to_string(k));
+    for (int k = 1; k <= TILES; ++k) {
+        numbers[k - 1] = clip->child("number_" + std::to_string(k));
+        // A frame for each place in the order.
+        platform::ArtNeeds::needLabels(*numbers[k - 1], {}, TILES);
+    }
 }
 
 void Overlay_Crosswords::setTiles(const std::vector<std::string>& tilesNumbers) {

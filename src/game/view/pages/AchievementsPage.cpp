@@ -1,11 +1,19 @@
 #include "view/pages/AchievementsPage.h"
 
+#include <algorithm>
+
 #include "framework/view/ArtBinding.h"
+#include "platform/ArtNeeds.h"
 
 AchievementsPage::AchievementsPage() : BasePopup(PAGE_ID, &artbinding::symbol(SYMBOL)) {
     artbinding::buildChildren(*this);
     title = child("title");
-    for (int i = 1; i <= ROWS; ++i) row(i)->child("nameText");
+    // The title's frames are the languages; a row's are locked and unlocked.
+    platform::ArtNeeds::needLabels(*title, {}, 2);
+    for (int i = 1; i <= ROWS; ++i) {
+        row(i)->child("nameText");
+        platform::ArtNeeds::needLabels(*row(i), {}, std::max(FRAME_LOCKED, FRAME_UNLOCKED));
+    }
     setChildrenTakeTaps(false);
     signalOnTap.add(this, &AchievementsPage::onTap);
 }

@@ -1,8 +1,12 @@
 #include "view/pages/BaseSkippableAnimation.h"
 
+#include "platform/ArtNeeds.h"
+
 BaseSkippableAnimation::BaseSkippableAnimation(std::string pageId, const platform::Symbol* symbol,
                                                unsigned framesPerLanguage)
     : BasePage(std::move(pageId), symbol), _languageOffset(framesPerLanguage), _animationFrames(framesPerLanguage) {
+    // The English pictures, then as many Spanish ones.
+    platform::ArtNeeds::needLabels(*this, {}, static_cast<int>(2 * framesPerLanguage));
     gotoAndStop(1);
 }
 

@@ -2,12 +2,15 @@
 
 #include "framework/view/ArtBinding.h"
 #include "model/PagesData.h"
+#include "platform/ArtNeeds.h"
 
 ConfigPage::ConfigPage(const GameConfig& config)
     : BasePage(PagesData::PAGEID_CONFIG, &artbinding::symbol(SYMBOL)), _pageToGoBackTo(PagesData::PAGEID_MENU) {
     artbinding::buildChildren(*this);
     title = child("title");
     languageTitle = child("languageTitle");
+    // Frames 1 and 2: English and Spanish.
+    for (platform::Clip* text : {title, languageTitle}) platform::ArtNeeds::needLabels(*text, {}, 2);
     languageEnglishButton = artbinding::bind<BaseTapButton>(*this, "languageEnglishButton");
     languageSpanishButton = artbinding::bind<BaseTapButton>(*this, "languageSpanishButton");
     handDexterityButton = artbinding::bind<HandDexterityButton>(*this, "handDexterityButton");

@@ -2,12 +2,15 @@
 
 #include "framework/view/ArtBinding.h"
 #include "model/PagesData.h"
+#include "platform/ArtNeeds.h"
 
 ConfirmPage::ConfirmPage(const GameConfig&) : BasePage(PagesData::PAGEID_CONFIRM, &artbinding::symbol(SYMBOL)) {
     artbinding::buildChildren(*this);
     coverMovie = child("coverMovie");
     title = child("title");
     confirmText = child("confirmText");
+    // Frames 1 and 2: English and Spanish.
+    for (platform::Clip* text : {title, confirmText}) platform::ArtNeeds::needLabels(*text, {}, 2);
     yesButton = artbinding::bind<BaseTextButton>(*this, "yesButton");
     noButton = artbinding::bind<BaseTextButton>(*this, "noButton");
     yesButton->signalOnClicked.add(this, &ConfirmPage::onYes);

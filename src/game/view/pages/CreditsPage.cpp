@@ -2,6 +2,7 @@
 
 #include "framework/view/ArtBinding.h"
 #include "model/PagesData.h"
+#include "platform/ArtNeeds.h"
 #include "ui/ShareLinks.h"
 
 CreditsPage::CreditsPage(const GameConfig& config, platform::Browser& browser)
@@ -9,6 +10,8 @@ CreditsPage::CreditsPage(const GameConfig& config, platform::Browser& browser)
     artbinding::buildChildren(*this);
     title = child("title");
     creditsText = child("creditsText");
+    // Frames 1 and 2: English and Spanish.
+    for (platform::Clip* text : {title, creditsText}) platform::ArtNeeds::needLabels(*text, {}, 2);
     backButton = artbinding::bind<BaseTapButton>(*this, "backButton");
     twitterButton = artbinding::bind<BaseTapButton>(*this, "twitterButton");
     facebookButton = artbinding::bind<BaseTapButton>(*this, "facebookButton");

@@ -37,6 +37,7 @@ GamePage::GamePage(const SizeData&, LanguageManager& languageManager)
     RoomsFactory::registerAll(*this, roomsManager);
     connectRooms();
     connectLinks();
+    needSunBeamLabels();
 
     outroHitAnimation->signalOnAnimationFinished.add(this, &GamePage::onShouldPlayOutro);
 

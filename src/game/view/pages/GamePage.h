@@ -131,6 +131,8 @@ public:
 private:
     // Each view signal of the links, the beam and the checks to its one handler.
     void connectLinks();
+    // The labels the beam goes to on its segments and on the matchbox.
+    void needSunBeamLabels() const;
     void onClockDoorOpened();
     void onClockDoorClosed();
     void onClockLensPushed();

@@ -2,10 +2,45 @@
 // every copy that one view shows of another view's object is set here, from
 // the signals of the view that owns the object. Each handler makes its
 // changes in the order given, whatever state the copies are in.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "model/RoomsData.h"
+#include "platform/ArtNeeds.h"
 #include "view/pages/GamePage.h"
 
+namespace {
+
+// The labels the handlers below go to on the copies.
+void needCopyLabels(const GameRooms& r) {
+    using platform::ArtNeeds;
+    using I = ItemBase;
+    const std::vector<std::string> openedClosed = {I::STATUS_OPENED, I::STATUS_CLOSED};
+    for (const RoomItemBase* copy : std::initializer_list<const RoomItemBase*>{
+             r.roomLiving2->itemSideClockDoor, r.roomLiving4->itemKitchenBackground, r.roomKitchen3->itemDoorBackground,
+             r.roomKitchen3->itemSideCabinetDoor1, r.roomKitchen3->itemSideCabinetDoor2,
+             r.roomKitchen2->itemSideCabinet})
+        ArtNeeds::needLabels(*copy->clip(), openedClosed);
+    ArtNeeds::needLabels(*r.roomKitchen3->moverKitchen1->clip(), openedClosed);
+    ArtNeeds::needLabels(*r.roomLiving2->itemSideClock->clip(), {I::STATUS_PUSHED, I::STATUS_GONE});
+    ArtNeeds::needLabels(*r.roomLiving2->itemSafeSlot4->clip(), {I::STATUS_DRY});
+    ArtNeeds::needLabels(*r.roomLiving3->itemSideSpeaker->clip(), {I::STATUS_BROKEN});
+    ArtNeeds::needLabels(*r.roomKitchen3->itemSideSink->clip(), {I::STATUS_COKE, I::STATUS_SODA});
+    ArtNeeds::needLabels(*r.roomKitchen3->itemSidePeg->clip(), {I::STATUS_MIRROR});
+    ArtNeeds::needLabels(*r.roomKitchen2->itemWasherSideCover->clip(), {I::STATUS_OPENED, I::STATUS_FIXED});
+    ArtNeeds::needLabels(*r.roomKitchen2->itemWasherDial->clip(), {I::STATUS_FIXED});
+    // The bed copy takes the status of the bedsheet's corner.
+    ArtNeeds::needLabels(*r.roomBedroom2->itemSideBed->clip(), {I::STATUS_UP});
+    ArtNeeds::needLabels(*r.roomBedroom3->itemSideDoor->clip(), {I::STATUS_OPENED});
+    ArtNeeds::needLabels(*r.roomShowerCurtain->itemCurtain->clip(), {I::STATUS_GONE});
+    ArtNeeds::needLabels(*r.roomShowerCurtain->itemRings->clip(), {I::STATUS_PICKABLE});
+}
+
+}  // namespace
+
 void GamePage::connectLinks() {
+    needCopyLabels(*this);
     // The clock of the entrance wall, seen from the safe wall.
     roomLiving1->signalOnClockDoorOpened.add(this, &GamePage::onClockDoorOpened);
     roomLiving1->signalOnClockDoorClosed.add(this, &GamePage::onClockDoorClosed);

@@ -3,6 +3,7 @@
 // summer slot of the seasons safe or to the matchbox in the dark kitchen
 // corner. The path keeps no state of its own: each recompute starts from the
 // dark and lights what the objects on the way let through.
+#include "platform/ArtNeeds.h"
 #include "platform/Debug.h"
 #include "view/pages/GamePage.h"
 
@@ -16,6 +17,22 @@ void show(RoomItemBase* segment, const std::string& status) {
 }
 
 }  // namespace
+
+void GamePage::needSunBeamLabels() const {
+    using platform::ArtNeeds;
+    using I = ItemBase;
+    ArtNeeds::needLabels(*roomBalcony->itemSunbeam->clip(),
+                         {I::STATUS_POSITION1, I::STATUS_POSITION2, I::STATUS_POSITION3});
+    ArtNeeds::needLabels(*roomLiving3->sunBeam1->clip(), {I::STATUS_POSITION1, I::STATUS_POSITION2, I::STATUS_POSITION3,
+                                                          I::STATUS_POSITION4, I::STATUS_POSITION5});
+    ArtNeeds::needLabels(*roomLiving2->sunBeam1->clip(), {I::STATUS_POSITION1, I::STATUS_POSITION2});
+    for (const RoomItemBase* segment : std::initializer_list<const RoomItemBase*>{
+             roomLiving4->sunbeam1A, roomLiving4->sunbeam1C, roomLiving4->sunbeam2C, roomKitchen3->itemSunbeam2,
+             roomKitchen2->sunbeam1})
+        ArtNeeds::needLabels(*segment->clip(), {I::STATUS_SHORT, I::STATUS_LONG});
+    ArtNeeds::needLabels(*roomKitchen3->itemSunbeam1->clip(), {I::STATUS_SHORT, I::STATUS_LONG, I::STATUS_LONGER});
+    ArtNeeds::needLabels(*roomKitchen1->itemMatchbox->clip(), {I::STATUS_DARK, I::STATUS_PICKABLE});
+}
 
 void GamePage::updateSunBeams() {
     // The segments by their place along the path.

@@ -1,5 +1,7 @@
 #include "view/pages/OutroHitAnimation.h"
 
+#include "platform/ArtNeeds.h"
+
 #include <stdexcept>
 
 namespace {
@@ -8,6 +10,8 @@ platform::ListenerKey frameKey(const OutroHitAnimation* owner) { return platform
 
 OutroHitAnimation::OutroHitAnimation(platform::Clip* clip) : _clip(clip) {
     if (!_clip) throw std::invalid_argument("the outro hit animation was built without its clip");
+    // A run of frames to play once; a single frame would end at once.
+    platform::ArtNeeds::needLabels(*_clip, {}, 2);
     reset();
 }
 

@@ -2,12 +2,14 @@
 
 #include "framework/view/ArtBinding.h"
 #include "model/PagesData.h"
+#include "platform/ArtNeeds.h"
 
 OutroPage::OutroPage(const SizeData&)
     : BaseSkippableAnimation(PagesData::PAGEID_OUTRO, &artbinding::symbol(SYMBOL), FRAMES_PER_LANGUAGE) {
     artbinding::buildChildren(*this);
     skipButton = artbinding::bind<BaseTapButton>(*this, "skipButton");
     continueButton = artbinding::bind<BaseTapButton>(*this, "continueButton");
+    for (platform::Clip* button : {skipButton, continueButton}) platform::ArtNeeds::needLabels(*button, {}, 2);
     continueButton->signalOnClicked.add(static_cast<BaseSkippableAnimation*>(this),
                                         &BaseSkippableAnimation::goToNextFrame);
     skipButton->signalOnClicked.add(static_cast<BaseSkippableAnimation*>(this), &BaseSkippableAnimation::onSkipped);

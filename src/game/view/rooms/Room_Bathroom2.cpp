@@ -1,6 +1,7 @@
 #include "view/rooms/Room_Bathroom2.h"
 
 #include "model/RoomsData.h"
+#include "platform/ArtNeeds.h"
 #include "view/items/Bathroom2Items.h"
 #include "view/items/PlainRoomItem.h"
 
@@ -24,6 +25,7 @@ Room_Bathroom2::Room_Bathroom2(platform::Clip* clip) : BaseRoom(clip, RoomsData:
     itemSecretPanel = pushItem<PlainRoomItem>("itemSecretPanel", ItemBase::TYPE_STANDARD, ItemBase::STATUS_CLOSED);
     moverBathroom1 = pushMover<MoverBathroom2Bat1>("moverBathroom1");
     moverBedroom2 = pushMover<MoverBathroom2Bed2>("moverBedroom2");
+    platform::ArtNeeds::needLabels(*itemDoor->clip(), {ItemBase::STATUS_LOCKED});
     addAllListeners();
 }
 

@@ -1,6 +1,7 @@
 #include "view/rooms/Room_Bedroom2.h"
 
 #include "model/RoomsData.h"
+#include "platform/ArtNeeds.h"
 #include "view/items/PlainRoomItem.h"
 
 Room_Bedroom2::Room_Bedroom2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_BEDROOM_2) {
@@ -18,5 +19,6 @@ Room_Bedroom2::Room_Bedroom2(platform::Clip* clip) : BaseRoom(clip, RoomsData::R
     itemSideBed = pushItem<PlainRoomItem>("itemSideBed", ItemBase::TYPE_BACKGROUND);
     moverBedroom1 = pushMover<MoverBedroom2Bed1>("moverBedroom1");
     moverBedroom2 = pushMover<MoverBedroom2Bed3>("moverBedroom2");
+    platform::ArtNeeds::needLabels(*itemChest->clip(), {ItemBase::STATUS_OPENED});
     addAllListeners();
 }

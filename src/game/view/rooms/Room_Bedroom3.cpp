@@ -1,6 +1,7 @@
 #include "view/rooms/Room_Bedroom3.h"
 
 #include "model/RoomsData.h"
+#include "platform/ArtNeeds.h"
 #include "view/items/PlainRoomItem.h"
 
 Room_Bedroom3::Room_Bedroom3(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_BEDROOM_3) {
@@ -18,5 +19,6 @@ Room_Bedroom3::Room_Bedroom3(platform::Clip* clip) : BaseRoom(clip, RoomsData::R
     moverBedroom2 = pushMover<MoverBedroom3Bed2>("moverBedroom2");
     moverBedroom4 = pushMover<MoverBedroom3Bed4>("moverBedroom4");
     moverLiving4 = pushMover<MoverBedroom3Liv4>("moverLiving4");
+    platform::ArtNeeds::needLabels(*itemDoor->clip(), {ItemBase::STATUS_LOCKED});
     addAllListeners();
 }

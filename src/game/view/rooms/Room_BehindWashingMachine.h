@@ -5,6 +5,7 @@
 
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/BehindWashingMachineItems.h"
 #include "view/rooms/movers/KitchenMovers.h"
 
 class Room_BehindWashingMachine : public BaseRoom {
@@ -14,14 +15,22 @@ public:
     // clip: the view's clip, whose children are its objects and arrows.
     explicit Room_BehindWashingMachine(platform::Clip* clip);
 
-    // TODO(kitchen wing): the gears, the pipe and the panel send these.
+    // Both repairs done, whichever came second (the engineer's achievement
+    // follows); the panel opened, again each time it is used.
     platform::Signal<> signalOnMachineFixed;
     platform::Signal<> signalOnPanelOpened;
 
     // Objects and arrows in the order of the saved game.
-    RoomItemBase* itemScrews = nullptr;
-    RoomItemBase* itemCover = nullptr;
-    RoomItemBase* itemGears = nullptr;
-    RoomItemBase* itemPipe = nullptr;
+    Item_WasherScrews* itemScrews = nullptr;
+    Item_WasherCover* itemCover = nullptr;
+    Item_WasherGears* itemGears = nullptr;
+    Item_WasherPipe* itemPipe = nullptr;
     MoverWasherKit2* moverKitchen2 = nullptr;
+
+private:
+    void onUnscrewed();
+    void onPanelOpened();
+    void onGearsFixed();
+    void onPipeFixed();
+    void machineFixed();
 };

@@ -5,6 +5,7 @@
 
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/Kitchen2Items.h"
 #include "view/rooms/movers/KitchenMovers.h"
 
 class Room_Kitchen2 : public BaseRoom {
@@ -14,29 +15,40 @@ public:
     // clip: the view's clip, whose children are its objects and arrows.
     explicit Room_Kitchen2(platform::Clip* clip);
 
-    // TODO(kitchen wing): the washer's instructions are unread again.
-    void reset() override;
-
-    // TODO(kitchen wing): the peg and the clothes line send these.
+    // The mirror hung on the peg or taken off it, the peg put back on the line
+    // or taken from it: the copy in kitchen_3 and the sunbeam follow.
     platform::Signal<> signalOnMirrorHanged;
     platform::Signal<> signalOnMirrorUnhanged;
     platform::Signal<> signalOnPegHanged;
     platform::Signal<> signalOnPegUnhanged;
 
     // Objects and arrows in the order of the saved game.
-    RoomItemBase* itemWasherDoor = nullptr;
-    RoomItemBase* itemWasherInstructions = nullptr;
-    RoomItemBase* itemWasherDial = nullptr;
-    RoomItemBase* itemWasher = nullptr;
-    RoomItemBase* itemDirtyLaundry = nullptr;
-    RoomItemBase* itemPeg = nullptr;
-    RoomItemBase* itemWasherContainer = nullptr;
-    RoomItemBase* itemLaundryBasket = nullptr;
-    RoomItemBase* itemClothesLine = nullptr;
-    RoomItemBase* itemSideCabinet = nullptr;
-    RoomItemBase* itemWasherSideCover = nullptr;
-    RoomItemBase* sunbeam1 = nullptr;
-    RoomItemBase* sunbeam2 = nullptr;
+    Item_WasherDoor* itemWasherDoor = nullptr;
+    Item_WasherInstructions* itemWasherInstructions = nullptr;
+    Item_WasherDial* itemWasherDial = nullptr;
+    Item_Washer* itemWasher = nullptr;
+    Item_DirtyLaundry* itemDirtyLaundry = nullptr;
+    Item_Peg* itemPeg = nullptr;
+    Item_WasherContainer* itemWasherContainer = nullptr;
+    Item_LaundryBasket* itemLaundryBasket = nullptr;
+    Item_ClothesLine* itemClothesLine = nullptr;
+    Item_SideCabinet* itemSideCabinet = nullptr;
+    Item_WasherSideCover* itemWasherSideCover = nullptr;
+    Item_Kitchen2Sunbeam1* sunbeam1 = nullptr;
+    Item_Kitchen2Sunbeam2* sunbeam2 = nullptr;
     MoverKitchen2Kit1* moverKitchen1 = nullptr;
     MoverKitchen2Kit3* moverKitchen3 = nullptr;
+
+private:
+    void onInstructionsRead();
+    void onTurnedOn();
+    void onCycleStarted();
+    void onCycleFinished();
+    void onChampagnePlaced();
+    void onChampagneTaken();
+    void onSideCoverShouldSwapRoom(const std::string& roomId, unsigned direction);
+    void onPegHang();
+    void onMirrorHanged();
+    void onMirrorUnhanged();
+    void onPegUnhanged();
 };

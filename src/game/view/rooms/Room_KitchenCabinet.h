@@ -1,10 +1,10 @@
 #pragma once
-// The kitchen cupboard ("cupboard"): three doors, the plates, the jars, the baking powder
-// and the key on top.
+// The kitchen cupboard ("cupboard"): three doors, the plates, the jars, the baking soda
+// and the key on top. Nothing outside it reads or sets its objects.
 #include <string>
 
-#include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/KitchenCabinetItems.h"
 #include "view/rooms/movers/KitchenMovers.h"
 
 class Room_KitchenCabinet : public BaseRoom {
@@ -15,13 +15,13 @@ public:
     explicit Room_KitchenCabinet(platform::Clip* clip);
 
     // Objects and arrows in the order of the saved game.
-    RoomItemBase* itemDoor1 = nullptr;
-    RoomItemBase* itemDoor2 = nullptr;
-    RoomItemBase* itemDoor3 = nullptr;
-    RoomItemBase* itemPlates = nullptr;
-    RoomItemBase* itemMiscJars = nullptr;
-    RoomItemBase* itemBakingSoda = nullptr;
-    RoomItemBase* itemCabinet = nullptr;
-    RoomItemBase* itemToiletKey = nullptr;
+    Item_KitchenCabinetDoor1* itemDoor1 = nullptr;
+    Item_KitchenCabinetDoor2* itemDoor2 = nullptr;
+    Item_KitchenCabinetDoor3* itemDoor3 = nullptr;
+    Item_Plates* itemPlates = nullptr;
+    Item_MiscJars* itemMiscJars = nullptr;
+    Item_BakingSoda* itemBakingSoda = nullptr;
+    Item_KitchenCabinetBack* itemCabinet = nullptr;
+    Item_ToiletKey* itemToiletKey = nullptr;
     MoverCabinetKitchen1* moverKitchen1 = nullptr;
 };

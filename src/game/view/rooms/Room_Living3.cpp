@@ -1,6 +1,7 @@
 #include "view/rooms/Room_Living3.h"
 
 #include "model/RoomsData.h"
+#include "platform/ArtNeeds.h"
 #include "view/items/Living3Items.h"
 #include "view/items/Living4Items.h"
 #include "view/items/PlainRoomItem.h"
@@ -26,6 +27,8 @@ Room_Living3::Room_Living3(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROO
     moverLiving4 = pushMover<MoverLiving3L4>("moverLiving4");
     moverTable = pushMover<MoverLiving3Tab>("moverTable");
     moverBalcony = pushMover<MoverLiving3Balc>("moverBalcony");
+    platform::ArtNeeds::needLabels(*balconyBlinds->clip(),
+                                   {ItemBase::STATUS_OPENED, ItemBase::STATUS_SKULL, ItemBase::STATUS_STUCK});
     addAllListeners();
     // The trophy wall's trophy seen from here stays where this wall sees it.
     itemSideTrophy->setAsFixedPosition();

@@ -6,7 +6,8 @@ namespace {
 
 template <class T>
 std::unique_ptr<T> buildOn(platform::Clip& holder, const platform::ArtLibrary& art, const std::string& instanceName) {
-    platform::Clip* clip = holder.findChild(instanceName);
+    // The game page's art places every view; a bare holder gets them built.
+    platform::Clip* clip = holder.symbol() ? holder.child(instanceName) : holder.findChild(instanceName);
     if (!clip) clip = holder.addChild(art.instantiate(T::SYMBOL, instanceName));
     return std::make_unique<T>(clip);
 }

@@ -65,8 +65,9 @@ class RoomsFactory {
 public:
     // The views' instance names in the game page's art, in the rooms manager's order.
     static const std::array<std::string, 21>& instanceNames();
-    // Binds each view to the child of that name of `holder`; a view the art does
-    // not place there is built from its symbol in `art` and added on top of holder.
+    // Binds each view to the child of that name of `holder`. A holder drawn by
+    // the art must place them all (an error naming both otherwise); on a bare
+    // holder a view is built from its symbol in `art` and added on top.
     static GameRooms build(platform::Clip& holder, const platform::ArtLibrary& art = platform::ArtLibrary::shared());
     // addRoom for each of the 21, in order.
     static void registerAll(const GameRooms& rooms, RoomsManager& roomsManager);

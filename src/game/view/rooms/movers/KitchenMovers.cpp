@@ -2,6 +2,7 @@
 
 #include "control/RoomsManager.h"
 #include "model/RoomsData.h"
+#include "platform/ArtLibrary.h"
 
 MoverKitchen1Kit2::MoverKitchen1Kit2(platform::Clip* clip)
     : BaseRoomMover(clip, RoomsData::ROOMID_KITCHEN_2, RoomsManager::DIRECTION_UP) {}
@@ -20,6 +21,7 @@ MoverKitchen2Kit3::MoverKitchen2Kit3(platform::Clip* clip)
 
 MoverKitchen3Kit1::MoverKitchen3Kit1(platform::Clip* clip)
     : BaseRoomMover(clip, RoomsData::ROOMID_KITCHEN_1, RoomsManager::DIRECTION_LEFT) {
+    platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
     clip->gotoAndStop("closed");
 }
 
