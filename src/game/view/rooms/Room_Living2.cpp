@@ -4,7 +4,6 @@
 
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
-#include "view/items/PlainRoomItem.h"
 
 Room_Living2::Room_Living2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_LIVING_2) {
     // The order of both lists is the saved game's.
@@ -19,7 +18,7 @@ Room_Living2::Room_Living2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROO
     itemBedroomKey = pushItem<Item_BedroomKey>("itemBedroomKey");
     itemSideClock = pushItem<Item_Living2Clock>("itemSideClock");
     itemSideClockDoor = pushItem<Item_Living2ClockDoor>("itemSideClockDoor");
-    itemSafeSlot1 = pushItem<PlainRoomItem>("itemSafeSlot1");
+    itemSafeSlot1 = pushItem<Item_Violet>("itemSafeSlot1");
     itemSafeSlot3 = pushItem<ItemLiving2Safe_Slot3>("itemSafeSlot3");
     itemSafeSlot4 = pushItem<ItemLiving2Safe_Slot4>("itemSafeSlot4");
     itemSafeLock1 = pushItem<Item_Safe1SpringLock>("itemSafeLock1");

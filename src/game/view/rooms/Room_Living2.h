@@ -6,6 +6,7 @@
 
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/BalconyItems.h"
 #include "view/items/Living2Items.h"
 #include "view/items/Safe1Items.h"
 #include "view/rooms/movers/LivingRoomMovers.h"
@@ -46,7 +47,7 @@ public:
     Item_Living2Clock* itemSideClock = nullptr;
     Item_Living2ClockDoor* itemSideClockDoor = nullptr;
     // The balcony's violet in the spring slot, as a picture: it takes no taps.
-    RoomItemBase* itemSafeSlot1 = nullptr;
+    Item_Violet* itemSafeSlot1 = nullptr;
     ItemLiving2Safe_Slot3* itemSafeSlot3 = nullptr;
     ItemLiving2Safe_Slot4* itemSafeSlot4 = nullptr;
     // The seasons safe's locks of spring, summer, fall and winter, as pictures.
