@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -447,7 +448,8 @@ TEST_F(LinksSpecialTest, TheArrowToTheKitchenShowsTheCabinetDoorOfTheKitchenAsIt
 TEST_F(LinksSpecialTest, TheOpenedSafeClearsTheSafeWallAndAsksForItsAchievement) {
     Room_Living2& wall = *s.page->roomLiving2;
     s.event([&] { s.page->roomSafe1->signalOnSafeOpened.dispatch(); });
-    for (RoomItemBase* gone : {wall.itemSafe, wall.itemSafeSlotsBack, wall.itemSafeCover1, wall.itemSafeLock4})
+    for (RoomItemBase* gone : std::initializer_list<RoomItemBase*>{wall.itemSafe, wall.itemSafeSlotsBack,
+                                                                   wall.itemSafeCover1, wall.itemSafeLock4})
         EXPECT_FALSE(gone->visible()) << gone->clip()->name();
     EXPECT_FALSE(wall.moverSafe->isActive());
     EXPECT_FALSE(wall.moverSafe->clip()->visible());
