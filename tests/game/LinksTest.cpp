@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -72,7 +73,8 @@ BaseRoom* roomOf(GamePage& page, const std::string& id) {
 RoomItemBase* balconyCopyOf(GamePage& page, const std::string& name) {
     Item_BalconyView& window = *page.roomLiving3->balconyView;
     for (RoomItemBase* copy :
-         {static_cast<RoomItemBase*>(window.itemBirdPerched), window.itemPlantHolder, window.itemViolet})
+         {static_cast<RoomItemBase*>(window.itemBirdPerched), static_cast<RoomItemBase*>(window.itemPlantHolder),
+          static_cast<RoomItemBase*>(window.itemViolet)})
         if ("balconyView/" + copy->clip()->name() == name) return copy;
     ADD_FAILURE() << "no copy " << name;
     return nullptr;
@@ -462,7 +464,8 @@ TEST_F(LinksSpecialTest, TheArrowToTheKitchenShowsTheCabinetDoorOfTheKitchenAsIt
 TEST_F(LinksSpecialTest, TheOpenedSafeClearsTheSafeWallAndAsksForItsAchievement) {
     Room_Living2& wall = *s.page->roomLiving2;
     s.event([&] { s.page->roomSafe1->signalOnSafeOpened.dispatch(); });
-    for (RoomItemBase* gone : {wall.itemSafe, wall.itemSafeSlotsBack, wall.itemSafeCover1, wall.itemSafeLock4})
+    for (RoomItemBase* gone : std::initializer_list<RoomItemBase*>{wall.itemSafe, wall.itemSafeSlotsBack,
+                                                                   wall.itemSafeCover1, wall.itemSafeLock4})
         EXPECT_FALSE(gone->visible()) << gone->clip()->name();
     EXPECT_FALSE(wall.moverSafe->isActive());
     EXPECT_FALSE(wall.moverSafe->clip()->visible());

@@ -2,6 +2,7 @@
 // every copy that one view shows of another view's object is set here, from
 // the signals of the view that owns the object. Each handler makes its
 // changes in the order given, whatever state the copies are in.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
