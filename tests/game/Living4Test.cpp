@@ -9,7 +9,11 @@
 #include "model/RoomsData.h"
 #include "support/GameScreen.h"
 #include "support/WingViewStage.h"
+#include "view/rooms/Room_Balcony.h"
+#include "view/rooms/Room_Living2.h"
+#include "view/rooms/Room_Living3.h"
 #include "view/rooms/Room_Living4.h"
+#include "view/rooms/Room_Safe1.h"
 
 using namespace platform;
 using testsupport::heardAllMatch;
