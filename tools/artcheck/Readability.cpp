@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -30,6 +31,46 @@ const std::vector<std::string> kLayerPrefixes = {"room", "overlay", "inventory",
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 constexpr double kLeastContrast = 4.5;
+constexpr const char* kViewFilePrefix = "room_";
+
+// A view: Room_<Name>, the symbol the game page places, not one of its parts.
+bool isView(const Symbol& s) {
+    return startsWith(s.file, kViewFilePrefix) && startsWith(s.name, "Room_") &&
+           s.name.find('_', 5) == std::string::npos;
+}
+
+// Words that tell what state an object is in, which its drawing shows instead.
+const std::vector<std::string> kStateWordsEn = {
+    "open",   "opened", "closed",  "shut",    "locked",   "unlocked", "empty",   "full",    "popped", "broken",
+    "hiding", "hidden", "flying",  "perched", "position", "english",  "spanish", "on",      "off",    "lit",
+    "pushed", "fallen", "falling", "gone",    "stuck",    "jammed",   "taken",   "pickable"};
+const std::vector<std::string> kStateWordsEs = {
+    "abierto", "abierta",  "cerrado",   "cerrada",   "trabado",  "trabada",  "vacío",     "vacía",
+    "lleno",   "llena",    "reventado", "reventada", "roto",     "rota",     "escondido", "escondida",
+    "volando", "posición", "inglés",    "español",   "prendido", "prendida", "apagado",   "apagada",
+    "caído",   "caída",    "cayendo",   "atascado",  "atascada", "con llave"};
+
+std::string lowered(const std::string& text) {
+    std::string out = text;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// The first state word in the text, as a whole word, or a part in brackets;
+// "" when there is none.
+std::string stateWordIn(const std::string& text, int language) {
+    const std::string low = lowered(text);
+    const std::size_t open = low.find('(');
+    if (open != std::string::npos) return low.substr(open, low.find(')', open) - open + 1);
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || (c & 0x80); };
+    for (const std::string& word : language == 2 ? kStateWordsEs : kStateWordsEn)
+        for (std::size_t at = low.find(word); at != std::string::npos; at = low.find(word, at + 1)) {
+            const std::size_t end = at + word.size();
+            if ((at == 0 || !letter(low[at - 1])) && (end == low.size() || !letter(low[end]))) return word;
+        }
+    return "";
+}
 constexpr float kSlack = 0.5f;  // rounding of a pixel's edge
 
 struct Box {
@@ -50,28 +91,6 @@ struct Drawn {
     bool inArrow = false;
     float topX = 0, topY = 0;  // where the checked symbol places the child it is in
 };
-
-// A state of a symbol: a label, or the first frame when it has none.
-struct State {
-    std::string name;
-    int frame = 0;  // 0-based
-};
-
-std::vector<State> statesOf(const Symbol& s) {
-    std::vector<State> states;
-    bool firstLabelled = false;
-    for (auto& [label, frame] : s.labels) firstLabelled |= frame == 1;
-    if (!firstLabelled) states.push_back({"frame 1", 0});
-    std::vector<std::pair<int, std::string>> byFrame;
-    for (auto& [label, frame] : s.labels) byFrame.emplace_back(frame, label);
-    std::sort(byFrame.begin(), byFrame.end());
-    for (auto& [frame, label] : byFrame) states.push_back({label, frame - 1});
-    // A frame the timeline stops on is one the code can show, labelled or not.
-    for (int stop : s.stops)
-        if (stop > 1 && std::none_of(byFrame.begin(), byFrame.end(), [&](const auto& l) { return l.first == stop; }))
-            states.push_back({"frame " + std::to_string(stop), stop - 1});
-    return states;
-}
 
 const Symbol* find(const ArtLibrary& lib, const std::string& name) {
     auto it = lib.symbols().find(name);
@@ -172,6 +191,18 @@ std::string clipName(const Drawn& d, const Symbol& s) { return d.clip.empty() ? 
 
 std::string topClip(const std::string& path) { return path.substr(0, path.find('/')); }
 
+// The arrow a clip is in, by its path: up to the first name of an arrow.
+std::string arrowClip(const std::string& path) {
+    std::size_t start = 0;
+    while (start < path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        if (path.compare(start, std::string(kArrowPrefix).size(), kArrowPrefix) == 0) return path.substr(0, end);
+        start = end + 1;
+    }
+    return topClip(path);
+}
+
 // Whether the two can show together: two different views never do, nor two
 // things placed on the very same spot, which the code shows one at a time
 // (the sign-in button and the achievements button).
@@ -226,6 +257,7 @@ public:
             if (drawsOwnShapes && s.labels.count(st.name)) checkHidden(s, st, drawn);
             if (kPanelFiles.count(s.file)) checkContrast(s, st);
         }
+        if (isView(s)) checkLabelSizes(s);
     }
 
     void checkCarried() {
@@ -280,6 +312,11 @@ private:
             if (!d.clip.empty() || !isText(d, language)) continue;
             ++_report.texts;
             const Shape& sh = *d.shape;
+            if (startsWith(s.file, kViewFilePrefix))
+                if (const std::string word = stateWordIn(sh.text.in(language), language); !word.empty())
+                    problem(where(s, st, language) + "text " + quoted(sh.text.in(language)) + " of '" + s.name +
+                            "' tells a state (" + quoted(word) +
+                            "): a label names the object, its drawing shows the state");
             const TextMetrics m = measureShape(sh, language);
             const float width = std::max(m.drawn.w, m.widestWord);
             if (width > sh.w + kSlack || m.drawn.h > sh.h + kSlack)
@@ -287,6 +324,31 @@ private:
                         "' needs " + number(width) + " x " + number(m.drawn.h) + " at size " + number(sh.size) +
                         ", its box is " + number(sh.w) + " x " + number(sh.h));
         }
+    }
+
+    // Every label of a view's objects, in any of their frames, at one size;
+    // the arrows' and the view's own title aside.
+    void checkLabelSizes(const Symbol& view) {
+        std::map<float, std::string> bySize;  // size -> the first text at it
+        std::set<std::string> seen;
+        std::function<void(const Symbol&, int)> walk = [&](const Symbol& s, int depth) {
+            if (depth > 32 || !seen.insert(s.name).second) return;
+            for (const platform::Frame& f : s.frames) {
+                if (depth > 0)
+                    for (const Shape& sh : f.shapes)
+                        if (sh.kind == ShapeKind::Text && !sh.text.in(1).empty())
+                            bySize.emplace(sh.size, quoted(sh.text.in(1)) + " of '" + s.name + "'");
+                for (const ChildPlacement& p : f.children)
+                    if (!startsWith(p.name, kArrowPrefix))
+                        if (const Symbol* child = find(_lib, p.symbol)) walk(*child, depth + 1);
+            }
+        };
+        walk(view, 0);
+        if (bySize.size() < 2) return;
+        std::string sizes;
+        for (auto& [size, text] : bySize) sizes += (sizes.empty() ? "" : ", ") + number(size) + " (" + text + ")";
+        problem("art: symbol '" + view.name + "': its labels are at " + std::to_string(bySize.size()) + " sizes, " +
+                sizes + "; a view's labels share one");
     }
 
     // A solid box of another object drawn later over the text: a closed door
@@ -333,7 +395,7 @@ private:
                 } else if (other.inArrow && !drawn[i].inArrow && other.shape && drawsSomething(other) &&
                            a.overlaps(boundsOf(other))) {
                     problem(where(s, st, language) + "text " + quoted(drawn[i].shape->text.in(language)) + " of '" +
-                            clipName(drawn[i], s) + "' overlaps arrow '" + topClip(other.clip) + "'");
+                            clipName(drawn[i], s) + "' overlaps arrow '" + arrowClip(other.clip) + "'");
                 }
             }
             for (std::size_t j = 0; j < i; ++j) {
@@ -341,7 +403,7 @@ private:
                 if (arrow.inArrow && !drawn[i].inArrow && showTogether(drawn[i], arrow) && arrow.shape &&
                     arrow.shape->kind != ShapeKind::Text && drawsSomething(arrow) && a.overlaps(boundsOf(arrow)))
                     problem(where(s, st, language) + "text " + quoted(drawn[i].shape->text.in(language)) + " of '" +
-                            clipName(drawn[i], s) + "' overlaps arrow '" + topClip(arrow.clip) + "'");
+                            clipName(drawn[i], s) + "' overlaps arrow '" + arrowClip(arrow.clip) + "'");
             }
         }
     }
@@ -453,6 +515,22 @@ double luminance(Color c) {
 }
 
 }  // namespace
+
+std::vector<State> statesOf(const Symbol& s) {
+    std::vector<State> states;
+    bool firstLabelled = false;
+    for (auto& [label, frame] : s.labels) firstLabelled |= frame == 1;
+    if (!firstLabelled) states.push_back({"frame 1", 0});
+    std::vector<std::pair<int, std::string>> byFrame;
+    for (auto& [label, frame] : s.labels) byFrame.emplace_back(frame, label);
+    std::sort(byFrame.begin(), byFrame.end());
+    for (auto& [frame, label] : byFrame) states.push_back({label, frame - 1});
+    // A frame the timeline stops on is one the code can show, labelled or not.
+    for (int stop : s.stops)
+        if (stop > 1 && std::none_of(byFrame.begin(), byFrame.end(), [&](const auto& l) { return l.first == stop; }))
+            states.push_back({"frame " + std::to_string(stop), stop - 1});
+    return states;
+}
 
 double contrastRatio(Color a, Color b) {
     const double la = luminance(a), lb = luminance(b);
