@@ -8,15 +8,21 @@
 
 namespace {
 
-// A page with a door of three states and a lamp of two, and a game page with
+// A page with a door of three states, a lamp of two and a caption drawn once
+// per language; a story of two pictures per language; and a game page with
 // two views and the panel that stays.
 const char* kArt = R"({"symbols": {
     "Door": {"labels": {"closed": 1, "opened": 2, "locked": 3}, "keyframes": [
         {"shapes": [{"rect": [0, 0, 10, 10], "fill": "#fff"}]}, {"shapes": []}, {"shapes": []}]},
     "Lamp": {"labels": {"off": 1, "on": 2}, "keyframes": [{"shapes": []}, {"shapes": []}]},
     "Plain": {"shapes": [{"rect": [0, 0, 5, 5], "fill": "#000"}]},
+    "Caption": {"stops": [1, 2], "keyframes": [{"shapes": [{"text": "Skip", "w": 40}]},
+                                               {"shapes": [{"text": "Saltar", "w": 40}]}]},
     "MenuPage": {"children": [{"name": "itemDoor", "symbol": "Door"}, {"name": "itemLamp", "symbol": "Lamp"},
-                              {"name": "logo", "symbol": "Plain"}]},
+                              {"name": "logo", "symbol": "Plain"}, {"name": "caption", "symbol": "Caption"}]},
+    "StoryPage": {"stops": [1, 2, 3, 4], "keyframes": [{"shapes": [{"text": "Night", "w": 40}]},
+        {"shapes": [{"text": "Dawn", "w": 40}]}, {"shapes": [{"text": "Noche", "w": 40}]},
+        {"shapes": [{"text": "Alba", "w": 40}]}]},
     "Room_A": {"children": [{"name": "itemDoor", "symbol": "Door"}]},
     "Room_B": {"children": [{"name": "itemLamp", "symbol": "Lamp"}]},
     "GamePage": {"children": [{"name": "roomA", "symbol": "Room_A"}, {"name": "roomB", "symbol": "Room_B"},
@@ -33,7 +39,7 @@ protected:
 TEST_F(ContactSheetPoses, PagesAndEachLayerOfTheGamePage) {
     std::vector<std::string> titles;
     for (const contactsheet::Subject& s : contactsheet::subjectsOf(lib)) titles.push_back(s.title());
-    EXPECT_EQ(titles, (std::vector<std::string>{"GamePage/roomA", "GamePage/roomB", "MenuPage"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"GamePage/roomA", "GamePage/roomB", "MenuPage", "StoryPage"}));
 
     auto game = contactsheet::build(lib, {"GamePage", "roomB"});
     EXPECT_FALSE(game->child("roomA")->visible());
@@ -56,7 +62,7 @@ TEST_F(ContactSheetPoses, EachStepPutsEveryClipInItsNextStateUntilItsLast) {
     for (int step = 0; step < 3; ++step) {
         SCOPED_TRACE(step);
         std::vector<std::string> shown;
-        EXPECT_EQ(contactsheet::pose(*clip, page, step, shown), 3);
+        EXPECT_EQ(contactsheet::pose(*clip, page, 1, step, shown), 3);
         EXPECT_EQ(clip->child("itemDoor")->currentFrame(), steps[step].door);
         EXPECT_EQ(clip->child("itemLamp")->currentFrame(), steps[step].lamp);
         EXPECT_EQ(shown, steps[step].shown);
@@ -67,9 +73,26 @@ TEST_F(ContactSheetPoses, AGamePageLayerPosesOnlyItsOwnClips) {
     const contactsheet::Subject view{"GamePage", "roomB"};
     auto clip = contactsheet::build(lib, view);
     std::vector<std::string> shown;
-    EXPECT_EQ(contactsheet::pose(*clip, view, 1, shown), 2);
+    EXPECT_EQ(contactsheet::pose(*clip, view, 1, 1, shown), 2);
     EXPECT_EQ(shown, (std::vector<std::string>{"roomB/itemLamp: on"}));
     EXPECT_EQ(clip->findPath("roomA/itemDoor")->currentFrame(), 1);
+}
+
+TEST_F(ContactSheetPoses, AClipDrawnPerLanguageShowsThatLanguagesFramesOnly) {
+    const contactsheet::Subject menu{"MenuPage", ""}, story{"StoryPage", ""};
+    auto menuClip = contactsheet::build(lib, menu);
+    auto storyClip = contactsheet::build(lib, story);
+    struct Case {
+        int language, step, caption, picture;
+    };
+    for (const Case c : {Case{1, 0, 1, 1}, Case{1, 1, 1, 2}, Case{2, 0, 2, 3}, Case{2, 1, 2, 4}}) {
+        SCOPED_TRACE(testing::Message() << "language " << c.language << ", step " << c.step);
+        std::vector<std::string> shown;
+        contactsheet::pose(*menuClip, menu, c.language, c.step, shown);
+        EXPECT_EQ(menuClip->child("caption")->currentFrame(), c.caption);
+        EXPECT_EQ(contactsheet::pose(*storyClip, story, c.language, c.step, shown), 2);
+        EXPECT_EQ(storyClip->currentFrame(), c.picture);
+    }
 }
 
 }  // namespace

@@ -22,10 +22,38 @@ bool isLayer(const platform::ChildPlacement& p) {
            p.name == "inventory";
 }
 
-int poseTree(platform::Clip& clip, const std::string& path, int step, std::vector<std::string>& shown) {
+// A symbol drawn once per language, its frames' texts in one language each:
+// the first half of its frames in English, the second in Spanish (the intro's
+// pictures, a button's caption), each a frame the timeline stops on.
+bool drawnPerLanguage(const platform::Symbol& s) {
+    const int frames = s.totalFrames();
+    if (!s.labels.empty() || frames < 2 || frames % 2 != 0 || static_cast<int>(s.stops.size()) != frames) return false;
+    for (const platform::Frame& f : s.frames) {
+        bool text = false;
+        for (const platform::Shape& sh : f.shapes) {
+            if (sh.kind != platform::ShapeKind::Text) continue;
+            if (sh.text.in(1) != sh.text.in(2)) return false;
+            text = true;
+        }
+        if (!text) return false;
+    }
+    return true;
+}
+
+// The states a player sees in that language.
+std::vector<artcheck::State> statesIn(const platform::Symbol& s, int language) {
+    std::vector<artcheck::State> states = artcheck::statesOf(s);
+    if (!drawnPerLanguage(s)) return states;
+    const int half = s.totalFrames() / 2, first = (language == 2 ? half : 0);
+    std::erase_if(states, [&](const artcheck::State& st) { return st.frame < first || st.frame >= first + half; });
+    return states;
+}
+
+int poseTree(platform::Clip& clip, const std::string& path, int language, int step, std::vector<std::string>& shown) {
     int most = 1;
     if (const platform::Symbol* s = clip.symbol()) {
-        const std::vector<artcheck::State> states = artcheck::statesOf(*s);
+        const std::vector<artcheck::State> states = statesIn(*s, language);
+        if (states.size() == 1) clip.gotoAndStop(states.front().frame + 1);
         if (states.size() > 1) {
             const int count = static_cast<int>(states.size());
             const artcheck::State& st = states[static_cast<std::size_t>(std::min(step, count - 1))];
@@ -36,8 +64,8 @@ int poseTree(platform::Clip& clip, const std::string& path, int step, std::vecto
     }
     for (const auto& child : clip.children())
         if (child->visible() && child->onTimeline())
-            most = std::max(most, poseTree(*child, path.empty() ? child->name() : path + "/" + child->name(), step,
-                                           shown));
+            most = std::max(most, poseTree(*child, path.empty() ? child->name() : path + "/" + child->name(), language,
+                                           step, shown));
     return most;
 }
 
@@ -70,10 +98,10 @@ std::unique_ptr<platform::Clip> build(const platform::ArtLibrary& lib, const Sub
     return clip;
 }
 
-int pose(platform::Clip& subject, const Subject& what, int step, std::vector<std::string>& shown) {
-    if (what.layer.empty()) return poseTree(subject, "", step, shown);
+int pose(platform::Clip& subject, const Subject& what, int language, int step, std::vector<std::string>& shown) {
+    if (what.layer.empty()) return poseTree(subject, "", language, step, shown);
     platform::Clip* layer = subject.findChild(what.layer);
-    return layer ? poseTree(*layer, what.layer, step, shown) : 1;
+    return layer ? poseTree(*layer, what.layer, language, step, shown) : 1;
 }
 
 }  // namespace contactsheet

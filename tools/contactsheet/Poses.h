@@ -27,9 +27,11 @@ std::vector<Subject> subjectsOf(const platform::ArtLibrary& lib);
 // The subject built from the art, other layers hidden, at step 0.
 std::unique_ptr<platform::Clip> build(const platform::ArtLibrary& lib, const Subject& subject);
 
-// Sets the clips of the subject's part to the step; returns how many steps
-// the part has (the most states of any of its clips). `shown` gets, for each
-// clip still in a state of its own at this step, "path: state".
-int pose(platform::Clip& subject, const Subject& what, int step, std::vector<std::string>& shown);
+// Sets the clips of the subject's part to the step, in that language (1
+// English, 2 Spanish: a clip drawn once per language shows that language's
+// frames only); returns how many steps the part has (the most states of any
+// of its clips). `shown` gets, for each clip still in a state of its own at
+// this step, "path: state".
+int pose(platform::Clip& subject, const Subject& what, int language, int step, std::vector<std::string>& shown);
 
 }  // namespace contactsheet

@@ -20,11 +20,16 @@ namespace {
 std::string escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else if (c == '"') out += "&quot;";
-        else out += c;
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '&')
+            out += "&amp;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
     }
     return out;
 }
@@ -81,7 +86,7 @@ int main(int argc, char** argv) {
                 int steps = 1;
                 for (int step = 0; step < steps; ++step) {
                     Shot shot;
-                    steps = contactsheet::pose(*clip, subject, step, shot.shown);
+                    steps = contactsheet::pose(*clip, subject, language, step, shot.shown);
                     shot.file = fileStem(subject.title()) + "." + std::to_string(step + 1) + "." + lang + ".png";
                     snapshot.draw(stage);
                     std::string error;
