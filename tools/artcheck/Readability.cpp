@@ -41,14 +41,14 @@ bool isView(const Symbol& s) {
 
 // Words that tell what state an object is in, which its drawing shows instead.
 const std::vector<std::string> kStateWordsEn = {
-    "open",   "opened", "closed",  "shut",    "locked",   "unlocked", "empty",   "full",    "popped", "broken",
-    "hiding", "hidden", "flying",  "perched", "position", "english",  "spanish", "on",      "off",    "lit",
-    "pushed", "fallen", "falling", "gone",    "stuck",    "jammed",   "taken",   "pickable"};
+    "open",   "opened", "closed",  "shut",    "locked",   "unlocked", "empty",   "full",     "popped", "broken",
+    "hiding", "hidden", "flying",  "perched", "position", "english",  "spanish", "on",       "off",    "lit",
+    "pushed", "fallen", "falling", "gone",    "stuck",    "jammed",   "taken",   "pickable", "soft",   "chewed"};
 const std::vector<std::string> kStateWordsEs = {
-    "abierto", "abierta",  "cerrado",   "cerrada",   "trabado",  "trabada",  "vacío",     "vacía",
-    "lleno",   "llena",    "reventado", "reventada", "roto",     "rota",     "escondido", "escondida",
-    "volando", "posición", "inglés",    "español",   "prendido", "prendida", "apagado",   "apagada",
-    "caído",   "caída",    "cayendo",   "atascado",  "atascada", "con llave"};
+    "abierto", "abierta",  "cerrado",   "cerrada",   "trabado",  "trabada",   "vacío",     "vacía",
+    "lleno",   "llena",    "reventado", "reventada", "roto",     "rota",      "escondido", "escondida",
+    "volando", "posición", "inglés",    "español",   "prendido", "prendida",  "apagado",   "apagada",
+    "caído",   "caída",    "cayendo",   "atascado",  "atascada", "con llave", "blandito",  "masticado"};
 
 std::string lowered(const std::string& text) {
     std::string out = text;
