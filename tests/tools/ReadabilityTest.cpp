@@ -140,6 +140,23 @@ const Case kCases[] = {
                                     {"name": "itemB", "symbol": "B", "x": 0, "y": 50},
                                     {"name": "moverHall", "symbol": "Arrow", "x": 0, "y": 100}]}}})",
      "art: symbol 'Room_Hall': its labels are at 2 sizes, 9 (\"Rug\" of 'B'), 10 (\"Lamp\" of 'A')"},
+    {"two objects' labels meet only in their second states", "room_hall.json",
+     R"({"symbols": {"Door": {"labels": {"closed": 1, "opened": 2}, "stops": [1, 2], "keyframes": [
+           {"shapes": [{"text": "Door", "at": [0, 0], "w": 40, "size": 10}]},
+           {"shapes": [{"text": "Door", "at": [60, 0], "w": 40, "size": 10}]}]},
+         "Key": {"labels": {"hanging": 1, "fallen": 2}, "stops": [1, 2], "keyframes": [
+           {"shapes": [{"text": "Key", "at": [0, 40], "w": 40, "size": 10}]},
+           {"shapes": [{"text": "Key", "at": [0, 0], "w": 40, "size": 10}]}]},
+         "Room_Hall": {"children": [{"name": "itemDoor", "symbol": "Door", "x": 0, "y": 0},
+                                    {"name": "itemKey", "symbol": "Key", "x": 60, "y": 0}]}}})",
+     "art: symbol 'Room_Hall', state 'step 2 (each object in its resting state 2)', en: text \"Door\" of "
+     "'itemDoor' overlaps text \"Key\" of 'itemKey'"},
+    {"two door leaves hide a label together", "room_hall.json",
+     R"({"symbols": {"Extinguisher": {"shapes": [{"text": "Extinguisher", "at": [0, 0], "w": 80, "size": 10}]},
+         "Doors": {"shapes": [{"rect": [0, -10, 40, 40], "fill": "#840"}, {"rect": [40, -10, 60, 40], "fill": "#840"}]},
+         "Room_Hall": {"children": [{"name": "itemExtinguisher", "symbol": "Extinguisher", "x": 0, "y": 0},
+                                    {"name": "itemDoors", "symbol": "Doors", "x": 0, "y": 0}]}}})",
+     ""},
 };
 
 TEST(Readability, FindsWhatAPlayerCannotRead) {

@@ -257,7 +257,49 @@ public:
             if (drawsOwnShapes && s.labels.count(st.name)) checkHidden(s, st, drawn);
             if (kPanelFiles.count(s.file)) checkContrast(s, st);
         }
-        if (isView(s)) checkLabelSizes(s);
+        if (isView(s)) {
+            checkLabelSizes(s);
+            checkSteps(s);
+        }
+    }
+
+    // A view's objects side by side in their other states: step N puts each
+    // object in its Nth resting state (its last, when it has fewer), as the
+    // contact sheet draws it, so an open door's label meets what is beside it.
+    void checkSteps(const Symbol& view) {
+        for (int step = 1;; ++step) {
+            FrameOverrides overrides;
+            int most = 1;
+            stepOverrides(view, 0, "", step, overrides, most, 0);
+            if (step >= most) return;
+            ++_report.states;
+            const State st{"step " + std::to_string(step + 1) + " (each object in its resting state " +
+                               std::to_string(step + 1) + ")",
+                           0};
+            std::vector<Drawn> drawn;
+            collect(_lib, view, 0, 0, 0, 1, "", false, overrides, drawn);
+            for (int language : {1, 2}) checkOverlaps(view, st, language, drawn);
+        }
+    }
+
+    void stepOverrides(const Symbol& s, int frame, const std::string& path, int step, FrameOverrides& out, int& most,
+                       int depth) const {
+        if (depth > 32 || frame < 0 || frame >= s.totalFrames()) return;
+        const platform::Frame& f = s.frames[static_cast<std::size_t>(frame)];
+        for (const ChildPlacement* first : platform::firstPlacements(s)) {
+            if (std::none_of(f.children.begin(), f.children.end(),
+                             [&](const ChildPlacement& p) { return p.name == first->name; }))
+                continue;
+            const Symbol* child = find(_lib, first->symbol);
+            if (!child) continue;
+            const std::string childPath = path.empty() ? first->name : path + "/" + first->name;
+            const std::vector<State> states = restingStatesOf(*child);
+            const int count = static_cast<int>(states.size());
+            most = std::max(most, count);
+            const int childFrame = states[static_cast<std::size_t>(std::min(step, count - 1))].frame;
+            if (childFrame != 0) out[childPath] = childFrame;
+            stepOverrides(*child, childFrame, childPath, step, out, most, depth + 1);
+        }
     }
 
     void checkCarried() {
@@ -354,8 +396,10 @@ private:
     // A solid box of another object drawn later over the text: a closed door
     // over what it hides. The text shows none of itself, or it leaks.
     enum class Cover { None, Whole, Part };
+    // Boxes side by side (the two leaves of a door) cover together what
+    // neither covers alone: the text is read at points across it.
     static Cover coverOf(const std::vector<Drawn>& drawn, std::size_t i, const Box& text, std::string& by) {
-        Cover cover = Cover::None;
+        std::vector<Box> covers;
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
             const Drawn& d = drawn[j];
             if (!d.shape || !d.shape->fill || d.shape->fill->a < 255 || d.alpha < 1) continue;
@@ -363,11 +407,20 @@ private:
             if (topClip(d.clip) == topClip(drawn[i].clip) || !showTogether(drawn[i], d)) continue;
             const Box b = boundsOf(d);
             if (!b.overlaps(text)) continue;
-            by = topClip(d.clip).empty() ? std::string("the symbol itself") : "'" + topClip(d.clip) + "'";
-            if (b.contains(text.x, text.y) && b.contains(text.x + text.w, text.y + text.h)) return Cover::Whole;
-            cover = Cover::Part;
+            if (covers.empty())
+                by = topClip(d.clip).empty() ? std::string("the symbol itself") : "'" + topClip(d.clip) + "'";
+            covers.push_back(b);
         }
-        return cover;
+        if (covers.empty()) return Cover::None;
+        constexpr int kAcross = 8, kDown = 4;
+        for (int gx = 0; gx <= kAcross; ++gx)
+            for (int gy = 0; gy <= kDown; ++gy) {
+                const float px = text.x + text.w * static_cast<float>(gx) / kAcross;
+                const float py = text.y + text.h * static_cast<float>(gy) / kDown;
+                if (std::none_of(covers.begin(), covers.end(), [&](const Box& b) { return b.contains(px, py); }))
+                    return Cover::Part;
+            }
+        return Cover::Whole;
     }
 
     void checkOverlaps(const Symbol& s, const State& st, int language, const std::vector<Drawn>& drawn) {
@@ -530,6 +583,15 @@ std::vector<State> statesOf(const Symbol& s) {
         if (stop > 1 && std::none_of(byFrame.begin(), byFrame.end(), [&](const auto& l) { return l.first == stop; }))
             states.push_back({"frame " + std::to_string(stop), stop - 1});
     return states;
+}
+
+std::vector<State> restingStatesOf(const Symbol& s) {
+    std::vector<State> states = statesOf(s);
+    if (s.stops.empty()) return states;
+    std::vector<State> resting;
+    for (const State& st : states)
+        if (std::find(s.stops.begin(), s.stops.end(), st.frame + 1) != s.stops.end()) resting.push_back(st);
+    return resting.empty() ? states : resting;
 }
 
 double contrastRatio(Color a, Color b) {

@@ -37,6 +37,9 @@ struct State {
     int frame = 0;     // 0-based
 };
 std::vector<State> statesOf(const platform::Symbol& s);
+// Those a clip rests in: with stops, the states on a stop (a door's "closing",
+// which its timeline plays on from, is a moment of the way between two).
+std::vector<State> restingStatesOf(const platform::Symbol& s);
 
 struct ReadabilityReport {
     std::vector<std::string> problems;

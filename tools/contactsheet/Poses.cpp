@@ -42,7 +42,7 @@ bool drawnPerLanguage(const platform::Symbol& s) {
 
 // The states a player sees in that language.
 std::vector<artcheck::State> statesIn(const platform::Symbol& s, int language) {
-    std::vector<artcheck::State> states = artcheck::statesOf(s);
+    std::vector<artcheck::State> states = artcheck::restingStatesOf(s);
     if (!drawnPerLanguage(s)) return states;
     const int half = s.totalFrames() / 2, first = (language == 2 ? half : 0);
     std::erase_if(states, [&](const artcheck::State& st) { return st.frame < first || st.frame >= first + half; });

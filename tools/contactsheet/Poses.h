@@ -1,9 +1,10 @@
 #pragma once
 // What the contact sheet shows: every page, and the game page once per view,
-// overlay and layer it holds, each in every labelled state the art checker
+// overlay and layer it holds, each in every resting state the art checker
 // reads (tools/artcheck/Readability.h). A shot's step k puts every clip of
 // more than one state in its k-th state (its last when it has fewer), so a
-// few shots of a view show each state of each of its objects.
+// few shots of a view show each state of each of its objects; the checker
+// reads a view at the same steps.
 #include <memory>
 #include <string>
 #include <vector>
