@@ -9,8 +9,8 @@
 namespace {
 
 // A page with a door of three states, a lamp of two and a caption drawn once
-// per language; a story of two pictures per language; and a game page with
-// two views and the panel that stays.
+// per language; a story of two pictures per language over a backdrop with
+// captions in both; and a game page with two views and the panel that stays.
 const char* kArt = R"({"symbols": {
     "Door": {"labels": {"closed": 1, "opened": 2, "locked": 3}, "keyframes": [
         {"shapes": [{"rect": [0, 0, 10, 10], "fill": "#fff"}]}, {"shapes": []}, {"shapes": []}]},
@@ -20,7 +20,9 @@ const char* kArt = R"({"symbols": {
                                                {"shapes": [{"text": "Saltar", "w": 40}]}]},
     "MenuPage": {"children": [{"name": "itemDoor", "symbol": "Door"}, {"name": "itemLamp", "symbol": "Lamp"},
                               {"name": "logo", "symbol": "Plain"}, {"name": "caption", "symbol": "Caption"}]},
-    "StoryPage": {"stops": [1, 2, 3, 4], "keyframes": [{"shapes": [{"text": "Night", "w": 40}]},
+    "Backdrop": {"shapes": [{"text": {"en": "Bedroom", "es": "Dormitorio"}, "w": 80}]},
+    "StoryPage": {"stops": [1, 2, 3, 4], "keyframes": [{"shapes": [{"text": "Night", "w": 40}],
+                                                        "children": [{"name": "back", "symbol": "Backdrop"}]},
         {"shapes": [{"text": "Dawn", "w": 40}]}, {"shapes": [{"text": "Noche", "w": 40}]},
         {"shapes": [{"text": "Alba", "w": 40}]}]},
     "Room_A": {"children": [{"name": "itemDoor", "symbol": "Door"}]},

@@ -22,28 +22,38 @@ bool isLayer(const platform::ChildPlacement& p) {
            p.name == "inventory";
 }
 
-// A symbol drawn once per language, its frames' texts in one language each:
-// the first half of its frames in English, the second in Spanish (the intro's
+// A clip drawn once per language, its frames' texts (its own, or those of
+// the pictures each frame places) in one language each: the first half of its
+// frames in English, the second in Spanish (the intro's and the outro's
 // pictures, a button's caption), each a frame the timeline stops on.
-bool drawnPerLanguage(const platform::Symbol& s) {
+bool drawnPerLanguage(const platform::Clip& clip) {
+    const platform::Symbol& s = *clip.symbol();
     const int frames = s.totalFrames();
     if (!s.labels.empty() || frames < 2 || frames % 2 != 0 || static_cast<int>(s.stops.size()) != frames) return false;
+    bool oneLanguage = false, both = false;
+    auto read = [&](const platform::Frame& f) {
+        for (const platform::Shape& sh : f.shapes)
+            if (sh.kind == platform::ShapeKind::Text) (sh.text.in(1) == sh.text.in(2) ? oneLanguage : both) = true;
+    };
     for (const platform::Frame& f : s.frames) {
-        bool text = false;
-        for (const platform::Shape& sh : f.shapes) {
-            if (sh.kind != platform::ShapeKind::Text) continue;
-            if (sh.text.in(1) != sh.text.in(2)) return false;
-            text = true;
+        both = false;
+        read(f);
+        if (both) return false;
+        // A backdrop with captions in both languages (the outro's bedroom) tells nothing.
+        for (const platform::ChildPlacement& p : f.children) {
+            const platform::Clip* child = clip.findChild(p.name);
+            const platform::Symbol* shown = child ? child->symbol() : nullptr;
+            if (shown && shown->totalFrames() == 1) read(shown->frames.front());
         }
-        if (!text) return false;
     }
-    return true;
+    return oneLanguage;
 }
 
 // The states a player sees in that language.
-std::vector<artcheck::State> statesIn(const platform::Symbol& s, int language) {
+std::vector<artcheck::State> statesIn(const platform::Clip& clip, int language) {
+    const platform::Symbol& s = *clip.symbol();
     std::vector<artcheck::State> states = artcheck::restingStatesOf(s);
-    if (!drawnPerLanguage(s)) return states;
+    if (!drawnPerLanguage(clip)) return states;
     const int half = s.totalFrames() / 2, first = (language == 2 ? half : 0);
     std::erase_if(states, [&](const artcheck::State& st) { return st.frame < first || st.frame >= first + half; });
     return states;
@@ -51,8 +61,8 @@ std::vector<artcheck::State> statesIn(const platform::Symbol& s, int language) {
 
 int poseTree(platform::Clip& clip, const std::string& path, int language, int step, std::vector<std::string>& shown) {
     int most = 1;
-    if (const platform::Symbol* s = clip.symbol()) {
-        const std::vector<artcheck::State> states = statesIn(*s, language);
+    if (clip.symbol()) {
+        const std::vector<artcheck::State> states = statesIn(clip, language);
         if (states.size() == 1) clip.gotoAndStop(states.front().frame + 1);
         if (states.size() > 1) {
             const int count = static_cast<int>(states.size());
