@@ -16,10 +16,12 @@ const char* kArt = R"({"symbols": {
         {"shapes": [{"rect": [0, 0, 10, 10], "fill": "#fff"}]}, {"shapes": []}, {"shapes": []}]},
     "Lamp": {"labels": {"off": 1, "on": 2}, "keyframes": [{"shapes": []}, {"shapes": []}]},
     "Plain": {"shapes": [{"rect": [0, 0, 5, 5], "fill": "#000"}]},
+    "Hint": {"labels": {"english": 1, "spanish": 2}, "keyframes": [{"shapes": []}, {"shapes": []}]},
     "Caption": {"stops": [1, 2], "keyframes": [{"shapes": [{"text": "Skip", "w": 40}]},
                                                {"shapes": [{"text": "Saltar", "w": 40}]}]},
     "MenuPage": {"children": [{"name": "itemDoor", "symbol": "Door"}, {"name": "itemLamp", "symbol": "Lamp"},
-                              {"name": "logo", "symbol": "Plain"}, {"name": "caption", "symbol": "Caption"}]},
+                              {"name": "logo", "symbol": "Plain"}, {"name": "caption", "symbol": "Caption"},
+                              {"name": "hint", "symbol": "Hint"}]},
     "Backdrop": {"shapes": [{"text": {"en": "Bedroom", "es": "Dormitorio"}, "w": 80}]},
     "StoryPage": {"stops": [1, 2, 3, 4], "keyframes": [{"shapes": [{"text": "Night", "w": 40}],
                                                         "children": [{"name": "back", "symbol": "Backdrop"}]},
@@ -92,6 +94,7 @@ TEST_F(ContactSheetPoses, AClipDrawnPerLanguageShowsThatLanguagesFramesOnly) {
         std::vector<std::string> shown;
         contactsheet::pose(*menuClip, menu, c.language, c.step, shown);
         EXPECT_EQ(menuClip->child("caption")->currentFrame(), c.caption);
+        EXPECT_EQ(menuClip->child("hint")->currentFrame(), c.caption);
         EXPECT_EQ(contactsheet::pose(*storyClip, story, c.language, c.step, shown), 2);
         EXPECT_EQ(storyClip->currentFrame(), c.picture);
     }

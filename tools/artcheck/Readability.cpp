@@ -205,11 +205,14 @@ std::string arrowClip(const std::string& path) {
 
 // Whether the two can show together: two different views never do, nor two
 // things placed on the very same spot, which the code shows one at a time
-// (the sign-in button and the achievements button).
+// (the sign-in button and the achievements button). Layers laid over the
+// whole page from its corner do show together (the outro's pictures over its
+// bedroom).
 bool showTogether(const Drawn& da, const Drawn& db) {
     const std::string ta = topClip(da.clip), tb = topClip(db.clip);
     if (ta == tb) return true;
-    if (!ta.empty() && !tb.empty() && da.topX == db.topX && da.topY == db.topY) return false;
+    const bool corner = da.topX == 0 && da.topY == 0;
+    if (!ta.empty() && !tb.empty() && da.topX == db.topX && da.topY == db.topY && !corner) return false;
     auto layer = [](const std::string& t) {
         return std::any_of(kLayerPrefixes.begin(), kLayerPrefixes.end(),
                            [&](const std::string& p) { return startsWith(t, p); });

@@ -53,6 +53,12 @@ bool drawnPerLanguage(const platform::Clip& clip) {
 std::vector<artcheck::State> statesIn(const platform::Clip& clip, int language) {
     const platform::Symbol& s = *clip.symbol();
     std::vector<artcheck::State> states = artcheck::restingStatesOf(s);
+    // Labelled by language (the storybook's words, the trunk's hints).
+    if (s.labels.size() == 2 && s.labels.count("english") && s.labels.count("spanish")) {
+        const char* mine = language == 2 ? "spanish" : "english";
+        std::erase_if(states, [&](const artcheck::State& st) { return st.name != mine; });
+        return states;
+    }
     if (!drawnPerLanguage(clip)) return states;
     const int half = s.totalFrames() / 2, first = (language == 2 ? half : 0);
     std::erase_if(states, [&](const artcheck::State& st) { return st.frame < first || st.frame >= first + half; });
