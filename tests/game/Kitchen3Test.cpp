@@ -6,7 +6,7 @@
 
 #include "model/RoomsData.h"
 #include "support/GameScreen.h"
-#include "support/WingViewStage.h"
+#include "support/VerbTable.h"
 #include "view/items/Kitchen3Replies.h"
 #include "view/rooms/Room_Balcony.h"
 #include "view/rooms/Room_Kitchen1.h"
@@ -26,37 +26,17 @@ namespace {
 std::string old(const Reply& r) { return std::string("old:") + r.english; }
 
 // The third kitchen wall on screen, with its own two signals in the log.
-struct Kitchen3 {
-    Kitchen3() : view(s.build<Room_Kitchen3>()) {
-        s.show(view);
-        view.signalOnCabinetOpened.add([this] { s.log.push_back("cabinetOpened"); });
-        view.signalOnCabinetClosed.add([this] { s.log.push_back("cabinetClosed"); });
+struct Kitchen3 : testsupport::OneView<Room_Kitchen3> {
+    Kitchen3() {
+        visibleUnlessTaken = true;
+        hear(view.signalOnCabinetOpened, "cabinetOpened");
+        hear(view.signalOnCabinetClosed, "cabinetClosed");
     }
-    RoomItemBase* object(const std::string& field) {
-        for (RoomItemBase* i : view._allItems)
-            if (i->clip()->name() == field) return i;
-        ADD_FAILURE() << "no object " << field;
-        return nullptr;
-    }
-    bool apply(RoomItemBase* item, const std::string& verb, const std::string& carried = "") {
-        s.verb(verb, carried);
-        s.log.clear();
-        return s.tap(item->clip());
-    }
-
-    testsupport::WingViewStage s;
-    Room_Kitchen3& view;
 };
 
-struct Row {
-    const char* object;
-    const char* verb;
-    const char* carried;
-    const char* state;
-    std::vector<std::string> heard;
-    const char* after;
-    bool takenAfter = false;
-};
+using Row = testsupport::VerbRowOn<Kitchen3>;
+using testsupport::AlsoAfter;
+using testsupport::offTheTap;
 
 const std::vector<Row> kRows = {
     {"itemLightSwitch", "look", "", "", {old(SWITCH_LOOK)}, "normal"},
@@ -84,21 +64,7 @@ const std::vector<Row> kRows = {
 
 }  // namespace
 
-TEST(Kitchen3Test, EveryObjectAnswersEveryVerbInEveryState) {
-    for (const Row& row : kRows) {
-        SCOPED_TRACE(std::string(row.object) + " " + row.verb + " " + row.carried + " in '" + row.state + "'");
-        Kitchen3 k;
-        RoomItemBase* item = k.object(row.object);
-        ASSERT_NE(item, nullptr);
-        if (*row.state) item->status(row.state);
-        EXPECT_TRUE(k.apply(item, row.verb, row.carried)) << "the tap should reach it";
-        EXPECT_TRUE(heardAllMatch(row.heard, k.s.log))
-            << "heard " << joined(k.s.log) << ", expected " << joined(row.heard);
-        EXPECT_EQ(item->status(), row.after);
-        EXPECT_EQ(item->taken(), row.takenAfter);
-        EXPECT_EQ(item->visible(), !row.takenAfter);
-    }
-}
+TEST(Kitchen3Test, EveryObjectAnswersEveryVerbInEveryState) { testsupport::runVerbTable(kRows); }
 
 // The copies of other views' objects take no taps in any state they are shown in:
 // a tap on the peg's copy would give a second peg or mirror and leave the beam wrong.
