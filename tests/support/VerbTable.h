@@ -38,6 +38,8 @@ inline RoomItemBase* objectOf(BaseRoom& view, const std::string& field) {
 template <class V>
 struct OneView {
     OneView() : view(s.build<V>()) { s.show(view); }
+    // prepare runs just before the view is built, for what the build draws on.
+    explicit OneView(const std::function<void()>& prepare) : view((prepare(), s.build<V>())) { s.show(view); }
     RoomItemBase* object(const std::string& field) { return objectOf(view, field); }
     // The verb, then a tap where the art lets one reach the object; the log
     // then holds that tap's requests alone. Says whether the tap reached it.
@@ -85,6 +87,8 @@ struct OneView {
     bool handleUnreached = false;
     // Whether each row's object also stays in sight unless taken.
     bool visibleUnlessTaken = false;
+    // Whether each row's object also shows the label of its status after the tap.
+    bool showsStatusAfter = false;
 };
 
 // A row on fixture F (OneView<V> or one derived from it).
@@ -155,6 +159,9 @@ void runVerbTable(const std::vector<VerbRowOn<F>>& rows) {
         EXPECT_EQ(item->taken(), row.takenAfter);
         if (row.takenAfter || v.visibleUnlessTaken) {
             EXPECT_EQ(item->visible(), !row.takenAfter);
+        }
+        if (v.showsStatusAfter && std::string(row.after) != ItemBase::STATUS_NORMAL) {
+            EXPECT_EQ(item->clip()->currentFrame(), item->clip()->frameOfLabel(row.after)) << "shows its status";
         }
         if (row.check) row.check(v);
     }
