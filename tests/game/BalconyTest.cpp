@@ -17,7 +17,6 @@
 #include "view/rooms/Room_Balcony.h"
 #include "view/rooms/Room_Living3.h"
 
-using testsupport::heardAllMatch;
 using testsupport::joined;
 namespace R = BalconyReplies;
 

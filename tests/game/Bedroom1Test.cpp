@@ -19,13 +19,11 @@
 #include "view/rooms/Room_Bedroom1.h"
 
 using namespace platform;
-using testsupport::heardAllMatch;
-using testsupport::joined;
 namespace R = Bedroom1Replies;
 
-namespace {
+using testsupport::said;
 
-std::string said(const Reply& r) { return std::string("old:") + r.english; }
+namespace {
 
 constexpr double FRAME_MS = 1000.0 / 30;
 

@@ -13,13 +13,11 @@
 #include "view/rooms/Room_Bedroom2.h"
 
 using namespace platform;
-using testsupport::heardAllMatch;
-using testsupport::joined;
 namespace R = Bedroom2Replies;
 
-namespace {
+using testsupport::said;
 
-std::string said(const Reply& r) { return std::string("old:") + r.english; }
+namespace {
 
 const std::string TO_SAFE2 = "swap:safe2:3";
 

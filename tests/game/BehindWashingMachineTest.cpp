@@ -14,12 +14,11 @@
 
 using namespace platform;
 using namespace BehindWashingMachineReplies;
-using testsupport::heardAllMatch;
 using testsupport::joined;
 
-namespace {
+using testsupport::said;
 
-std::string old(const Reply& r) { return std::string("old:") + r.english; }
+namespace {
 
 const std::string ENGINEER = "achievement:" + AchievementsData::achievementEngineer;
 
@@ -55,15 +54,15 @@ void gearsFixed(Room_BehindWashingMachine& v) {
 std::vector<Row> rows() {
     std::vector<Row> t = {
         // The screws: only the knife undoes them, in any state, and the panel shuts again.
-        {"itemScrews", "look", "", "", {old(SCREWS_LOOK)}, "normal"},
-        {"itemScrews", "use", "", "", {old(SCREWS_USE)}, "normal"},
-        {"itemScrews", "talk", "", "", {old(SCREWS_TALK)}, "normal"},
+        {"itemScrews", "look", "", "", {said(SCREWS_LOOK)}, "normal"},
+        {"itemScrews", "use", "", "", {said(SCREWS_USE)}, "normal"},
+        {"itemScrews", "talk", "", "", {said(SCREWS_TALK)}, "normal"},
         {"itemScrews", "take", "", "", {"write:cant_take*"}, "normal"},
         {"itemScrews",
          "item",
          "knife",
          "",
-         {old(SCREWS_KNIFE), "save", "save"},
+         {said(SCREWS_KNIFE), "save", "save"},
          "unscrewed",
          false,
          nullptr,
@@ -72,28 +71,28 @@ std::vector<Row> rows() {
          "item",
          "knife",
          "unscrewed",
-         {old(SCREWS_KNIFE), "save", "save"},
+         {said(SCREWS_KNIFE), "save", "save"},
          "unscrewed",
          false,
          panelOpened,
          AlsoAfter{{"itemCover", "closed"}}},
         {"itemScrews", "item", "gum", "", {"write:cant_do*"}, "normal"},
         // The panel.
-        {"itemCover", "look", "", "", {old(PANEL_LOOK)}, "locked"},
-        {"itemCover", "use", "", "", {old(PANEL_SCREWED)}, "locked"},
-        {"itemCover", "use", "", "closed", {old(PANEL_OPEN), "save", "panelOpened"}, "opened"},
-        {"itemCover", "use", "", "opened", {old(PANEL_OPEN), "save", "panelOpened"}, "opened"},
+        {"itemCover", "look", "", "", {said(PANEL_LOOK)}, "locked"},
+        {"itemCover", "use", "", "", {said(PANEL_SCREWED)}, "locked"},
+        {"itemCover", "use", "", "closed", {said(PANEL_OPEN), "save", "panelOpened"}, "opened"},
+        {"itemCover", "use", "", "opened", {said(PANEL_OPEN), "save", "panelOpened"}, "opened"},
         {"itemCover", "take", "", "", {"write:cant_take*"}, "locked"},
         {"itemCover", "item", "knife", "", {"write:cant_do*"}, "locked"},
         // The gears, behind the shut panel until it opens.
-        offTheTap(Row{"itemGears", "look", "", "", {old(GEARS_LOOK_BROKEN)}, "broken"}),
-        {"itemGears", "look", "", "", {old(GEARS_LOOK_BROKEN)}, "broken", false, panelOpened},
-        {"itemGears", "look", "", "fixed", {old(GEARS_FIXED)}, "fixed", false, panelOpened},
+        offTheTap(Row{"itemGears", "look", "", "", {said(GEARS_LOOK_BROKEN)}, "broken"}),
+        {"itemGears", "look", "", "", {said(GEARS_LOOK_BROKEN)}, "broken", false, panelOpened},
+        {"itemGears", "look", "", "fixed", {said(GEARS_FIXED)}, "fixed", false, panelOpened},
         {"itemGears",
          "item",
          "strapfixed",
          "",
-         {old(GEARS_FIXED), "used:strapfixed", "save", "save"},
+         {said(GEARS_FIXED), "used:strapfixed", "save", "save"},
          "fixed",
          false,
          panelOpened},
@@ -101,27 +100,27 @@ std::vector<Row> rows() {
          "item",
          "strapfixed",
          "",
-         {old(GEARS_FIXED), "used:strapfixed", "save", "save", "machineFixed", ENGINEER},
+         {said(GEARS_FIXED), "used:strapfixed", "save", "save", "machineFixed", ENGINEER},
          "fixed",
          false,
          pipeFixed},
-        {"itemGears", "item", "strap", "", {old(GEARS_WRONG)}, "broken", false, panelOpened},
-        {"itemGears", "item", "strapfixed", "fixed", {old(GEARS_ALREADY_FIXED)}, "fixed", false, pipeFixed},
-        {"itemGears", "item", "strap", "fixed", {old(GEARS_ALREADY_FIXED)}, "fixed", false, panelOpened},
+        {"itemGears", "item", "strap", "", {said(GEARS_WRONG)}, "broken", false, panelOpened},
+        {"itemGears", "item", "strapfixed", "fixed", {said(GEARS_ALREADY_FIXED)}, "fixed", false, pipeFixed},
+        {"itemGears", "item", "strap", "fixed", {said(GEARS_ALREADY_FIXED)}, "fixed", false, panelOpened},
         {"itemGears", "use", "", "", {"write:cant_use*"}, "broken", false, panelOpened},
         // The pipe: the gum, hardened by the extinguisher.
-        offTheTap(Row{"itemPipe", "look", "", "", {old(PIPE_LOOK_BROKEN)}, "broken"}),
-        {"itemPipe", "look", "", "", {old(PIPE_LOOK_BROKEN)}, "broken", false, panelOpened},
-        {"itemPipe", "look", "", "gum", {old(PIPE_LOOK_GUM)}, "gum", false, panelOpened},
-        {"itemPipe", "look", "", "fixed", {old(PIPE_LOOK_FIXED)}, "fixed", false, panelOpened},
-        {"itemPipe", "item", "gum", "", {old(PIPE_GUM), "used:gum", "save", "save"}, "gum", false, panelOpened},
-        {"itemPipe", "item", "gum", "fixed", {old(PIPE_GUM), "used:gum", "save", "save"}, "gum", false, panelOpened},
-        {"itemPipe", "item", "extinguisher", "gum", {old(PIPE_HARDENED), "save"}, "fixed", false, panelOpened},
+        offTheTap(Row{"itemPipe", "look", "", "", {said(PIPE_LOOK_BROKEN)}, "broken"}),
+        {"itemPipe", "look", "", "", {said(PIPE_LOOK_BROKEN)}, "broken", false, panelOpened},
+        {"itemPipe", "look", "", "gum", {said(PIPE_LOOK_GUM)}, "gum", false, panelOpened},
+        {"itemPipe", "look", "", "fixed", {said(PIPE_LOOK_FIXED)}, "fixed", false, panelOpened},
+        {"itemPipe", "item", "gum", "", {said(PIPE_GUM), "used:gum", "save", "save"}, "gum", false, panelOpened},
+        {"itemPipe", "item", "gum", "fixed", {said(PIPE_GUM), "used:gum", "save", "save"}, "gum", false, panelOpened},
+        {"itemPipe", "item", "extinguisher", "gum", {said(PIPE_HARDENED), "save"}, "fixed", false, panelOpened},
         {"itemPipe",
          "item",
          "extinguisher",
          "gum",
-         {old(PIPE_HARDENED), "save", "machineFixed", ENGINEER},
+         {said(PIPE_HARDENED), "save", "machineFixed", ENGINEER},
          "fixed",
          false,
          gearsFixed},

@@ -18,12 +18,11 @@
 
 using namespace platform;
 using namespace Kitchen3Replies;
-using testsupport::heardAllMatch;
 using testsupport::joined;
 
-namespace {
+using testsupport::said;
 
-std::string old(const Reply& r) { return std::string("old:") + r.english; }
+namespace {
 
 // The third kitchen wall on screen, with its own two signals in the log.
 struct Kitchen3 : testsupport::OneView<Room_Kitchen3> {
@@ -39,25 +38,25 @@ using testsupport::AlsoAfter;
 using testsupport::offTheTap;
 
 const std::vector<Row> kRows = {
-    {"itemLightSwitch", "look", "", "", {old(SWITCH_LOOK)}, "normal"},
-    {"itemLightSwitch", "use", "", "", {old(SWITCH_USE)}, "normal"},
+    {"itemLightSwitch", "look", "", "", {said(SWITCH_LOOK)}, "normal"},
+    {"itemLightSwitch", "use", "", "", {said(SWITCH_USE)}, "normal"},
     {"itemLightSwitch", "take", "", "", {"write:cant_take*"}, "normal"},
     {"itemLightSwitch", "talk", "", "", {"write:cant_talk*"}, "normal"},
-    {"itemCabinetDoor", "look", "", "", {old(CABINET_DOOR_LOOK)}, "closed"},
-    {"itemCabinetDoor", "look", "", "opened", {old(CABINET_DOOR_LOOK)}, "opened"},
-    {"itemCabinetDoor", "use", "", "", {old(CABINET_OPEN), "save", "cabinetOpened"}, "opened"},
-    {"itemCabinetDoor", "use", "", "opened", {old(CABINET_CLOSE), "save", "cabinetClosed"}, "closed"},
+    {"itemCabinetDoor", "look", "", "", {said(CABINET_DOOR_LOOK)}, "closed"},
+    {"itemCabinetDoor", "look", "", "opened", {said(CABINET_DOOR_LOOK)}, "opened"},
+    {"itemCabinetDoor", "use", "", "", {said(CABINET_OPEN), "save", "cabinetOpened"}, "opened"},
+    {"itemCabinetDoor", "use", "", "opened", {said(CABINET_CLOSE), "save", "cabinetClosed"}, "closed"},
     {"itemCabinetDoor", "take", "", "", {"write:cant_take*"}, "closed"},
     {"itemCabinetDoor", "item", "tape", "", {"write:cant_do*"}, "closed"},
     {"itemCabinet", "look", "", "", {"write:look_tallcabinet"}, "normal"},
     {"itemCabinet", "use", "", "", {"write:cant_use*"}, "normal"},
     {"itemCabinet", "take", "", "", {"write:cant_take*"}, "normal"},
-    {"itemSilverPaint", "look", "", "", {old(PAINT_LOOK)}, "normal"},
-    {"itemSilverPaint", "take", "", "", {old(PAINT_TAKE), "pickup:silverpaint", "save"}, "normal", true},
+    {"itemSilverPaint", "look", "", "", {said(PAINT_LOOK)}, "normal"},
+    {"itemSilverPaint", "take", "", "", {said(PAINT_TAKE), "pickup:silverpaint", "save"}, "normal", true},
     {"itemSilverPaint", "use", "", "", {"write:cant_use*"}, "normal"},
     {"itemSilverPaint", "item", "knife", "", {"write:cant_do*"}, "normal"},
-    {"itemDuctTape", "look", "", "", {old(TAPE_LOOK)}, "normal"},
-    {"itemDuctTape", "take", "", "", {old(TAPE_TAKE), "pickup:tape", "save"}, "normal", true},
+    {"itemDuctTape", "look", "", "", {said(TAPE_LOOK)}, "normal"},
+    {"itemDuctTape", "take", "", "", {said(TAPE_TAKE), "pickup:tape", "save"}, "normal", true},
     {"itemDuctTape", "use", "", "", {"write:cant_use*"}, "normal"},
     {"itemDuctTape", "talk", "", "", {"write:cant_talk*"}, "normal"},
 };
@@ -113,7 +112,7 @@ TEST(Kitchen3Test, ThePaintAndTheTapeAreTakenOnceAndTheSwitchChangesNothing) {
     ASSERT_TRUE(k.apply(k.view.itemLightSwitch, "use"));
     ASSERT_TRUE(k.apply(k.view.itemLightSwitch, "use"));
     EXPECT_EQ(k.view.getSaveData(), before);
-    EXPECT_EQ(k.s.log, std::vector<std::string>{old(SWITCH_USE)});
+    EXPECT_EQ(k.s.log, std::vector<std::string>{said(SWITCH_USE)});
 }
 
 TEST(Kitchen3Test, ANewGameAndASavedGameBringEveryObjectAndTheArrowBack) {

@@ -11,8 +11,6 @@
 #include "view/items/KitchenCabinetReplies.h"
 #include "view/rooms/Room_KitchenCabinet.h"
 
-using testsupport::heardAllMatch;
-using testsupport::joined;
 namespace R = KitchenCabinetReplies;
 
 using testsupport::said;

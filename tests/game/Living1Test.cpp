@@ -11,7 +11,6 @@
 #include "view/rooms/Room_Living1.h"
 
 using namespace platform;
-using testsupport::heardAllMatch;
 using testsupport::joined;
 
 namespace {

@@ -14,13 +14,11 @@
 #include "view/items/Living3Replies.h"
 #include "view/rooms/Room_Living3.h"
 
-using testsupport::heardAllMatch;
-using testsupport::joined;
 namespace R = Living3Replies;
 
-namespace {
+using testsupport::said;
 
-std::string said(const Reply& reply) { return std::string("old:") + reply.english; }
+namespace {
 
 const std::string FRESH_AIR = "achievement:" + AchievementsData::achievementInNeedOfFreshAir;
 

@@ -16,8 +16,6 @@
 #include "view/rooms/Room_Safe1.h"
 
 using namespace platform;
-using testsupport::heardAllMatch;
-using testsupport::joined;
 
 namespace {
 

@@ -11,8 +11,6 @@
 #include "view/rooms/Room_UnderTable.h"
 
 using namespace platform;
-using testsupport::heardAllMatch;
-using testsupport::joined;
 
 namespace {
 
