@@ -354,20 +354,13 @@ TEST(Bedroom1Test, ASavedWallComesBackStraightToEveryLabel) {
             snap.play(played);
             played.s.stage.advance(700);
             record = played.view.getSaveData();
-            for (RoomItemBase* i : played.view._allItems) statuses.push_back(i->status());
+            statuses = testsupport::statusesOf(played.view);
             talked = played.view.itemPiranha->talkedTo;
         }
         Bedroom1 b;
         b.view.restoreSavedData(record);
         EXPECT_EQ(b.view.itemPiranha->talkedTo, talked);
-        for (std::size_t i = 0; i < b.view._allItems.size(); ++i) {
-            RoomItemBase* item = b.view._allItems[i];
-            const std::string& f = item->clip()->name();
-            EXPECT_EQ(item->status(), statuses[i]) << f;
-            const int frame = item->status() == "normal" ? 1 : item->clip()->frameOfLabel(item->status());
-            EXPECT_EQ(item->clip()->currentFrame(), frame) << f;
-            EXPECT_EQ(item->clip()->isPlaying(), ItemBase::isLoopingStatus(item->status())) << f;
-        }
+        testsupport::expectOnTheirLabels(b.view, statuses);
         EXPECT_EQ(b.view.getSaveData(), record) << "the record round-trips";
         b.s.stage.advance(2000);
         EXPECT_EQ(b.view.itemPiranha->clip()->currentLabel(), b.view.itemPiranha->status())

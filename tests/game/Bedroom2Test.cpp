@@ -250,22 +250,13 @@ TEST(Bedroom2Test, ASavedWallComesBackStraightToEveryLabel) {
             Bedroom2 played;
             snap.play(played);
             record = played.view.getSaveData();
-            for (RoomItemBase* i : played.view._allItems) {
-                statuses.push_back(i->status());
-                visible.push_back(i->visible());
-            }
+            statuses = testsupport::statusesOf(played.view);
+            visible = testsupport::visibilityOf(played.view);
         }
         Bedroom2 b;
         b.view.restoreSavedData(record);
-        for (std::size_t i = 0; i < b.view._allItems.size(); ++i) {
-            RoomItemBase* item = b.view._allItems[i];
-            const std::string& f = item->clip()->name();
-            EXPECT_EQ(item->status(), statuses[i]) << f;
-            EXPECT_EQ(item->visible(), visible[i]) << f;
-            const int frame = item->status() == "normal" ? 1 : item->clip()->frameOfLabel(item->status());
-            EXPECT_EQ(item->clip()->currentFrame(), frame) << f;
-            EXPECT_FALSE(item->clip()->isPlaying()) << f;
-        }
+        testsupport::expectOnTheirLabels(b.view, statuses, testsupport::nonePlay);
+        EXPECT_EQ(testsupport::visibilityOf(b.view), visible);
         EXPECT_EQ(b.view.getSaveData(), record) << "the record round-trips";
     }
 }

@@ -487,20 +487,16 @@ TEST(Kitchen2Test, ASavedCornerComesBackStraightToEveryLabel) {
             Kitchen2 played;
             snap.play(played);
             record = played.view.getSaveData();
-            for (RoomItemBase* i : played.view._allItems) statuses.push_back(i->status());
+            statuses = testsupport::statusesOf(played.view);
         }
         Kitchen2 k;
         k.view.restoreSavedData(record);
         EXPECT_EQ(k.view.getSaveData(), record) << "the record round-trips";
-        for (std::size_t i = 0; i < k.view._allItems.size(); ++i) {
-            RoomItemBase* item = k.view._allItems[i];
-            const std::string& f = item->clip()->name();
-            EXPECT_EQ(item->status(), statuses[i]) << f;
-            const int frame = item->status() == "normal" ? 1 : item->clip()->frameOfLabel(item->status());
-            EXPECT_EQ(item->clip()->currentFrame(), frame) << f;
-            EXPECT_EQ(item->clip()->isPlaying(), snap.cycling && f == "itemWasherContainer") << f;
-            EXPECT_EQ(item->visible(), !item->taken() && !item->hidden()) << f;
-        }
+        testsupport::expectOnTheirLabels(k.view, statuses, [&snap](const RoomItemBase& item) {
+            return snap.cycling && item.clip()->name() == "itemWasherContainer";
+        });
+        for (RoomItemBase* item : k.view._allItems)
+            EXPECT_EQ(item->visible(), !item->taken() && !item->hidden()) << item->clip()->name();
         EXPECT_EQ(k.view.itemWasherInstructions->alreadyRead.get(), record["items"]["1"]["alreadyRead"].get<bool>());
         if (snap.cycling) {
             EXPECT_EQ(k.view.itemWasherDial->status(), "started");

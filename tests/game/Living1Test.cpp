@@ -567,20 +567,13 @@ TEST(Living1Test, ASavedWallComesBackStraightToEveryLabel) {
             snap.play(played);
             // Saved in the middle of every run.
             record = played.view.getSaveData();
-            for (RoomItemBase* i : played.view._allItems) statuses.push_back(i->status());
+            statuses = testsupport::statusesOf(played.view);
         }
         Living1 l;
         // A countdown running when the record is applied does not survive it.
         l.apply(l.view.itemMainDoorLatch, "use");
         l.view.restoreSavedData(record);
-        for (std::size_t i = 0; i < l.view._allItems.size(); ++i) {
-            RoomItemBase* item = l.view._allItems[i];
-            const std::string& f = item->clip()->name();
-            EXPECT_EQ(item->status(), statuses[i]) << f;
-            const int frame = item->status() == "normal" ? 1 : item->clip()->frameOfLabel(item->status());
-            EXPECT_EQ(item->clip()->currentFrame(), frame) << f;
-            EXPECT_FALSE(item->clip()->isPlaying()) << f << " replays a run";
-        }
+        testsupport::expectOnTheirLabels(l.view, statuses, testsupport::nonePlay);
         EXPECT_EQ(l.view.getSaveData(), record) << "the record round-trips";
         EXPECT_FALSE(l.view.itemMainDoorLatch->closeTimer.running()) << "no countdown comes back";
         const int pinFrame = l.view.itemHairpin->clip()->currentFrame();

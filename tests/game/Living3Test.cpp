@@ -402,20 +402,13 @@ TEST(Living3Test, ASavedWallComesBackStraightToEveryLabel) {
             Living3 played;
             snap.play(played);
             record = played.view.getSaveData();
-            for (RoomItemBase* i : played.view._allItems) statuses.push_back(i->status());
+            statuses = testsupport::statusesOf(played.view);
         }
         Living3 l;
         // A fall under way when the record is applied does not survive it.
         for (int use = 0; use < 3; ++use) l.apply(l.view.paintingSpring, "use");
         l.view.restoreSavedData(record);
-        for (std::size_t i = 0; i < l.view._allItems.size(); ++i) {
-            RoomItemBase* item = l.view._allItems[i];
-            const std::string& f = item->clip()->name();
-            EXPECT_EQ(item->status(), statuses[i]) << f;
-            const int frame = item->status() == "normal" ? 1 : item->clip()->frameOfLabel(item->status());
-            EXPECT_EQ(item->clip()->currentFrame(), frame) << f;
-            EXPECT_FALSE(item->clip()->isPlaying()) << f << " replays a run";
-        }
+        testsupport::expectOnTheirLabels(l.view, statuses, testsupport::nonePlay);
         EXPECT_EQ(l.view.getSaveData(), record) << "the record round-trips";
         Item_BalconyView& w = *l.view.balconyView;
         const nlohmann::json& window = record["items"]["10"];

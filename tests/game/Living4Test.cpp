@@ -265,10 +265,8 @@ TEST(Living4Test, ASavedWallComesBackStraightToEveryLabel) {
             Living4 played;
             snap.play(played);
             record = played.view.getSaveData();
-            for (RoomItemBase* i : played.view._allItems) {
-                statuses.push_back(i->status());
-                visible.push_back(i->visible());
-            }
+            statuses = testsupport::statusesOf(played.view);
+            visible = testsupport::visibilityOf(played.view);
             x = played.view.itemTrophy->clip()->x();
             y = played.view.itemTrophy->clip()->y();
         }
@@ -279,14 +277,8 @@ TEST(Living4Test, ASavedWallComesBackStraightToEveryLabel) {
         l.view.restoreSavedData(record);
         for (const std::string& heard : l.s.log)
             EXPECT_EQ(heard, "save") << "a restore sends none of the wall's signals";
-        for (std::size_t i = 0; i < l.view._allItems.size(); ++i) {
-            RoomItemBase* item = l.view._allItems[i];
-            const std::string& f = item->clip()->name();
-            EXPECT_EQ(item->status(), statuses[i]) << f;
-            EXPECT_EQ(item->visible(), visible[i]) << f;
-            const int frame = item->status() == "normal" ? 1 : item->clip()->frameOfLabel(item->status());
-            EXPECT_EQ(item->clip()->currentFrame(), frame) << f;
-        }
+        testsupport::expectOnTheirLabels(l.view, statuses, nullptr);
+        EXPECT_EQ(testsupport::visibilityOf(l.view), visible);
         EXPECT_FLOAT_EQ(l.view.itemTrophy->clip()->x(), x);
         EXPECT_FLOAT_EQ(l.view.itemTrophy->clip()->y(), y);
         EXPECT_EQ(l.view.getSaveData(), record) << "the record round-trips";

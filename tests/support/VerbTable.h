@@ -167,9 +167,15 @@ void runVerbTable(const std::vector<VerbRowOn<F>>& rows) {
     }
 }
 
-// Every object's status, taken and hidden flags and clip: on the label of its
-// status ("normal" on frame 1), stopped unless the status loops.
-inline void expectOnTheirLabels(BaseRoom& view, const std::vector<std::string>& statuses) {
+// Whether an object's clip plays on where it stands: only for a looping
+// status, or never.
+inline bool loops(const RoomItemBase& item) { return ItemBase::isLoopingStatus(item.status()); }
+inline bool nonePlay(const RoomItemBase&) { return false; }
+
+// Every object's status and clip: on the label of its status ("normal" on
+// frame 1), playing only where `plays` says (not checked without it).
+inline void expectOnTheirLabels(BaseRoom& view, const std::vector<std::string>& statuses,
+                                const std::function<bool(const RoomItemBase&)>& plays = loops) {
     ASSERT_EQ(view._allItems.size(), statuses.size());
     for (std::size_t i = 0; i < statuses.size(); ++i) {
         RoomItemBase* item = view._allItems[i];
@@ -177,7 +183,9 @@ inline void expectOnTheirLabels(BaseRoom& view, const std::vector<std::string>& 
         EXPECT_EQ(item->status(), statuses[i]) << f;
         const int frame = statuses[i] == ItemBase::STATUS_NORMAL ? 1 : item->clip()->frameOfLabel(statuses[i]);
         EXPECT_EQ(item->clip()->currentFrame(), frame) << f;
-        EXPECT_EQ(item->clip()->isPlaying(), ItemBase::isLoopingStatus(statuses[i])) << f;
+        if (plays) {
+            EXPECT_EQ(item->clip()->isPlaying(), plays(*item)) << f;
+        }
     }
 }
 
@@ -233,6 +241,12 @@ void expectLabelsDeclaredAndDrawn(const std::vector<std::pair<const char*, std::
 inline std::vector<std::string> statusesOf(const BaseRoom& view) {
     std::vector<std::string> out;
     for (const RoomItemBase* item : view._allItems) out.push_back(item->status());
+    return out;
+}
+
+inline std::vector<bool> visibilityOf(const BaseRoom& view) {
+    std::vector<bool> out;
+    for (const RoomItemBase* item : view._allItems) out.push_back(item->visible());
     return out;
 }
 
