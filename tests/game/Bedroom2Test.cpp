@@ -196,16 +196,11 @@ TEST(Bedroom2Test, ANewViewAndANewGameStartTheSame) {
         {"itemDrawer", "closed"}, {"itemLampCable", "hidden"}, {"itemChest", "locked"}};
     auto expectStart = [&](const std::string& when) {
         SCOPED_TRACE(when);
-        for (RoomItemBase* item : b.view._allItems) {
-            const std::string& f = item->clip()->name();
-            EXPECT_EQ(item->status(), start.count(f) ? start.at(f) : "normal") << f;
-            const int frame = start.count(f) ? item->clip()->frameOfLabel(start.at(f)) : 1;
-            EXPECT_EQ(item->clip()->currentFrame(), frame) << f;
-            EXPECT_FALSE(item->taken()) << f;
-            const bool hidden = f == "itemLampAdaptor" || f == "itemPadlockDebris";
-            EXPECT_EQ(item->hidden(), hidden) << f;
-            EXPECT_EQ(item->visible(), !hidden) << f;
-        }
+        const auto hidden = [](const std::string& f) { return f == "itemLampAdaptor" || f == "itemPadlockDebris"; };
+        testsupport::expectAtStart(
+            b.view, [&](const std::string& f) { return start.count(f) ? start.at(f) : "normal"; }, hidden);
+        for (RoomItemBase* item : b.view._allItems)
+            EXPECT_EQ(item->visible(), !hidden(item->clip()->name())) << item->clip()->name();
     };
     expectStart("built");
     b.apply(b.view.itemPadlock, "item", "extinguisher");

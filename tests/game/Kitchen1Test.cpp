@@ -499,17 +499,18 @@ TEST(Kitchen1Test, ANewViewAndANewGameStartTheSame) {
         SCOPED_TRACE(when);
         ASSERT_EQ(k.view._allItems.size(), 27u);
         ASSERT_EQ(k.view._allMovers.size(), 3u);
+        testsupport::expectAtStart(
+            k.view,
+            [](const std::string& f) {
+                return f == "itemMatchbox"                                                    ? "dark"
+                       : f == "itemBlender" || f == "itemPlug"                                ? "unplugged"
+                       : f == "itemFaucet"                                                    ? "down"
+                       : f.find("Door") != std::string::npos || f.rfind("itemDrawer", 0) == 0 ? "closed"
+                                                                                              : "normal";
+            },
+            [](const std::string& f) { return f == "itemSpoon" || f == "itemKnife" || f == "sunbeam"; });
         for (RoomItemBase* item : k.view._allItems) {
-            const std::string f = item->clip()->name();
-            const std::string start = f == "itemMatchbox"                     ? "dark"
-                                      : f == "itemBlender" || f == "itemPlug" ? "unplugged"
-                                      : f == "itemFaucet"                     ? "down"
-                                      : f.find("Door") != std::string::npos || f.rfind("itemDrawer", 0) == 0 ? "closed"
-                                                                                                             : "normal";
-            EXPECT_EQ(item->status(), start) << f;
-            EXPECT_EQ(item->clip()->currentFrame(), start == "normal" ? 1 : item->clip()->frameOfLabel(start)) << f;
-            EXPECT_FALSE(item->taken()) << f;
-            EXPECT_EQ(item->hidden(), f == "itemSpoon" || f == "itemKnife" || f == "sunbeam") << f;
+            const std::string& f = item->clip()->name();
             EXPECT_EQ(item->type(), f == "sunbeam" ? ItemBase::TYPE_BACKGROUND : ItemBase::TYPE_STANDARD) << f;
         }
         EXPECT_FALSE(k.view.itemSink->wasLicked.get());

@@ -293,18 +293,16 @@ TEST(Kitchen2Test, ANewViewAndANewGameStartTheSame) {
     Kitchen2 k;
     auto expectStart = [&](const std::string& when) {
         SCOPED_TRACE(when);
-        for (RoomItemBase* item : k.view._allItems) {
-            const std::string& f = item->clip()->name();
-            const std::string start = f == "itemWasherDoor"        ? "locked"
-                                      : f == "itemWasherContainer" ? "empty"
-                                      : f == "itemSideCabinet"     ? "closed"
-                                                                   : "normal";
-            EXPECT_EQ(item->status(), start) << f;
-            EXPECT_FALSE(item->taken()) << f;
-            EXPECT_EQ(item->hidden(), f == "sunbeam1" || f == "sunbeam2") << f;
-            EXPECT_EQ(item->clip()->currentFrame(), start == "normal" ? 1 : item->clip()->frameOfLabel(start)) << f;
-            EXPECT_FALSE(item->clip()->isPlaying()) << f;
-        }
+        testsupport::expectAtStart(
+            k.view,
+            [](const std::string& f) {
+                return f == "itemWasherDoor"        ? "locked"
+                       : f == "itemWasherContainer" ? "empty"
+                       : f == "itemSideCabinet"     ? "closed"
+                                                    : "normal";
+            },
+            [](const std::string& f) { return f == "sunbeam1" || f == "sunbeam2"; });
+        for (RoomItemBase* item : k.view._allItems) EXPECT_FALSE(item->clip()->isPlaying()) << item->clip()->name();
         EXPECT_FALSE(k.view.itemWasherInstructions->alreadyRead);
         EXPECT_EQ(k.view._allItems.size(), 13u);
         EXPECT_EQ(k.view._allMovers.size(), 2u);

@@ -119,15 +119,14 @@ TEST(Kitchen3Test, ANewGameAndASavedGameBringEveryObjectAndTheArrowBack) {
     Kitchen3 k;
     auto expectStart = [&](const std::string& when) {
         SCOPED_TRACE(when);
-        for (RoomItemBase* item : k.view._allItems) {
-            const std::string& f = item->clip()->name();
-            const bool closed = f == "itemCabinetDoor" || f == "itemSideCabinetDoor1" || f == "itemSideCabinetDoor2";
-            const std::string start = closed ? "closed" : "normal";
-            EXPECT_EQ(item->status(), start) << f;
-            EXPECT_FALSE(item->taken()) << f;
-            EXPECT_EQ(item->hidden(), f == "itemSunbeam1" || f == "itemSunbeam2") << f;
-            EXPECT_EQ(item->clip()->currentFrame(), closed ? item->clip()->frameOfLabel("closed") : 1) << f;
-        }
+        testsupport::expectAtStart(
+            k.view,
+            [](const std::string& f) {
+                const bool closed =
+                    f == "itemCabinetDoor" || f == "itemSideCabinetDoor1" || f == "itemSideCabinetDoor2";
+                return closed ? "closed" : "normal";
+            },
+            [](const std::string& f) { return f == "itemSunbeam1" || f == "itemSunbeam2"; });
         Clip& arrow = *k.view.moverKitchen1->clip();
         EXPECT_EQ(arrow.currentFrame(), arrow.frameOfLabel("closed"));
         EXPECT_EQ(k.view._allItems.size(), 12u);

@@ -255,16 +255,14 @@ TEST(Living1Test, ANewViewAndANewGameStartTheSame) {
     Living1 l;
     auto expectStart = [&](const std::string& when) {
         SCOPED_TRACE(when);
-        for (RoomItemBase* item : l.view._allItems) {
-            const std::string& f = item->clip()->name();
-            const std::string start = f == "itemClockDoor"                                    ? "locked"
-                                      : (f == "itemMainDoorLatch" || f == "itemMainDoorPeek") ? "closed"
-                                                                                              : "normal";
-            EXPECT_EQ(item->status(), start) << f;
-            EXPECT_FALSE(item->taken()) << f;
-            EXPECT_EQ(item->hidden(), f == "itemSunBeam") << f;
-            EXPECT_EQ(item->clip()->currentFrame(), start == "normal" ? 1 : item->clip()->frameOfLabel(start)) << f;
-        }
+        testsupport::expectAtStart(
+            l.view,
+            [](const std::string& f) {
+                return f == "itemClockDoor"                                    ? "locked"
+                       : (f == "itemMainDoorLatch" || f == "itemMainDoorPeek") ? "closed"
+                                                                               : "normal";
+            },
+            [](const std::string& f) { return f == "itemSunBeam"; });
         EXPECT_EQ(l.view._allItems.size(), 19u);
         EXPECT_EQ(l.view._allMovers.size(), 3u);
     };

@@ -173,20 +173,21 @@ TEST(Living2Test, ANewViewAndANewGameStartTheSame) {
     Living2 l;
     auto expectStart = [&](const std::string& when) {
         SCOPED_TRACE(when);
-        for (RoomItemBase* item : l.view._allItems) {
-            const std::string& f = item->clip()->name();
-            const std::string start = f == "itemDoor" || f == "itemDrawerBottom" || f == "itemSideClockDoor" ? "locked"
-                                      : f == "itemDrawerTop"                                                 ? "closed"
-                                                                                                             : "normal";
+        const auto hidden = [](const std::string& f) {
             const bool slot = f.rfind("itemSafeSlot", 0) == 0 && f != "itemSafeSlotsBack";
-            const bool hidden = f == "itemClockKey" || f == "itemKitchenKey" || slot ||
-                                f.rfind("itemSafeCover", 0) == 0 || f.rfind("sunBeam", 0) == 0;
-            EXPECT_EQ(item->status(), start) << f;
-            EXPECT_FALSE(item->taken()) << f;
-            EXPECT_EQ(item->hidden(), hidden) << f;
-            EXPECT_EQ(item->visible(), !hidden) << f;
-            EXPECT_EQ(item->clip()->currentFrame(), start == "normal" ? 1 : item->clip()->frameOfLabel(start)) << f;
-        }
+            return f == "itemClockKey" || f == "itemKitchenKey" || slot || f.rfind("itemSafeCover", 0) == 0 ||
+                   f.rfind("sunBeam", 0) == 0;
+        };
+        testsupport::expectAtStart(
+            l.view,
+            [](const std::string& f) {
+                return f == "itemDoor" || f == "itemDrawerBottom" || f == "itemSideClockDoor" ? "locked"
+                       : f == "itemDrawerTop"                                                 ? "closed"
+                                                                                              : "normal";
+            },
+            hidden);
+        for (RoomItemBase* item : l.view._allItems)
+            EXPECT_EQ(item->visible(), !hidden(item->clip()->name())) << item->clip()->name();
         EXPECT_EQ(l.view._allItems.size(), 25u);
         for (BaseRoomMover* mover : l.view._allMovers) {
             EXPECT_TRUE(mover->isActive()) << mover->clip()->name();

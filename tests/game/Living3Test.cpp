@@ -313,16 +313,14 @@ TEST(Living3Test, ANewViewAndANewGameStartTheSame) {
                                                                          {"balconyBlinds", "closed"},
                                                                          {"springKey", "position1"},
                                                                          {"itemSideTrophy", "rusty"}};
-        for (RoomItemBase* item : l.view._allItems) {
-            const std::string& f = item->clip()->name();
-            std::string start = "normal";
-            for (const auto& [field, status] : starts)
-                if (f == field) start = status;
-            EXPECT_EQ(item->status(), start) << f;
-            EXPECT_FALSE(item->taken()) << f;
-            EXPECT_EQ(item->hidden(), f == "sunBeam1") << f;
-            EXPECT_EQ(item->clip()->currentFrame(), start == "normal" ? 1 : item->clip()->frameOfLabel(start)) << f;
-        }
+        testsupport::expectAtStart(
+            l.view,
+            [&](const std::string& f) {
+                for (const auto& [field, status] : starts)
+                    if (f == field) return status;
+                return "normal";
+            },
+            [](const std::string& f) { return f == "sunBeam1"; });
         EXPECT_EQ(l.view.paintingSpring->movedCounter.get(), 0u);
         Item_BalconyView& w = *l.view.balconyView;
         EXPECT_FALSE(w.birdPerched);

@@ -182,15 +182,12 @@ TEST(Living4Test, ANewGameTakesTheTrophyBackToItsFirstPlaceWithARustyPlate) {
     Living4 l;
     auto expectStart = [&](const std::string& when) {
         SCOPED_TRACE(when);
-        for (RoomItemBase* item : l.view._allItems) {
-            const std::string& f = item->clip()->name();
-            const std::string start = f == "itemTrophy" ? "rusty" : f == "itemDoor" ? "locked" : "normal";
-            const bool hidden = f == "itemMagnet" || f.rfind("sunbeam", 0) == 0;
-            EXPECT_EQ(item->status(), start) << f;
-            EXPECT_FALSE(item->taken()) << f;
-            EXPECT_EQ(item->hidden(), hidden) << f;
-            EXPECT_EQ(item->clip()->currentFrame(), start == "normal" ? 1 : item->clip()->frameOfLabel(start)) << f;
-        }
+        testsupport::expectAtStart(
+            l.view,
+            [](const std::string& f) { return f == "itemTrophy" ? "rusty"
+                                              : f == "itemDoor" ? "locked"
+                                                                : "normal"; },
+            [](const std::string& f) { return f == "itemMagnet" || f.rfind("sunbeam", 0) == 0; });
         EXPECT_EQ(l.view._allItems.size(), 14u);
         EXPECT_EQ(l.view.itemTrophy->position, 1u);
         EXPECT_FLOAT_EQ(l.view.itemTrophy->clip()->x(), 78.15f);

@@ -238,6 +238,21 @@ void expectLabelsDeclaredAndDrawn(const std::vector<std::pair<const char*, std::
     }
 }
 
+// Every object as a new view or a new game has it: on its start status and
+// that label, not taken, and hidden just where `hidden` says.
+inline void expectAtStart(const BaseRoom& view, const std::function<std::string(const std::string& field)>& start,
+                          const std::function<bool(const std::string& field)>& hidden) {
+    for (const RoomItemBase* item : view._allItems) {
+        const std::string& f = item->clip()->name();
+        const std::string status = start(f);
+        EXPECT_EQ(item->status(), status) << f;
+        const int frame = status == ItemBase::STATUS_NORMAL ? 1 : item->clip()->frameOfLabel(status);
+        EXPECT_EQ(item->clip()->currentFrame(), frame) << f;
+        EXPECT_FALSE(item->taken()) << f;
+        EXPECT_EQ(item->hidden(), hidden(f)) << f;
+    }
+}
+
 inline std::vector<std::string> statusesOf(const BaseRoom& view) {
     std::vector<std::string> out;
     for (const RoomItemBase* item : view._allItems) out.push_back(item->status());
