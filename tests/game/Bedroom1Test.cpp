@@ -316,10 +316,7 @@ TEST(Bedroom1Test, ANewViewAndANewGameStartTheSameButForTheSideTrunk) {
 // A saved wall comes back in every state, each picture straight on its label:
 // a knocked-out piranha floats at once, without the dying stretch.
 TEST(Bedroom1Test, ASavedWallComesBackStraightToEveryLabel) {
-    struct Snapshot {
-        const char* name;
-        std::function<void(Bedroom1&)> play;
-    };
+    using Snapshot = testsupport::Snapshot<Bedroom1>;
     const Snapshot snapshots[] = {
         {"closet emptied, piranha out cold and talked to, padlock frozen",
          [](Bedroom1& b) {

@@ -215,10 +215,7 @@ TEST(Bedroom2Test, ANewViewAndANewGameStartTheSame) {
 }
 
 TEST(Bedroom2Test, ASavedWallComesBackStraightToEveryLabel) {
-    struct Snapshot {
-        const char* name;
-        std::function<void(Bedroom2&)> play;
-    };
+    using Snapshot = testsupport::Snapshot<Bedroom2>;
     const Snapshot snapshots[] = {
         {"padlock frozen, lamp unplugged, drawer open",
          [](Bedroom2& b) {

@@ -544,10 +544,7 @@ TEST(Kitchen1Test, ANewViewAndANewGameStartTheSame) {
 // A saved wall comes back in every state, each picture straight on its
 // label, with no signal to other views: their copies come back from their own records.
 TEST(Kitchen1Test, ASavedWallComesBackStraightToEveryLabelAndTellsNoOne) {
-    struct Snapshot {
-        const char* name;
-        std::function<void(Kitchen1&)> play;
-    };
+    using Snapshot = testsupport::Snapshot<Kitchen1>;
     const Snapshot snapshots[] = {
         {"everything open, the spoon and knife out, the mixture made, plugged in",
          [](Kitchen1& k) {

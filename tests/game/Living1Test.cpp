@@ -521,10 +521,7 @@ TEST(Living1Test, ANewGameDuringThePetDoorsCountdownLeavesNothingToHappenLater) 
 // A saved game comes back in every state, each picture straight on its
 // label, with no run played again and no countdown.
 TEST(Living1Test, ASavedWallComesBackStraightToEveryLabel) {
-    struct Snapshot {
-        const char* name;
-        std::function<void(Living1&)> play;
-    };
+    using Snapshot = testsupport::Snapshot<Living1>;
     const Snapshot snapshots[] = {
         {"balloons popped, pin fallen, locksmith hidden, lens pickable, doors open",
          [](Living1& l) {

@@ -398,10 +398,7 @@ TEST(Living2Test, TheOpenedSafeLeavesTheRoomKeyFreeOnScreenAndAfterARestore) {
 
 // A saved wall comes back in every state, each picture straight on its label.
 TEST(Living2Test, ASavedWallComesBackStraightToEveryLabel) {
-    struct Snapshot {
-        const char* name;
-        std::function<void(Living2&)> play;
-    };
+    using Snapshot = testsupport::Snapshot<Living2>;
     const Snapshot snapshots[] = {
         {"drawers open, keys taken, painting moved, copies showing the safe",
          [](Living2& l) {

@@ -354,10 +354,7 @@ TEST(Living3Test, ANewViewAndANewGameStartTheSame) {
 // A saved wall comes back in every state, each picture straight on its label,
 // with no fall played again.
 TEST(Living3Test, ASavedWallComesBackStraightToEveryLabel) {
-    struct Snapshot {
-        const char* name;
-        std::function<void(Living3&)> play;
-    };
+    using Snapshot = testsupport::Snapshot<Living3>;
     const Snapshot snapshots[] = {
         {"the start", [](Living3&) {}},
         {"door unlocked, painting shifted twice, lemons looked at",

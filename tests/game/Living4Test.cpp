@@ -214,10 +214,7 @@ TEST(Living4Test, ANewGameTakesTheTrophyBackToItsFirstPlaceWithARustyPlate) {
 // A saved wall comes back in every state, each picture straight on its label
 // and the trophy at its saved place.
 TEST(Living4Test, ASavedWallComesBackStraightToEveryLabel) {
-    struct Snapshot {
-        const char* name;
-        std::function<void(Living4&)> play;
-    };
+    using Snapshot = testsupport::Snapshot<Living4>;
     const Snapshot snapshots[] = {
         {"plate taken, base at place 2, speakers smashed, magnet out, door open",
          [](Living4& l) {

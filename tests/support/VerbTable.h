@@ -259,6 +259,13 @@ inline std::vector<std::string> statusesOf(const BaseRoom& view) {
     return out;
 }
 
+// A way to play a view into a state worth saving.
+template <class F>
+struct Snapshot {
+    const char* name;
+    std::function<void(F&)> play;
+};
+
 inline std::vector<bool> visibilityOf(const BaseRoom& view) {
     std::vector<bool> out;
     for (const RoomItemBase* item : view._allItems) out.push_back(item->visible());
