@@ -82,8 +82,8 @@ struct OneView {
 
     WingViewStage s;
     V& view;
-    // Where the art keeps a tap off, apply() calls the object's own handler,
-    // as the player could still reach it by other means in the game.
+    // Where the art keeps a tap off, apply() also calls the object's own
+    // handler, so that its answer can still be checked.
     bool handleUnreached = false;
     // Whether each row's object also stays in sight unless taken.
     bool visibleUnlessTaken = false;
