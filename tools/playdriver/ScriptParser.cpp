@@ -1,11 +1,15 @@
 #include "playdriver/ScriptParser.h"
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace playdriver {
 
-ScriptError::ScriptError(int line, const std::string& what)
-    : std::runtime_error("line " + std::to_string(line) + ": " + what), _line(line) {}
+ScriptError::ScriptError(int line, const std::string& what, const std::string& file)
+    : std::runtime_error((file.empty() ? "" : file + " ") + "line " + std::to_string(line) + ": " + what),
+      _line(line),
+      _detail(what) {}
 
 std::vector<std::string> splitWords(const std::string& line, int lineNumber) {
     std::vector<std::string> words;
@@ -64,6 +68,47 @@ std::vector<Step> parseScript(const std::string& text) {
     std::istringstream in(text);
     return parseScript(in);
 }
+
+namespace {
+
+void expandFile(const std::filesystem::path& path, const std::string& name, std::vector<std::string>& open,
+                std::vector<Step>& out) {
+    std::ifstream in(path);
+    if (!in) throw ScriptError(0, "cannot read " + path.string(), name);
+    const std::string key = std::filesystem::weakly_canonical(path).string();
+    for (const auto& o : open)
+        if (o == key) throw ScriptError(0, "includes itself", name);
+    open.push_back(key);
+    std::vector<Step> steps;
+    try {
+        steps = parseScript(in);
+    } catch (const ScriptError& e) {
+        if (name.empty()) throw;
+        throw ScriptError(e.line(), e.detail(), name);
+    }
+    for (Step& s : steps) {
+        if (s.name != "include") {
+            s.file = name;
+            out.push_back(std::move(s));
+            continue;
+        }
+        if (s.args.size() != 1) throw ScriptError(s.line, "usage: include PATH", name);
+        const std::filesystem::path included = path.parent_path() / s.args[0];
+        expandFile(included, included.filename().string(), open, out);
+    }
+    open.pop_back();
+}
+
+}  // namespace
+
+std::vector<Step> parseScriptFile(const std::string& path) {
+    std::vector<std::string> open;
+    std::vector<Step> out;
+    expandFile(path, "", open, out);
+    return out;
+}
+
+std::string Step::where() const { return file.empty() ? std::to_string(line) : file + ":" + std::to_string(line); }
 
 std::string quoteWord(const std::string& word) {
     bool plain = !word.empty() && word.front() != '#';
