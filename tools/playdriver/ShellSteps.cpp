@@ -60,20 +60,22 @@ private:
     Driver& _driver;
 };
 
+struct Session;
+Session* g_session = nullptr;
+
 // The game with what it uses. The game leaves the stage before the services
-// it listens to go.
+// it listens to go; a driver that goes takes its game along.
 struct Session {
     Session(Driver& d) : browser(d), stage(&d.stage()) {}
     ~Session() {
         if (game) stage->root().removeChild(game);
+        if (g_session == this) g_session = nullptr;
     }
     platform::LocalGameServices services{GameServicesSettings::achievementList()};
     SayingBrowser browser;
     platform::Stage* stage;
     OrvenneMain* game = nullptr;
 };
-
-Session* g_session = nullptr;
 
 OrvenneMain& game() {
     if (!g_session || !g_session->game) throw StepFailure("the game has not started: use start first");
