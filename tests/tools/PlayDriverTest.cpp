@@ -73,15 +73,16 @@ TEST(ScriptParserTest, AStepPrintsSoThatItReadsBackTheSame) {
     }
 }
 
-// Pieces of a long play-through, shared by including them; an include that
-// loops or names a missing file stops the script before anything runs.
+// Pieces of a long play-through, shared by including them, some only where
+// the script defines a name; an include that loops or names a missing file
+// stops the script before anything runs.
 TEST(ScriptParserTest, IncludesExpandInPlaceAndSayWhereEachStepComesFrom) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("playdriver-include-" + std::to_string(::getpid()));
     fs::create_directories(dir / "parts");
     auto write = [&](const fs::path& p, const std::string& text) { std::ofstream(dir / p) << text; };
-    write("main.play", "advance 1\ninclude parts/a.steps\nadvance 4\n");
-    write("parts/a.steps", "# a piece\nadvance 2\ninclude b.steps\n");
+    write("main.play", "advance 1\ninclude parts/a.steps\ndefine cuts\ninclude parts/a.steps\nadvance 4\n");
+    write("parts/a.steps", "# a piece\nadvance 2\ninclude-if cuts b.steps\n");
     write("parts/b.steps", "advance 3\n");
     write("loop.play", "include parts/loop.steps\n");
     write("parts/loop.steps", "advance 1\ninclude loop.steps\n");
@@ -90,8 +91,8 @@ TEST(ScriptParserTest, IncludesExpandInPlaceAndSayWhereEachStepComesFrom) {
     auto steps = parseScriptFile((dir / "main.play").string());
     std::vector<std::string> where;
     for (const Step& s : steps) where.push_back(s.where() + " " + s.text());
-    EXPECT_EQ(where,
-              (std::vector<std::string>{"1 advance 1", "a.steps:2 advance 2", "b.steps:1 advance 3", "3 advance 4"}));
+    EXPECT_EQ(where, (std::vector<std::string>{"1 advance 1", "a.steps:2 advance 2", "a.steps:2 advance 2",
+                                               "b.steps:1 advance 3", "5 advance 4"}));
     EXPECT_THROW(parseScriptFile((dir / "loop.play").string()), ScriptError);
     try {
         parseScriptFile((dir / "missing.play").string());

@@ -1,5 +1,6 @@
 #include "playdriver/ScriptParser.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -71,14 +72,19 @@ std::vector<Step> parseScript(const std::string& text) {
 
 namespace {
 
-void expandFile(const std::filesystem::path& path, const std::string& name, std::vector<std::string>& open,
-                std::vector<Step>& out) {
+struct Expansion {
+    std::vector<std::string> open;   // the files being read, outermost first
+    std::vector<std::string> names;  // the names defined so far
+    std::vector<Step> out;
+};
+
+void expandFile(const std::filesystem::path& path, const std::string& name, Expansion& x) {
     std::ifstream in(path);
     if (!in) throw ScriptError(0, "cannot read " + path.string(), name);
     const std::string key = std::filesystem::weakly_canonical(path).string();
-    for (const auto& o : open)
+    for (const auto& o : x.open)
         if (o == key) throw ScriptError(0, "includes itself", name);
-    open.push_back(key);
+    x.open.push_back(key);
     std::vector<Step> steps;
     try {
         steps = parseScript(in);
@@ -87,25 +93,32 @@ void expandFile(const std::filesystem::path& path, const std::string& name, std:
         throw ScriptError(e.line(), e.detail(), name);
     }
     for (Step& s : steps) {
-        if (s.name != "include") {
-            s.file = name;
-            out.push_back(std::move(s));
+        if (s.name == "define") {
+            if (s.args.size() != 1) throw ScriptError(s.line, "usage: define NAME", name);
+            x.names.push_back(s.args[0]);
             continue;
         }
-        if (s.args.size() != 1) throw ScriptError(s.line, "usage: include PATH", name);
-        const std::filesystem::path included = path.parent_path() / s.args[0];
-        expandFile(included, included.filename().string(), open, out);
+        if (s.name != "include" && s.name != "include-if") {
+            s.file = name;
+            x.out.push_back(std::move(s));
+            continue;
+        }
+        const bool conditional = s.name == "include-if";
+        if (s.args.size() != (conditional ? 2u : 1u))
+            throw ScriptError(s.line, conditional ? "usage: include-if NAME PATH" : "usage: include PATH", name);
+        if (conditional && std::find(x.names.begin(), x.names.end(), s.args[0]) == x.names.end()) continue;
+        const std::filesystem::path included = path.parent_path() / s.args.back();
+        expandFile(included, included.filename().string(), x);
     }
-    open.pop_back();
+    x.open.pop_back();
 }
 
 }  // namespace
 
 std::vector<Step> parseScriptFile(const std::string& path) {
-    std::vector<std::string> open;
-    std::vector<Step> out;
-    expandFile(path, "", open, out);
-    return out;
+    Expansion x;
+    expandFile(path, "", x);
+    return std::move(x.out);
 }
 
 std::string Step::where() const { return file.empty() ? std::to_string(line) : file + ":" + std::to_string(line); }
