@@ -94,6 +94,10 @@ void Driver::onDebugLine(const std::string& line) {
     say("debug: " + line);
 }
 
+void Driver::forgetDebugLines(const std::string& prefix) {
+    std::erase_if(_debugLines, [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+}
+
 void Driver::printNewErrors() {
     const auto& errs = _stage->errors();
     if (_errorsPrinted > errs.size()) _errorsPrinted = errs.size();

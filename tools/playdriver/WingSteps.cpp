@@ -232,6 +232,12 @@ void expectUnlocks(Driver& d, const StepArgs& a) {
     if (count != a.integer(1)) throw StepFailure(a.text(0) + " was asked for " + std::to_string(count) + " times");
 }
 
+// The requests counted so far are forgotten: a second game counts its own.
+void forgetRequests(Driver& d, const StepArgs& a) {
+    a.expectCount(0, 0, "forget-requests");
+    d.forgetDebugLines("unlock achievement ");
+}
+
 }  // namespace
 
 void registerWingSteps(Driver& d) {
@@ -253,6 +259,7 @@ void registerWingSteps(Driver& d) {
     d.registerStep("expect-message", expectMessage);
     d.registerStep("expect-view", expectView);
     d.registerStep("expect-unlocks", expectUnlocks);
+    d.registerStep("forget-requests", forgetRequests);
 }
 
 }  // namespace playdriver
