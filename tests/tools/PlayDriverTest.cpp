@@ -73,7 +73,7 @@ TEST(ScriptParserTest, AStepPrintsSoThatItReadsBackTheSame) {
     }
 }
 
-// Pieces of a long play-through, shared by including them, some only where
+// Legs of a long play-through, shared by including them, some only where
 // the script defines a name; an include that loops or names a missing file
 // stops the script before anything runs.
 TEST(ScriptParserTest, IncludesExpandInPlaceAndSayWhereEachStepComesFrom) {
@@ -82,7 +82,7 @@ TEST(ScriptParserTest, IncludesExpandInPlaceAndSayWhereEachStepComesFrom) {
     fs::create_directories(dir / "parts");
     auto write = [&](const fs::path& p, const std::string& text) { std::ofstream(dir / p) << text; };
     write("main.play", "advance 1\ninclude parts/a.steps\ndefine cuts\ninclude parts/a.steps\nadvance 4\n");
-    write("parts/a.steps", "# a piece\nadvance 2\ninclude-if cuts b.steps\n");
+    write("parts/a.steps", "# a leg\nadvance 2\ninclude-if cuts b.steps\n");
     write("parts/b.steps", "advance 3\n");
     write("loop.play", "include parts/loop.steps\n");
     write("parts/loop.steps", "advance 1\ninclude loop.steps\n");
@@ -96,7 +96,7 @@ TEST(ScriptParserTest, IncludesExpandInPlaceAndSayWhereEachStepComesFrom) {
     EXPECT_THROW(parseScriptFile((dir / "loop.play").string()), ScriptError);
     try {
         parseScriptFile((dir / "missing.play").string());
-        FAIL() << "a missing piece must not parse";
+        FAIL() << "a missing leg must not parse";
     } catch (const ScriptError& e) {
         EXPECT_TRUE(has(e.what(), "none.steps")) << e.what();
     }

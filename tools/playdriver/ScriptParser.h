@@ -2,7 +2,7 @@
 // Reads a play script: one step per line, words split by spaces, "quoted"
 // words may hold spaces, a word starting with # begins a comment. In a script
 // read from a file, "include PATH" (relative to that file) stands for the
-// steps of another file, so that long play-throughs share their pieces;
+// steps of another file, so that long play-throughs share their legs;
 // "define NAME" names a choice of the script, and "include-if NAME PATH"
 // includes only when the name was defined before it.
 #include <istream>
