@@ -95,6 +95,10 @@ Rect unite(const Rect& a, const Rect& b) {
 Clip::Clip(std::string name, const Symbol* symbol)
     : _name(std::move(name)), _symbol(symbol), _tapEnabled(!(symbol && symbol->tapTransparent)) {}
 
+void Clip::changed() {
+    if (Stage::exists()) Stage::current().noteChange();
+}
+
 Clip::~Clip() {
     if (Stage::exists()) Stage::current().forgetClip(this);
 }
@@ -108,6 +112,7 @@ Clip* Clip::addChild(std::unique_ptr<Clip> child) {
     }
     raw->_parent = this;
     _children.push_back(std::move(child));
+    changed();
     return raw;
 }
 
@@ -117,6 +122,7 @@ std::unique_ptr<Clip> Clip::removeChild(Clip* child) {
             std::unique_ptr<Clip> owned = std::move(*it);
             _children.erase(it);
             owned->_parent = nullptr;
+            changed();
             return owned;
         }
     }
@@ -124,8 +130,10 @@ std::unique_ptr<Clip> Clip::removeChild(Clip* child) {
 }
 
 void Clip::bringToTop(Clip* child) {
+    if (!_children.empty() && _children.back().get() == child) return;
     for (auto it = _children.begin(); it != _children.end(); ++it) {
         if (it->get() == child) {
+            changed();
             std::unique_ptr<Clip> owned = std::move(*it);
             _children.erase(it);
             _children.push_back(std::move(owned));
@@ -245,6 +253,7 @@ void Clip::enterFrame(int frame) {
     int f = std::clamp(frame, 1, totalFrames());
     if (f == _frame) return;
     _frame = f;
+    changed();
     applyPlacements();
 }
 
@@ -253,10 +262,7 @@ void Clip::applyPlacements() {
     if (!f) return;
     for (const ChildPlacement& p : f->children) {
         Clip* c = findChild(p.name);
-        if (c && c->_timelineChild && !c->_movedByCode) {
-            c->_x = p.x;
-            c->_y = p.y;
-        }
+        if (c && c->_timelineChild && !c->_movedByCode) c->placeFromTimeline(p.x, p.y);
     }
 }
 

@@ -58,21 +58,35 @@ public:
     float x() const { return _x; }
     float y() const { return _y; }
     void setX(float v) {
-        _x = v;
         _movedByCode = true;
+        if (v != _x) {
+            _x = v;
+            changed();
+        }
     }
     void setY(float v) {
-        _y = v;
         _movedByCode = true;
+        if (v != _y) {
+            _y = v;
+            changed();
+        }
     }
     void setPosition(float px, float py) {
         setX(px);
         setY(py);
     }
     bool visible() const { return _visible; }
-    void setVisible(bool v) { _visible = v; }
+    void setVisible(bool v) {
+        if (v == _visible) return;
+        _visible = v;
+        changed();
+    }
     float alpha() const { return _alpha; }
-    void setAlpha(float a) { _alpha = a; }
+    void setAlpha(float a) {
+        if (a == _alpha) return;
+        _alpha = a;
+        changed();
+    }
     Point localToGlobal(Point p) const;
     Point globalToLocal(Point p) const;
     // Bounds of what the current frame draws, with children, in this clip's space.
@@ -111,7 +125,11 @@ public:
     // --- text fields
     bool isTextField() const { return _symbol && _symbol->textField.has_value(); }
     const std::string& text() const { return _text; }
-    void setText(std::string t) { _text = std::move(t); }
+    void setText(std::string t) {
+        if (t == _text) return;
+        _text = std::move(t);
+        changed();
+    }
 
     // --- hit testing, in global coordinates
     // The topmost clip inside this one (or this one) drawn under the point that
@@ -128,11 +146,15 @@ public:
     // Where its first placement puts it; unlike setX/setY this leaves later
     // keyframes free to move it.
     void placeFromTimeline(float px, float py) {
+        if (px == _x && py == _y) return;
         _x = px;
         _y = py;
+        changed();
     }
 
 private:
+    // Tells the stage that what it shows may look different now.
+    static void changed();
     void enterFrame(int frame);
     bool stopsAt(int frame) const;
     void applyPlacements();
