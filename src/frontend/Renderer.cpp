@@ -57,6 +57,7 @@ void Renderer::drawFrame(platform::Stage& stage) {
                   static_cast<int>(std::lround(a.h))};
     SDL_RenderSetClipRect(_renderer, &clip);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _blending = true;
     drawClip(stage.root(), 0, 0, 1);
     SDL_RenderSetClipRect(_renderer, nullptr);
     _text.endFrame();
@@ -161,8 +162,15 @@ void Renderer::drawText(const std::string& text, const Rect& box, float size, Co
     SDL_RenderCopy(_renderer, img->texture, &src, &dst);
 }
 
+void Renderer::useBlending(bool blend) {
+    if (blend == _blending) return;
+    _blending = blend;
+    SDL_SetRenderDrawBlendMode(_renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
 void Renderer::fillRect(const Rect& r, Color c) {
     if (c.a == 0) return;
+    useBlending(c.a < 255);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     SDL_FRect f{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(_renderer, &f);
@@ -178,6 +186,7 @@ void Renderer::fillFan(const std::vector<Point>& outline, Color c) {
 
 void Renderer::fillTriangles(const std::vector<Point>& pts, const std::vector<int>& indices, Color c) {
     if (c.a == 0 || indices.empty()) return;
+    useBlending(c.a < 255);
     _vertices.clear();
     const SDL_Color col = sdl(c);
     for (Point p : pts) _vertices.push_back(SDL_Vertex{{p.x, p.y}, col, {0, 0}});

@@ -34,6 +34,8 @@ private:
     // Text in a design-space box; `crop` keeps it inside the box.
     void drawText(const std::string& text, const platform::Rect& box, float size, platform::Color color,
                   platform::TextAlign align, bool bold, bool wrap, bool crop, float alpha);
+    // An opaque colour is copied, not blended: the same picture for less work.
+    void useBlending(bool blend);
     void fillRect(const platform::Rect& targetRect, platform::Color c);
     void fillFan(const std::vector<platform::Point>& convexOutline, platform::Color c);
     void fillTriangles(const std::vector<platform::Point>& pts, const std::vector<int>& indices, platform::Color c);
@@ -45,6 +47,7 @@ private:
     TextCache _text;
     Letterbox _box;
     int _language = 1;
+    bool _blending = true;
     std::vector<SDL_Vertex> _vertices;  // reused between shapes
 };
 

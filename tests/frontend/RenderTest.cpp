@@ -261,6 +261,38 @@ TEST_F(RenderTest, AlphaMultipliesDownTheTree) {
     }
 }
 
+TEST_F(RenderTest, TranslucentShapesBlendOverOpaqueOnesOfEveryKind) {
+    // Opaque fills are copied without blending; what comes after them must
+    // blend again.
+    const Color half{0, 0, 0, 128};
+    Shape line;
+    line.kind = ShapeKind::Line;
+    line.points = {0, 50, 100, 50};
+    line.stroke = half;
+    line.strokeWidth = 20;
+    struct Case {
+        const char* what;
+        Shape over;
+    } cases[] = {
+        {"rect", filled(ShapeKind::Rect, 0, 0, 100, 100, half)},
+        {"round rect", filled(ShapeKind::RoundRect, 0, 0, 100, 100, half)},
+        {"ellipse", filled(ShapeKind::Ellipse, 0, 0, 100, 100, half)},
+        {"polygon", polygon({0, 0, 100, 0, 100, 100, 0, 100}, half)},
+        {"line", line},
+    };
+    for (const Case& c : cases) {
+        stage.root().removeChild(stage.root().findChild("c"));
+        Shape under = c.over;
+        under.kind = c.over.kind == ShapeKind::Line ? ShapeKind::Rect : c.over.kind;
+        under.x = 0, under.y = 0, under.w = 100, under.h = 100;
+        under.fill = kWhite;
+        under.stroke.reset();
+        add({under, c.over});
+        draw();
+        expectColour(at(50, 50), {127, 127, 127}, 2, c.what);
+    }
+}
+
 TEST_F(RenderTest, InvisibleAndTransparentClipsDrawNothing) {
     Clip* hidden = add({filled(ShapeKind::Rect, 0, 0, 100, 100, kWhite)}, nullptr, "hidden");
     hidden->setVisible(false);
