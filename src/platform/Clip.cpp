@@ -95,8 +95,51 @@ Rect unite(const Rect& a, const Rect& b) {
 Clip::Clip(std::string name, const Symbol* symbol)
     : _name(std::move(name)), _symbol(symbol), _tapEnabled(!(symbol && symbol->tapTransparent)) {}
 
-void Clip::changed() {
-    if (Stage::exists()) Stage::current().noteChange();
+bool Clip::showing() const {
+    if (!Stage::exists()) return false;
+    const Clip* top = this;
+    for (const Clip* c = this; c; c = c->_parent) {
+        if (!c->_visible || c->_alpha <= 0 || !c->onTimeline()) return false;
+        top = c;
+    }
+    if (top != &Stage::current().root()) return false;
+    Rect b = bounds();
+    if (b.empty()) return false;
+    Point o = localToGlobal({b.x, b.y});
+    return o.x < Stage::kWidth && o.y < Stage::kHeight && o.x + b.w > 0 && o.y + b.h > 0;
+}
+
+void Clip::changed(bool showedBefore) const {
+    // Looping animations on views off screen or pages put away cost nothing.
+    if (showedBefore || showing()) Stage::current().noteChange();
+}
+
+void Clip::moveTo(float px, float py) {
+    const bool before = showing();
+    _x = px;
+    _y = py;
+    changed(before);
+}
+
+void Clip::setVisible(bool v) {
+    if (v == _visible) return;
+    const bool before = showing();
+    _visible = v;
+    changed(before);
+}
+
+void Clip::setAlpha(float a) {
+    if (a == _alpha) return;
+    const bool before = showing();
+    _alpha = a;
+    changed(before);
+}
+
+void Clip::setText(std::string t) {
+    if (t == _text) return;
+    const bool before = showing();
+    _text = std::move(t);
+    changed(before);
 }
 
 Clip::~Clip() {
@@ -112,17 +155,18 @@ Clip* Clip::addChild(std::unique_ptr<Clip> child) {
     }
     raw->_parent = this;
     _children.push_back(std::move(child));
-    changed();
+    raw->changed(false);
     return raw;
 }
 
 std::unique_ptr<Clip> Clip::removeChild(Clip* child) {
     for (auto it = _children.begin(); it != _children.end(); ++it) {
         if (it->get() == child) {
+            const bool before = child->showing();
             std::unique_ptr<Clip> owned = std::move(*it);
             _children.erase(it);
             owned->_parent = nullptr;
-            changed();
+            if (before) Stage::current().noteChange();
             return owned;
         }
     }
@@ -133,7 +177,7 @@ void Clip::bringToTop(Clip* child) {
     if (!_children.empty() && _children.back().get() == child) return;
     for (auto it = _children.begin(); it != _children.end(); ++it) {
         if (it->get() == child) {
-            changed();
+            child->changed(false);
             std::unique_ptr<Clip> owned = std::move(*it);
             _children.erase(it);
             _children.push_back(std::move(owned));
@@ -252,9 +296,10 @@ int Clip::frameOfLabel(const std::string& label) const {
 void Clip::enterFrame(int frame) {
     int f = std::clamp(frame, 1, totalFrames());
     if (f == _frame) return;
+    const bool before = showing();
     _frame = f;
-    changed();
     applyPlacements();
+    changed(before);
 }
 
 void Clip::applyPlacements() {

@@ -59,34 +59,20 @@ public:
     float y() const { return _y; }
     void setX(float v) {
         _movedByCode = true;
-        if (v != _x) {
-            _x = v;
-            changed();
-        }
+        if (v != _x) moveTo(v, _y);
     }
     void setY(float v) {
         _movedByCode = true;
-        if (v != _y) {
-            _y = v;
-            changed();
-        }
+        if (v != _y) moveTo(_x, v);
     }
     void setPosition(float px, float py) {
         setX(px);
         setY(py);
     }
     bool visible() const { return _visible; }
-    void setVisible(bool v) {
-        if (v == _visible) return;
-        _visible = v;
-        changed();
-    }
+    void setVisible(bool v);
     float alpha() const { return _alpha; }
-    void setAlpha(float a) {
-        if (a == _alpha) return;
-        _alpha = a;
-        changed();
-    }
+    void setAlpha(float a);
     Point localToGlobal(Point p) const;
     Point globalToLocal(Point p) const;
     // Bounds of what the current frame draws, with children, in this clip's space.
@@ -125,11 +111,7 @@ public:
     // --- text fields
     bool isTextField() const { return _symbol && _symbol->textField.has_value(); }
     const std::string& text() const { return _text; }
-    void setText(std::string t) {
-        if (t == _text) return;
-        _text = std::move(t);
-        changed();
-    }
+    void setText(std::string t);
 
     // --- hit testing, in global coordinates
     // The topmost clip inside this one (or this one) drawn under the point that
@@ -146,15 +128,16 @@ public:
     // Where its first placement puts it; unlike setX/setY this leaves later
     // keyframes free to move it.
     void placeFromTimeline(float px, float py) {
-        if (px == _x && py == _y) return;
-        _x = px;
-        _y = py;
-        changed();
+        if (px != _x || py != _y) moveTo(px, py);
     }
+    // Whether any of it can show: on the stage, every clip up to the root
+    // visible and not transparent, and its bounds inside the design area.
+    bool showing() const;
 
 private:
-    // Tells the stage that what it shows may look different now.
-    static void changed();
+    void moveTo(float px, float py);
+    // Tells the stage that what it shows has changed, when it had.
+    void changed(bool showedBefore) const;
     void enterFrame(int frame);
     bool stopsAt(int frame) const;
     void applyPlacements();

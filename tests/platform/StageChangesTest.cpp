@@ -18,15 +18,23 @@ protected:
     StageChangesTest() {
         door = testsupport::symbolWithFrames("Door", 10, testsupport::rect(0, 0, 10, 10));
         door.stops = {1, 5};
+        plain = testsupport::symbolWithFrames("Plain", 1, testsupport::rect(0, 0, 10, 10));
         label = testsupport::symbolWithFrames("Label", 1, testsupport::rect(0, 0, 10, 10));
         label.textField = TextFieldSpec{};
         clip = stage.root().add(std::make_unique<Clip>("door", &door));
         text = stage.root().add(std::make_unique<Clip>("text", &label));
         text->setText("hello");
-        other = stage.root().add(std::make_unique<Clip>("other"));
+        other = stage.root().add(std::make_unique<Clip>("other", &plain));
+    }
+    // A clip looping for ever under the parent.
+    Clip* looping(Clip* parent) {
+        loop = testsupport::symbolWithFrames("Loop", 4, testsupport::rect(0, 0, 10, 10));
+        Clip* c = parent->add(std::make_unique<Clip>("loop", &loop));
+        c->play();
+        return c;
     }
     Stage stage;
-    Symbol door, label;
+    Symbol door, plain, label, loop;
     Clip *clip, *text, *other;
 };
 
@@ -36,7 +44,8 @@ TEST_F(StageChangesTest, AStillStageReportsNoChange) {
         std::function<void()> act;
     } cases[] = {
         {"time passing", [&] { stage.advance(2000); }},
-        {"a clip that played to its stop", [&] {
+        {"a clip that played to its stop",
+         [&] {
              if (clip->currentFrame() != 5) clip->gotoAndPlay(2);
              stage.advance(1000);
              ASSERT_EQ(clip->currentFrame(), 5);
@@ -48,7 +57,20 @@ TEST_F(StageChangesTest, AStillStageReportsNoChange) {
         {"the same frame", [&] { clip->gotoAndStop(clip->currentFrame()); }},
         {"the top brought to the top", [&] { stage.root().bringToTop(other); }},
         {"the same language", [&] { stage.setCaptionLanguage(stage.captionLanguage()); }},
-        {"a tween to where it is", [&] {
+        {"a looping clip under a hidden parent",
+         [&] {
+             if (!other->findChild("loop")) looping(other);
+             other->setVisible(false);
+             stage.advance(200);
+         }},
+        {"a looping clip off the design area",
+         [&] {
+             other->setVisible(true);
+             other->setPosition(-50, 100);
+             stage.advance(200);
+         }},
+        {"a tween to where it is",
+         [&] {
              Tweens::to(clip, 300, {.x = clip->x(), .alpha = clip->alpha()});
              stage.advance(1000);
          }},
@@ -75,7 +97,9 @@ TEST_F(StageChangesTest, EachKindOfChangeIsReported) {
         {"frame by code", [&] { clip->gotoAndStop(clip->currentFrame() % 10 + 1); }},
         {"frame by the timeline", [&] { clip->play(); }},
         {"a tween step", [&] { Tweens::to(other, 1000, {.alpha = 0.0f}); }},
-        {"a child added", [&] { other->add(std::make_unique<Clip>("new")); }},
+        {"a child added", [&] { other->add(std::make_unique<Clip>("new", &plain)); }},
+        {"moved off the design area", [&] { other->setX(-100); }},
+        {"moved back in", [&] { other->setX(0); }},
         {"a child removed", [&] { other->removeChild(other->findChild("new")); }},
         {"a child raised", [&] { stage.root().bringToTop(clip); }},
         {"the language", [&] { stage.setCaptionLanguage(3 - stage.captionLanguage()); }},
