@@ -1,0 +1,109 @@
+// Frames of the real game screen with SDL's software renderer at 800x480,
+// over each of the 21 views, beside clearing and showing an empty frame
+// (BM_DrawEmptyFrame, in the same run):
+// - a still view: one turn of the window's loop (a stage step, then a
+//   drawing only if the stage reports a change);
+// - one object of the view moved by a pixel each frame, which is drawn.
+#if __has_include(<SDL.h>)
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "BenchGame.h"
+#include "frontend/Renderer.h"
+#include "view/BaseRoom.h"
+
+using benchgame::App;
+
+namespace {
+
+constexpr int kViews = 21;
+
+// One game for every view: building it is the slow part.
+App& game() {
+    static App* app = new App();  // outlives the benchmarks; never torn down
+    return *app;
+}
+
+struct Window {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, platform::Stage::kWidth, platform::Stage::kHeight, 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    std::unique_ptr<frontend::Renderer> renderer = std::make_unique<frontend::Renderer>(sdl);
+    std::uint64_t drawnChanges = 0;
+    int draws = 0;
+
+    ~Window() {
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    void draw(platform::Stage& stage) {
+        drawnChanges = stage.changeCount();
+        ++draws;
+        renderer->drawFrame(stage);
+        SDL_RenderPresent(sdl);
+    }
+    // What the window does at each stage step.
+    void turn(platform::Stage& stage) {
+        stage.advance(1000.0 / platform::Stage::kFps);
+        if (stage.changeCount() != drawnChanges) draw(stage);
+    }
+};
+
+// Shows the view of that index, settled, and drawn once.
+BaseRoom& showView(App& app, Window& w, int index) {
+    RoomsManager& rooms = app.page().roomsManager;
+    BaseRoom* room = rooms.rooms().at(static_cast<std::size_t>(index));
+    if (!rooms.isCurrentRoomThis(room->id())) {
+        app.stage.runEvent("bench swap", [&] { rooms.onShouldSwapRoom(room->id(), RoomsManager::DIRECTION_LEFT, false); });
+        app.stage.advance(2 * GamePage::SLIDE_MS + 100);
+    }
+    if (!app.stage.errors().empty()) throw std::runtime_error(app.stage.errors().front());
+    w.draw(app.stage);
+    for (int i = 0; i < 10; ++i) w.turn(app.stage);  // anything still settling
+    return *room;
+}
+
+void BM_StillViewTurn(benchmark::State& state) {
+    App& app = game();
+    Window w;
+    BaseRoom& room = showView(app, w, static_cast<int>(state.range(0)));
+    state.SetLabel(room.id());
+    const int before = w.draws;
+    for (auto _ : state) w.turn(app.stage);
+    state.counters["draws_per_turn"] = static_cast<double>(w.draws - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StillViewTurn)->DenseRange(0, kViews - 1)->Unit(benchmark::kMicrosecond);
+
+// The view's first child that draws something: a picture the player sees.
+platform::Clip* someObject(BaseRoom& room) {
+    for (const auto& c : room.clip()->children())
+        if (c->visible() && c->symbol() && !c->bounds().empty()) return c.get();
+    throw std::runtime_error("view " + room.id() + " shows nothing");
+}
+
+void BM_OneObjectMovedFrame(benchmark::State& state) {
+    App& app = game();
+    Window w;
+    BaseRoom& room = showView(app, w, static_cast<int>(state.range(0)));
+    platform::Clip* object = someObject(room);
+    state.SetLabel(room.id() + " / " + object->name());
+    const float x = object->x();
+    bool moved = false;
+    const int before = w.draws;
+    for (auto _ : state) {
+        moved = !moved;
+        object->setX(moved ? x + 1 : x);
+        w.turn(app.stage);
+    }
+    object->setX(x);
+    state.counters["draws_per_turn"] = static_cast<double>(w.draws - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_OneObjectMovedFrame)->DenseRange(0, kViews - 1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+#endif
