@@ -229,6 +229,13 @@ void script(const std::vector<double>& d) {
     platform::Random::instance().script({d[0], d[1], d[2], d[3], d[4], d[5], d[6]});
 }
 
+// A page being built: the balcony's two clouds draw their speed, place, height, look and
+// step count first, then the page draws the order.
+void scriptPageBuild(const std::vector<double>& d) {
+    platform::Random::instance().script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    script(d);
+}
+
 // The sheet shows at tile n's number the place of n in the order; the tiles expect the text itself.
 void expectHandedOn(GamePage& p, const std::string& order) {
     EXPECT_EQ(p.crosswordsTiles, order);
@@ -244,7 +251,7 @@ void expectHandedOn(GamePage& p, const std::string& order) {
 TEST(CrosswordOrder, DrawnWhenThePageIsBuiltAndAtEveryNewGame) {
     for (const OrderCase& c : orderCases()) {
         SCOPED_TRACE(c.order);
-        script(c.draws);
+        scriptPageBuild(c.draws);
         testsupport::GameScreen s;
         expectHandedOn(*s.page, c.order);
         const OrderCase& next = orderCases()[(&c - &orderCases()[0] + 1) % orderCases().size()];
@@ -278,7 +285,7 @@ TEST(CrosswordOrder, EveryDrawIsThe7NumbersOnceAndTheDrawsDiffer) {
 }
 
 TEST(CrosswordOrder, ARestoredGameKeepsItsOrderAndHandsItOnAgain) {
-    script(orderCases()[3].draws);
+    scriptPageBuild(orderCases()[3].draws);
     testsupport::GameScreen s;
     const nlohmann::json saved = s.page->getSaveData();
     script(orderCases()[0].draws);

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "platform/LocalStore.h"
+#include "support/RestoredRecord.h"
 #include "support/ShellHarness.h"
 #include "view/pages/GamePage.h"
 
@@ -105,7 +106,7 @@ TEST(CrashSafetyTest, AKillAfterAnyTapLeavesAStoreThatRestoresCleanly) {
         EXPECT_FALSE(h.logged("could not be restored"));
         EXPECT_FALSE(h.logged("set aside"));
         EXPECT_TRUE(h.stage->errors().empty());
-        EXPECT_EQ(h.game->gamePage->getSaveData(), stored);
+        EXPECT_EQ(h.game->gamePage->getSaveData(), testsupport::restoredRecord(stored));
     }
     for (const auto& entry : fs::directory_iterator(dir))
         EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();

@@ -84,7 +84,7 @@ const DamageCase kCases[] = {
          EXPECT_EQ(p.roomLiving2->itemDrawerTop->status(), "opened");
          EXPECT_TRUE(p.roomLiving2->moverSafe->isActive());
          EXPECT_FALSE(p.inventory->getItemByItemId("cork").got());
-         crossword(p, "7,5,1,3,4,2,6");
+         crossword(p, "2,4,5,1,6,7,3");
          EXPECT_EQ(p.timerManager.getCurrentTimeInSeconds(), 7u);
      }},
     {"AnotherViewIsShown", [](json& r) { r["currentRoom"] = "kitchen_2"; }, [](GamePage& p) { room(p, "kitchen_2"); }},

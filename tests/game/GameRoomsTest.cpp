@@ -179,6 +179,11 @@ TEST_F(GameRoomsTest, ANewGameBringsEveryObjectBackToHowItWasBuilt) {
     EXPECT_EQ(reset["room_1 itemSideChest"].status, "closed");
     reset["balcony itemBirdPerch"] = built.at("balcony itemBirdPerch");
     reset["room_1 itemSideChest"] = built.at("room_1 itemSideChest");
+    // The clouds come with a look drawn at random; a new game shows their first.
+    for (const char* cloud : {"balcony itemCloud1", "balcony itemCloud2"}) {
+        EXPECT_EQ(reset[cloud].frame, 1) << cloud;
+        reset[cloud] = built.at(cloud);
+    }
     for (const auto& [name, state] : built) EXPECT_EQ(reset[name], state) << name;
     for (BaseRoom* room : s.manager.rooms())
         for (BaseRoomMover* mover : room->_allMovers) EXPECT_TRUE(mover->isActive());
@@ -320,7 +325,14 @@ TEST_F(GameRoomsTest, WhatEachViewKeepsOutOfReachAtTheStartAndEveryOtherObjectAn
         {"kitchen_2", {"itemWasherContainer"}},
         {"washer_pannel", {"itemGears", "itemPipe"}},
         {"cupboard", {"itemBakingSoda", "itemMiscJars", "itemPlates"}},
-        {"safe2", {"itemCoin", "itemCrosswords"}},
+        // The closet doors over the robe and the extinguisher.
+        {"room_1", {"itemExtinguisher", "itemRobe"}},
+        // The trunk's bottom over the whole safe front, the front over the coin; the
+        // crossword page lies free, as the tiles that give the bottom's key need it.
+        {"safe2",
+         {"itemBigButton", "itemCoin", "itemCorrectLights", "itemSlot1", "itemSlot1Hint", "itemSlot2", "itemSlot2Hint",
+          "itemSlot3", "itemSlot3Hint", "itemSlot4", "itemSlot4Hint", "itemSlot5", "itemSlot5Hint", "itemSlot6",
+          "itemSlot6Hint", "itemSlot7", "itemSlot7Hint", "itemSmallPrint"}},
         {"toilet_1",
          {"itemFirstAidKit", "itemMirrorPiece1", "itemMirrorPiece2", "itemMirrorPiece3", "itemMirrorPieces"}},
     };

@@ -14,6 +14,7 @@
 
 #include "platform/LocalStore.h"
 #include "platform/Random.h"
+#include "support/RestoredRecord.h"
 #include "support/ShellHarness.h"
 #include "view/pages/GamePage.h"
 #include "view/pages/MenuPage.h"
@@ -108,7 +109,7 @@ TEST_F(GameSaveRecordTest, ANewAppOnTheStoreComesBackAsItWasLeft) {
     EXPECT_TRUE(h.game->menuPage->resumeGameButton->enabled());
     EXPECT_FALSE(h.logged("could not be restored"));
     // Everything the record holds, as it was written.
-    EXPECT_EQ(page().getSaveData(), saved);
+    EXPECT_EQ(page().getSaveData(), testsupport::restoredRecord(saved));
 
     // The views: the one left shown, the drawer open.
     EXPECT_EQ(page().roomsManager.getCurrentRoomId(), "living_1");

@@ -56,7 +56,8 @@ BaseRoom* roomOf(GamePage& page, const std::string& id) {
 RoomItemBase* balconyCopyOf(GamePage& page, const std::string& name) {
     Item_BalconyView& window = *page.roomLiving3->balconyView;
     for (RoomItemBase* copy :
-         {static_cast<RoomItemBase*>(window.itemBirdPerched), window.itemPlantHolder, window.itemViolet})
+         {static_cast<RoomItemBase*>(window.itemBirdPerched), static_cast<RoomItemBase*>(window.itemPlantHolder),
+          static_cast<RoomItemBase*>(window.itemViolet)})
         if ("balconyView/" + copy->clip()->name() == name) return copy;
     ADD_FAILURE() << "no copy " << name;
     return nullptr;

@@ -10,6 +10,7 @@
 
 #include "model/RoomsData.h"
 #include "support/GameScreen.h"
+#include "support/RestoredRecord.h"
 #include "view/items/Living3Items.h"
 
 namespace {
@@ -52,9 +53,9 @@ protected:
     void expectShows(const Seen& seen) {
         SCOPED_TRACE(::testing::PrintToString(seen));
         Item_BalconyView& w = window();
-        EXPECT_EQ(w.birdPerched, seen.birdPerched);
-        EXPECT_EQ(w.violetTaken, seen.violetTaken);
-        EXPECT_EQ(w.plantHolderStatus, seen.holder);
+        EXPECT_EQ(w.birdPerched.get(), seen.birdPerched);
+        EXPECT_EQ(w.violetTaken.get(), seen.violetTaken);
+        EXPECT_EQ(w.plantHolderStatus.get(), seen.holder);
 
         Item_Bird& bird = *w.itemBirdPerched;
         EXPECT_EQ(bird.visible(), seen.birdPerched);
@@ -133,7 +134,7 @@ TEST_F(Living3BalconyViewTest, TheRecordBringsBackWhatTheWindowShowedAndANewGame
         play({!seen.birdPerched, !seen.violetTaken, ItemBase::STATUS_LEAF});
         s.page->restoreSavedData(saved);
         expectShows(seen);
-        EXPECT_EQ(s.page->getSaveData(), saved);
+        EXPECT_EQ(s.page->getSaveData(), testsupport::restoredRecord(saved));
     }
 }
 

@@ -135,7 +135,8 @@ private:
             [this](const std::string& r, unsigned d) { log.push_back("swap:" + r + ":" + std::to_string(d)); });
         room.signalOnShouldWrite.add([this](const std::string& k) { log.push_back("write:" + k); });
         room.signalOnShouldWriteOld.add([this](const std::string& en, const std::string& es) {
-            expectWellFormedLiteral(en, es);
+            // A pair of empty texts empties the text box: logged as "old:".
+            if (!en.empty() || !es.empty()) expectWellFormedLiteral(en, es);
             log.push_back("old:" + en);
         });
         room.signalOnItemPickedUp.add([this](const std::string& id) { log.push_back("pickup:" + id); });

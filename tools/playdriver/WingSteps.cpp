@@ -60,14 +60,32 @@ void verb(Driver& d, const StepArgs& a) {
     chooseVerb(d, a.text(0));
 }
 
+void tapInView(Driver& d, const std::string& roomId, const std::string& name) {
+    GamePage& page = gamePage(d);
+    if (!page.roomsManager.isCurrentRoomThis(roomId))
+        throw StepFailure("the view on screen is " + page.roomsManager.getCurrentRoomId() + ", not " + roomId);
+    platform::Clip* clip = view(d, roomId).clip()->findChild(name);
+    if (!clip) throw StepFailure("no " + name + " in " + roomId);
+    tapReachable(d, *clip, roomId + "/" + name);
+}
+
 void tapObject(Driver& d, const StepArgs& a) {
     a.expectCount(2, 2, "tap-object VIEW NAME");
-    GamePage& page = gamePage(d);
-    if (!page.roomsManager.isCurrentRoomThis(a.text(0)))
-        throw StepFailure("the view on screen is " + page.roomsManager.getCurrentRoomId() + ", not " + a.text(0));
-    platform::Clip* clip = view(d, a.text(0)).clip()->findChild(a.text(1));
-    if (!clip) throw StepFailure("no " + a.text(1) + " in " + a.text(0));
-    tapReachable(d, *clip, a.text(0) + "/" + a.text(1));
+    tapInView(d, a.text(0), a.text(1));
+}
+
+// Taps the view's tiles ("itemTile1" to "itemTile7") in the order the
+// crossword sheet shows, as the player reads it: the number the sheet shows
+// over a tile's column is that tile's place in the order.
+void tapTilesInCrosswordOrder(Driver& d, const StepArgs& a) {
+    a.expectCount(1, 1, "tap-tiles-in-crossword-order VIEW");
+    const auto& numbers = gamePage(d).overlayCrossword->numbers;
+    for (int place = 1; place <= static_cast<int>(numbers.size()); ++place) {
+        auto it = std::find_if(numbers.begin(), numbers.end(),
+                               [place](const platform::Clip* n) { return n && n->currentFrame() == place; });
+        if (it == numbers.end()) throw StepFailure("the crossword sheet shows no number " + std::to_string(place));
+        tapInView(d, a.text(0), "itemTile" + std::to_string(it - numbers.begin() + 1));
+    }
 }
 
 void setBag(Driver& d, bool open) {
@@ -197,6 +215,7 @@ void expectUnlocks(Driver& d, const StepArgs& a) {
 void registerWingSteps(Driver& d) {
     d.registerStep("verb", verb);
     d.registerStep("tap-object", tapObject);
+    d.registerStep("tap-tiles-in-crossword-order", tapTilesInCrosswordOrder);
     d.registerStep("select", select);
     d.registerStep("combine", combine);
     d.registerStep("bag-give", bagGive);

@@ -1,18 +1,58 @@
 #pragma once
-// The objects of the bedroom wall with the snake ("room_4"). So far the snake,
-// which the game page asks whether it was talked to.
-#include <nlohmann/json.hpp>
+// The objects of the bedroom wall with the snake ("room_4"): the locked door
+// to the bathroom, the shelf of books, the skull the snake guards, the snake
+// and the book of fairy tales.
+#include <string>
 
-#include "view/items/PlainRoomItem.h"
+#include "platform/Signal.h"
+#include "view/RoomItemBase.h"
+#include "view/SavedField.h"
 
-// The snake in its terrarium; talking to it counts for the animal check.
-// TODO(bedrooms and bathrooms wing): its answers.
-class Item_Snake : public PlainRoomItem {
+// Locked until the toilet key; then opens and shuts with each use.
+class Item_Living4DoorToBathroom : public RoomItemBase {
+public:
+    explicit Item_Living4DoorToBathroom(platform::Clip* clip);
+    void reset() override;
+    void onItemUsed() override;
+    void onItemUsedOnItem(const std::string& itemUsedId) override;
+
+    // The door went from closed to open.
+    platform::Signal<> signalOnOpened;
+};
+
+class Item_Bedroom4MiscBooks : public RoomItemBase {
+public:
+    explicit Item_Bedroom4MiscBooks(platform::Clip* clip);
+    void onItemLooked() override;
+};
+
+// Out of reach while the snake seems dangerous; "pickable" once it is known harmless.
+class Item_Skull : public RoomItemBase {
+public:
+    explicit Item_Skull(platform::Clip* clip);
+    void onItemLooked() override;
+    void onItemTaken() override;
+};
+
+// Frightening until the first book shows it harmless ("identified").
+// Talking to it counts for the animal check.
+class Item_Snake : public RoomItemBase {
 public:
     explicit Item_Snake(platform::Clip* clip);
-    void reset() override;
-    void getItemSaveData() override;
-    void restorItemSavedData(const nlohmann::json& newSavedData) override;
+    void onItemLooked() override;
+    void onItemTaken() override;
+    void onItemUsed() override;
+    void onItemTalkedTo() override;
+    void onItemUsedOnItem(const std::string& itemUsedId) override;
 
-    bool talkedTo = false;
+    Saved<bool> talkedTo{savedFields(), "talkedTo", false};
+    platform::Signal<> signalOnIdentified;
+    platform::Signal<> signalOnShouldCheckAnimalsTalkedTo;
+};
+
+class Item_Book2 : public RoomItemBase {
+public:
+    explicit Item_Book2(platform::Clip* clip);
+    void onItemLooked() override;
+    void onItemTaken() override;
 };

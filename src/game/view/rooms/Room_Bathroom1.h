@@ -3,6 +3,8 @@
 // pieces, the basin and the shower curtain.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
 #include "view/items/Bathroom1Items.h"
@@ -15,23 +17,38 @@ public:
     // clip: the view's clip, whose children are its objects and arrows.
     explicit Room_Bathroom1(platform::Clip* clip);
 
-    // TODO(bedrooms and bathrooms wing): the smoke cloud and the cockroach send these.
+    // A game saved while the cockroach burned, before the curtain caught
+    // fire, lights the curtain as the burning would have: the flamethrower
+    // is spent, and nothing else could.
+    void restoreSavedData(const nlohmann::json& newSavedData) override;
+
+    // The curtain has just burnt out.
     platform::Signal<> signalOnCurtainBurntOut;
+    // The cockroach was talked to.
     platform::Signal<> signalOnShouldCheckAnimalsTalkedTo;
 
     // Objects and arrows in the order of the saved game.
     Item_Cockroach* itemCockroach = nullptr;
-    RoomItemBase* itemShowerCurtain = nullptr;
-    RoomItemBase* itemTaps = nullptr;
-    RoomItemBase* itemFaucet = nullptr;
-    RoomItemBase* itemMirror = nullptr;
-    RoomItemBase* itemMirrorPiece1 = nullptr;
-    RoomItemBase* itemMirrorPiece2 = nullptr;
-    RoomItemBase* itemMirrorPiece3 = nullptr;
-    RoomItemBase* itemMirrorPieces = nullptr;
-    RoomItemBase* itemLavatory = nullptr;
-    RoomItemBase* itemFirstAidKit = nullptr;
-    RoomItemBase* itemShowerCloud = nullptr;
+    Item_ShowerCurtain* itemShowerCurtain = nullptr;
+    Item_ToiletTaps* itemTaps = nullptr;
+    Item_ToiletFaucet* itemFaucet = nullptr;
+    Item_ToiletMirror* itemMirror = nullptr;
+    Item_MirrorPiece1* itemMirrorPiece1 = nullptr;
+    Item_MirrorPiece2* itemMirrorPiece2 = nullptr;
+    Item_MirrorPiece3* itemMirrorPiece3 = nullptr;
+    Item_MirrorPieces* itemMirrorPieces = nullptr;
+    Item_ToiletLavatory* itemLavatory = nullptr;
+    Item_FirstAidKit* itemFirstAidKit = nullptr;
+    Item_ShowerCurtainCloud* itemShowerCloud = nullptr;
     MoverBathroom1Bat2* moverBathroom2 = nullptr;
     MoverBathroom1Curt* moverCurtain = nullptr;
+
+private:
+    void onMalletUsedOnCockroach();
+    void onSetCurtainOnFire();
+    void onCockroachTalkedTo();
+    void onFirePutOut();
+    void onCurtainBurnt();
+    void onMirrorOpened();
+    void onMirrorClosed();
 };

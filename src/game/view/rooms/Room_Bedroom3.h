@@ -5,6 +5,7 @@
 
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/Bedroom3Items.h"
 #include "view/rooms/movers/BedroomAndBathroomMovers.h"
 
 class Room_Bedroom3 : public BaseRoom {
@@ -14,20 +15,25 @@ public:
     // clip: the view's clip, whose children are its objects and arrows.
     explicit Room_Bedroom3(platform::Clip* clip);
 
-    // TODO(bedrooms and bathrooms wing): the first bedsheet corner sends this, with its new status.
+    // The first bedsheet corner was lifted or lowered: its new status, "up" or "normal".
     platform::Signal<const std::string&> signalOnCorner1ChangeStatus;
 
     // Objects and arrows in the order of the saved game.
-    RoomItemBase* itemDoor = nullptr;
-    RoomItemBase* itemPillow = nullptr;
-    RoomItemBase* itemBedsheet = nullptr;
-    RoomItemBase* itemBedsheetCorner1 = nullptr;
-    RoomItemBase* itemBedsheetCorner2 = nullptr;
-    RoomItemBase* itemDoll = nullptr;
-    RoomItemBase* itemSwitch = nullptr;
-    RoomItemBase* itemSideDoor = nullptr;
-    RoomItemBase* itemPoster = nullptr;
+    Item_Bedroom3DoorToLiving* itemDoor = nullptr;
+    Item_Pillow* itemPillow = nullptr;
+    Item_Bedsheet* itemBedsheet = nullptr;
+    Item_BedsheetCorner1* itemBedsheetCorner1 = nullptr;
+    Item_BedsheetCorner2* itemBedsheetCorner2 = nullptr;
+    Item_Doll* itemDoll = nullptr;
+    Item_Bedroom3Switch* itemSwitch = nullptr;
+    Item_Bedroom3SideDoor* itemSideDoor = nullptr;
+    Item_Poster* itemPoster = nullptr;
     MoverBedroom3Bed2* moverBedroom2 = nullptr;
     MoverBedroom3Bed4* moverBedroom4 = nullptr;
     MoverBedroom3Liv4* moverLiving4 = nullptr;
+
+private:
+    void onCorner1StatusChange(const std::string& newStatus);
+    void onCorner2Up();
+    void onCorner2Down();
 };

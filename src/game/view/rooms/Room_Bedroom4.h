@@ -15,21 +15,23 @@ public:
     // clip: the view's clip, whose children are its objects and arrows.
     explicit Room_Bedroom4(platform::Clip* clip);
 
-    // The door to the bathroom opened.
+    // The door to the bathroom went from closed to open.
     platform::Signal<> signalOnDoorOpened;
-    // TODO(bedrooms and bathrooms wing): the snake sends this.
+    // The snake was talked to.
     platform::Signal<> signalOnShouldCheckAnimalsTalkedTo;
 
     // Objects and arrows in the order of the saved game.
-    RoomItemBase* itemDoor = nullptr;
-    RoomItemBase* itemMiscBooks = nullptr;
-    RoomItemBase* itemSkull = nullptr;
+    Item_Living4DoorToBathroom* itemDoor = nullptr;
+    Item_Bedroom4MiscBooks* itemMiscBooks = nullptr;
+    Item_Skull* itemSkull = nullptr;
     Item_Snake* itemSnake = nullptr;
-    RoomItemBase* itemBook2 = nullptr;
+    Item_Book2* itemBook2 = nullptr;
     MoverBedroom4Bed1* moverBedroom1 = nullptr;
     MoverBedroom4Bed3* moverBedroom3 = nullptr;
     MoverBedroom4Bat1* moverBathroom1 = nullptr;
 
 private:
     void onDoorOpened();
+    void onSnakeIdentified();
+    void onSnakeTalkedTo();
 };

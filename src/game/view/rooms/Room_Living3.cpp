@@ -1,35 +1,41 @@
 #include "view/rooms/Room_Living3.h"
 
+#include "model/AchievementsData.h"
 #include "model/RoomsData.h"
-#include "platform/ArtNeeds.h"
-#include "view/items/Living3Items.h"
-#include "view/items/Living4Items.h"
-#include "view/items/PlainRoomItem.h"
 
 Room_Living3::Room_Living3(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_LIVING_3) {
     // The order of both lists is the saved game's.
-    balconyDoor = pushItem<PlainRoomItem>("balconyDoor", ItemBase::TYPE_DOOR, ItemBase::STATUS_LOCKED);
-    blindsStrap = pushItem<PlainRoomItem>("blindsStrap", ItemBase::TYPE_STANDARD, ItemBase::STATUS_CLOSED);
-    balconyBlinds = pushItem<PlainRoomItem>("balconyBlinds", ItemBase::TYPE_STANDARD, ItemBase::STATUS_CLOSED);
-    springKey = pushItem<PlainRoomItem>("springKey", ItemBase::TYPE_STANDARD, ItemBase::STATUS_POSITION1);
-    lemons = pushItem<PlainRoomItem>("lemons");
-    tree = pushItem<PlainRoomItem>("tree");
-    paintingSummer = pushItem<PlainRoomItem>("paintingSummer");
-    paintingFall = pushItem<PlainRoomItem>("paintingFall");
-    paintingWinter = pushItem<PlainRoomItem>("paintingWinter");
-    paintingSpring = pushItem<PlainRoomItem>("paintingSpring");
+    balconyDoor = pushItem<Item_DoorBalcony>("balconyDoor");
+    blindsStrap = pushItem<Item_BlindsStrap>("blindsStrap");
+    balconyBlinds = pushItem<Item_BalconyBlinds>("balconyBlinds");
+    springKey = pushItem<Item_SpringKey>("springKey");
+    lemons = pushItem<Item_Lemons>("lemons");
+    tree = pushItem<Item_LemonTree>("tree");
+    paintingSummer = pushItem<Item_PaintingSummer>("paintingSummer");
+    paintingFall = pushItem<Item_PaintingFall>("paintingFall");
+    paintingWinter = pushItem<Item_PaintingWinter>("paintingWinter");
+    paintingSpring = pushItem<Item_PaintingSpring>("paintingSpring");
     balconyView = pushItem<Item_BalconyView>("balconyView");
     itemSideTrophy = pushItem<Item_Trophy>("itemSideTrophy");
-    itemSideSpeaker = pushItem<PlainRoomItem>("itemSideSpeaker", ItemBase::TYPE_BACKGROUND);
-    sunBeam1 = pushItem<PlainRoomItem>("sunBeam1", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
-                                       PlainRoomItem::STARTS_HIDDEN);
+    itemSideSpeaker = pushItem<Item_Living3Speaker>("itemSideSpeaker");
+    sunBeam1 = pushItem<Item_SunBeamLiving3_1>("sunBeam1");
     moverLiving2 = pushMover<MoverLiving3L2>("moverLiving2");
     moverLiving4 = pushMover<MoverLiving3L4>("moverLiving4");
     moverTable = pushMover<MoverLiving3Tab>("moverTable");
     moverBalcony = pushMover<MoverLiving3Balc>("moverBalcony");
-    platform::ArtNeeds::needLabels(*balconyBlinds->clip(),
-                                   {ItemBase::STATUS_OPENED, ItemBase::STATUS_SKULL, ItemBase::STATUS_STUCK});
     addAllListeners();
+
+    blindsStrap->signalOnCut.add(this, &Room_Living3::onStrapCut);
+    paintingSpring->signalOnMoved.add(this, &Room_Living3::onSpringPictureMoved);
+    blindsStrap->signalOnOpen.add(this, &Room_Living3::onBlindsOpened);
+    blindsStrap->signalOnClose.add(this, &Room_Living3::onBlindsClosed);
+    balconyBlinds->signalOnSkullStuck.add(this, &Room_Living3::onSkullStuck);
+    springKey->signalOnStrangeKeyPickedUp.add(this, &Room_Living3::onStrangeKeyTaken);
+    lemons->signalOnStrangeKeyPickedUp.add(this, &Room_Living3::onStrangeKeyTaken);
+    balconyDoor->signalOnBalconyDoorOpened.add(this, &Room_Living3::onBalconyDoorOpened);
+
+    // A copy of the trophy wall's trophy: a tap on it would change the copy alone.
+    itemSideTrophy->setTappable(false);
 }
 
 bool Room_Living3::checkStrangeKeysTaken() const {
@@ -42,4 +48,26 @@ void Room_Living3::onVioletTaken() { balconyView->onVioletTaken(); }
 
 void Room_Living3::onPlantPotStatusChanged(const std::string& newStatus) {
     balconyView->onPlantHolderStatusChanged(newStatus);
+}
+
+void Room_Living3::onStrapCut() { balconyBlinds->changeStatus(ItemBase::STATUS_STUCK); }
+
+void Room_Living3::onSpringPictureMoved(unsigned movedCount) { springKey->moveToPosition(movedCount); }
+
+void Room_Living3::onBlindsOpened() {
+    balconyBlinds->status(ItemBase::STATUS_OPENED);
+    signalOnBlindsOpen.dispatch();
+}
+
+void Room_Living3::onBlindsClosed() {
+    balconyBlinds->status(ItemBase::STATUS_CLOSED);
+    signalOnBlindsClose.dispatch();
+}
+
+void Room_Living3::onSkullStuck() { blindsStrap->status(ItemBase::STATUS_STUCK); }
+
+void Room_Living3::onStrangeKeyTaken() { signalOnStrangeKeyPickedUp.dispatch(); }
+
+void Room_Living3::onBalconyDoorOpened() {
+    signalOnShouldUnlockAchievement.dispatch(AchievementsData::achievementInNeedOfFreshAir);
 }

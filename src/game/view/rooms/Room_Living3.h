@@ -25,28 +25,38 @@ public:
     void onVioletTaken();
     void onPlantPotStatusChanged(const std::string& newStatus);
 
-    // TODO(living room wing): the strap and the two keys send these.
+    // The strap has raised or lowered the blinds (their status is already the new one).
     platform::Signal<> signalOnBlindsOpen;
     platform::Signal<> signalOnBlindsClose;
+    // The spring key or the fall key was taken.
     platform::Signal<> signalOnStrangeKeyPickedUp;
 
     // Objects and arrows in the order of the saved game.
-    RoomItemBase* balconyDoor = nullptr;
-    RoomItemBase* blindsStrap = nullptr;
-    RoomItemBase* balconyBlinds = nullptr;
-    RoomItemBase* springKey = nullptr;
-    RoomItemBase* lemons = nullptr;
-    RoomItemBase* tree = nullptr;
-    RoomItemBase* paintingSummer = nullptr;
-    RoomItemBase* paintingFall = nullptr;
-    RoomItemBase* paintingWinter = nullptr;
-    RoomItemBase* paintingSpring = nullptr;
+    Item_DoorBalcony* balconyDoor = nullptr;
+    Item_BlindsStrap* blindsStrap = nullptr;
+    Item_BalconyBlinds* balconyBlinds = nullptr;
+    Item_SpringKey* springKey = nullptr;
+    Item_Lemons* lemons = nullptr;
+    Item_LemonTree* tree = nullptr;
+    Item_PaintingSummer* paintingSummer = nullptr;
+    Item_PaintingFall* paintingFall = nullptr;
+    Item_PaintingWinter* paintingWinter = nullptr;
+    Item_PaintingSpring* paintingSpring = nullptr;
     Item_BalconyView* balconyView = nullptr;
     Item_Trophy* itemSideTrophy = nullptr;
-    RoomItemBase* itemSideSpeaker = nullptr;
-    RoomItemBase* sunBeam1 = nullptr;
+    Item_Living3Speaker* itemSideSpeaker = nullptr;
+    Item_SunBeamLiving3_1* sunBeam1 = nullptr;
     MoverLiving3L2* moverLiving2 = nullptr;
     MoverLiving3L4* moverLiving4 = nullptr;
     MoverLiving3Tab* moverTable = nullptr;
     MoverLiving3Balc* moverBalcony = nullptr;
+
+private:
+    void onStrapCut();
+    void onSpringPictureMoved(unsigned movedCount);
+    void onBlindsOpened();
+    void onBlindsClosed();
+    void onSkullStuck();
+    void onStrangeKeyTaken();
+    void onBalconyDoorOpened();
 };

@@ -4,6 +4,7 @@
 
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/ShowerCurtainItems.h"
 #include "view/rooms/movers/BedroomAndBathroomMovers.h"
 
 class Room_ShowerCurtain : public BaseRoom {
@@ -13,11 +14,14 @@ public:
     // clip: the view's clip, whose children are its objects and arrows.
     explicit Room_ShowerCurtain(platform::Clip* clip);
 
-    // TODO(bedrooms and bathrooms wing): taking the rings sends this.
+    // The rings were taken, and what was left of the curtain with them.
     platform::Signal<> signalOnRingsTaken;
 
     // Objects and arrows in the order of the saved game.
-    RoomItemBase* itemRings = nullptr;
-    RoomItemBase* itemCurtain = nullptr;
+    Item_ShowerRings* itemRings = nullptr;
+    Item_ShowerCurtainCloseup* itemCurtain = nullptr;
     MoverCurtainBat1* moverBathroom1 = nullptr;
+
+private:
+    void onRingsPickedUp();
 };
