@@ -59,7 +59,8 @@ BaseRoom& showView(App& app, Window& w, int index) {
     RoomsManager& rooms = app.page().roomsManager;
     BaseRoom* room = rooms.rooms().at(static_cast<std::size_t>(index));
     if (!rooms.isCurrentRoomThis(room->id())) {
-        app.stage.runEvent("bench swap", [&] { rooms.onShouldSwapRoom(room->id(), RoomsManager::DIRECTION_LEFT, false); });
+        app.stage.runEvent("bench swap",
+                           [&] { rooms.onShouldSwapRoom(room->id(), RoomsManager::DIRECTION_LEFT, false); });
         app.stage.advance(2 * GamePage::SLIDE_MS + 100);
     }
     if (!app.stage.errors().empty()) throw std::runtime_error(app.stage.errors().front());
