@@ -26,6 +26,7 @@
 #include "platform/RecordingGameServices.h"
 #include "platform/Stage.h"
 #include "view/pages/GamePage.h"
+#include "view/rooms/Room_Living2.h"
 
 namespace fs = std::filesystem;
 using benchgame::App;

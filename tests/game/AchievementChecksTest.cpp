@@ -16,6 +16,16 @@
 #include "platform/Random.h"
 #include "support/GameScreen.h"
 #include "support/ShellHarness.h"
+#include "view/rooms/Room_Balcony.h"
+#include "view/rooms/Room_Bathroom1.h"
+#include "view/rooms/Room_Bathroom2.h"
+#include "view/rooms/Room_Bedroom1.h"
+#include "view/rooms/Room_Bedroom4.h"
+#include "view/rooms/Room_Kitchen1.h"
+#include "view/rooms/Room_Living1.h"
+#include "view/rooms/Room_Living3.h"
+#include "view/rooms/Room_Table.h"
+#include "view/rooms/Room_UnderTable.h"
 
 namespace {
 

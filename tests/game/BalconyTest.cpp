@@ -15,6 +15,7 @@
 #include "support/WingViewStage.h"
 #include "view/items/BalconyReplies.h"
 #include "view/rooms/Room_Balcony.h"
+#include "view/rooms/Room_Living3.h"
 
 using testsupport::heardAllMatch;
 using testsupport::joined;

@@ -15,7 +15,11 @@
 #include "support/VerbTable.h"
 #include "view/items/Bathroom1Replies.h"
 #include "view/pages/GamePage.h"
+#include "view/rooms/Room_Balcony.h"
 #include "view/rooms/Room_Bathroom1.h"
+#include "view/rooms/Room_Bedroom1.h"
+#include "view/rooms/Room_Bedroom4.h"
+#include "view/rooms/Room_ShowerCurtain.h"
 
 using testsupport::said;
 using namespace Bathroom1Replies;

@@ -11,6 +11,8 @@
 #include "support/VerbTable.h"
 #include "view/items/Bathroom2Replies.h"
 #include "view/rooms/Room_Bathroom2.h"
+#include "view/rooms/Room_Kitchen1.h"
+#include "view/rooms/Room_UnderTable.h"
 
 using testsupport::said;
 using namespace Bathroom2Replies;

@@ -19,6 +19,7 @@
 #include "support/RestoredRecord.h"
 #include "support/ShellHarness.h"
 #include "view/pages/GamePage.h"
+#include "view/rooms/Room_Living2.h"
 
 namespace fs = std::filesystem;
 using testsupport::ShellHarness;

@@ -5,6 +5,9 @@
 
 #include "model/PagesData.h"
 #include "support/GameScreen.h"
+#include "view/rooms/Room_Bedroom1.h"
+#include "view/rooms/Room_Living1.h"
+#include "view/rooms/Room_Safe2.h"
 
 using testsupport::GameScreen;
 

@@ -8,6 +8,9 @@
 
 #include "model/PagesData.h"
 #include "support/GameScreen.h"
+#include "view/rooms/Room_Bathroom2.h"
+#include "view/rooms/Room_Safe2.h"
+#include "view/rooms/Room_Table.h"
 
 using testsupport::GameScreen;
 
@@ -222,7 +225,7 @@ TEST_F(GamePageTest, TheLanguageReachesTheOverlaysAndTheFinalSafeOnlyForAKnownIn
          {Case{2, "spanish"}, Case{0, "spanish"}, Case{3, "spanish"}, Case{1, "english"}, Case{7, "english"}}) {
         SCOPED_TRACE(c.index);
         s.page->changeLanguage(c.index);
-        EXPECT_EQ(s.page->languageId(), c.language);
+        EXPECT_EQ(s.page->currentLanguageId(), c.language);
         EXPECT_EQ(s.page->overlayIntroText->mainText->currentLabel(), c.language);
         EXPECT_EQ(s.page->overlayStorybook->words->currentLabel(), c.language);
         EXPECT_EQ(s.page->roomSafe2->languageNow, c.language);

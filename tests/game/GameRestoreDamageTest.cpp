@@ -12,6 +12,9 @@
 #include "platform/LocalStore.h"
 #include "support/GameScreen.h"
 #include "support/ShellHarness.h"
+#include "view/rooms/Room_Bathroom2.h"
+#include "view/rooms/Room_Kitchen3.h"
+#include "view/rooms/Room_Living2.h"
 
 using nlohmann::json;
 using testsupport::GameScreen;

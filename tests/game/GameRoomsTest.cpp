@@ -10,6 +10,7 @@
 #include "model/ActionsData.h"
 #include "support/RoomsStage.h"
 #include "view/items/PlainRoomItem.h"
+#include "view/rooms/Room_Table.h"
 
 using namespace platform;
 

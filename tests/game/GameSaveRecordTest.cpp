@@ -18,6 +18,8 @@
 #include "support/ShellHarness.h"
 #include "view/pages/GamePage.h"
 #include "view/pages/MenuPage.h"
+#include "view/rooms/Room_Bathroom2.h"
+#include "view/rooms/Room_Living2.h"
 
 using nlohmann::json;
 using testsupport::ShellHarness;

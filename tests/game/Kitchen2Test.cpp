@@ -10,6 +10,7 @@
 #include "support/GameScreen.h"
 #include "support/WingViewStage.h"
 #include "view/items/Kitchen2Replies.h"
+#include "view/rooms/Room_BehindWashingMachine.h"
 #include "view/rooms/Room_Kitchen2.h"
 
 using namespace platform;

@@ -8,7 +8,13 @@
 #include "support/GameScreen.h"
 #include "support/WingViewStage.h"
 #include "view/items/Kitchen3Replies.h"
+#include "view/rooms/Room_Balcony.h"
+#include "view/rooms/Room_Kitchen1.h"
+#include "view/rooms/Room_Kitchen2.h"
 #include "view/rooms/Room_Kitchen3.h"
+#include "view/rooms/Room_Living2.h"
+#include "view/rooms/Room_Living3.h"
+#include "view/rooms/Room_Living4.h"
 
 using namespace platform;
 using namespace Kitchen3Replies;

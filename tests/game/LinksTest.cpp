@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,22 @@
 #include "model/RoomsData.h"
 #include "support/GameScreen.h"
 #include "view/items/Living3Items.h"
+#include "view/rooms/Room_Balcony.h"
+#include "view/rooms/Room_Bathroom1.h"
+#include "view/rooms/Room_Bedroom1.h"
+#include "view/rooms/Room_Bedroom2.h"
+#include "view/rooms/Room_Bedroom3.h"
+#include "view/rooms/Room_Bedroom4.h"
+#include "view/rooms/Room_BehindWashingMachine.h"
+#include "view/rooms/Room_Kitchen1.h"
+#include "view/rooms/Room_Kitchen2.h"
+#include "view/rooms/Room_Kitchen3.h"
+#include "view/rooms/Room_Living1.h"
+#include "view/rooms/Room_Living2.h"
+#include "view/rooms/Room_Living3.h"
+#include "view/rooms/Room_Living4.h"
+#include "view/rooms/Room_Safe1.h"
+#include "view/rooms/Room_ShowerCurtain.h"
 
 namespace {
 
@@ -447,7 +464,8 @@ TEST_F(LinksSpecialTest, TheArrowToTheKitchenShowsTheCabinetDoorOfTheKitchenAsIt
 TEST_F(LinksSpecialTest, TheOpenedSafeClearsTheSafeWallAndAsksForItsAchievement) {
     Room_Living2& wall = *s.page->roomLiving2;
     s.event([&] { s.page->roomSafe1->signalOnSafeOpened.dispatch(); });
-    for (RoomItemBase* gone : {wall.itemSafe, wall.itemSafeSlotsBack, wall.itemSafeCover1, wall.itemSafeLock4})
+    for (RoomItemBase* gone : std::initializer_list<RoomItemBase*>{wall.itemSafe, wall.itemSafeSlotsBack,
+                                                                   wall.itemSafeCover1, wall.itemSafeLock4})
         EXPECT_FALSE(gone->visible()) << gone->clip()->name();
     EXPECT_FALSE(wall.moverSafe->isActive());
     EXPECT_FALSE(wall.moverSafe->clip()->visible());

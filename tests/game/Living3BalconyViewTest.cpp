@@ -12,6 +12,8 @@
 #include "support/GameScreen.h"
 #include "support/RestoredRecord.h"
 #include "view/items/Living3Items.h"
+#include "view/rooms/Room_Balcony.h"
+#include "view/rooms/Room_Living3.h"
 
 namespace {
 

@@ -5,6 +5,14 @@
 
 #include "model/PagesData.h"
 #include "support/GameScreen.h"
+#include "view/rooms/Room_Bathroom2.h"
+#include "view/rooms/Room_Bedroom1.h"
+#include "view/rooms/Room_Kitchen2.h"
+#include "view/rooms/Room_Kitchen3.h"
+#include "view/rooms/Room_Living1.h"
+#include "view/rooms/Room_Living2.h"
+#include "view/rooms/Room_Safe2.h"
+#include "view/rooms/Room_Table.h"
 
 using testsupport::GameScreen;
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,32 +9,17 @@
 #include "platform/ArtLibrary.h"
 #include "platform/Debug.h"
 #include "platform/Stage.h"
+#include "support/TestArt.h"
 #include "view/overlays/Overlay_Crosswords.h"
 #include "view/overlays/Overlay_IntroText.h"
 #include "view/overlays/Overlay_Storybook.h"
 
 using namespace platform;
 
-namespace {
-
-std::string readArt(const std::string& file) {
-    std::ifstream in(std::string(ORVENNE_SOURCE_DIR) + "/assets/art/" + file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-}  // namespace
-
 // The three overlays from their art over a tappable stand-in for the game
 // screen, registered as the game page registers them.
 class OverlaysTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!ArtLibrary::shared().hasSymbol(Overlay_IntroText::SYMBOL))
-            ArtLibrary::shared().parseFile("overlays.json", readArt("overlays.json"));
-    }
-
     void SetUp() override {
         DebugLog::instance().setEcho(false);
         DebugLog::instance().clear();
@@ -51,7 +34,7 @@ protected:
     }
 
     Clip* place(const std::string& symbol, const std::string& name) {
-        return stage.root().addChild(ArtLibrary::shared().instantiate(symbol, name));
+        return stage.root().addChild(testsupport::art().instantiate(symbol, name));
     }
 
     static const Symbol& screenSymbol() {

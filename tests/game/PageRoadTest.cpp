@@ -13,6 +13,8 @@
 #include "view/pages/IntroPage.h"
 #include "view/pages/MenuPage.h"
 #include "view/pages/OutroPage.h"
+#include "view/rooms/Room_Living1.h"
+#include "view/rooms/Room_Safe2.h"
 
 using testsupport::ShellHarness;
 

@@ -1,35 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/ArtLibrary.h"
 #include "platform/Stage.h"
 #include "support/GameScreenArt.h"
 #include "support/RecordedArtNeeds.h"
+#include "support/TestArt.h"
 #include "view/ActionsPanel.h"
 #include "view/GameTextBox.h"
 
 using namespace platform;
 
-namespace {
-std::string readArt(const std::string& file) {
-    std::ifstream in(std::string(ORVENNE_SOURCE_DIR) + "/assets/art/" + file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-}  // namespace
-
 // The panel and the text box as the real art draws them.
 class PanelAndTextBoxArtTest : public ::testing::Test {
 protected:
-    PanelAndTextBoxArtTest() {
-        lib.parseFile("actions_panel.json", readArt("actions_panel.json"));
-        lib.parseFile("textbox.json", readArt("textbox.json"));
-    }
-    ArtLibrary lib;
+    ArtLibrary& lib = testsupport::art();
     Stage stage;
 };
 

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "platform/Debug.h"
 #include "platform/Stage.h"
 #include "support/GameScreenArt.h"
+#include "support/TestArt.h"
 #include "view/ActionsPanel.h"
 #include "view/items/Safe1Items.h"
 #include "view/rooms/Room_Safe1.h"
@@ -24,13 +23,6 @@ using namespace platform;
 namespace {
 
 using Log = std::vector<std::string>;
-
-std::string readArt(const std::string& file) {
-    std::ifstream in(std::string(ORVENNE_SOURCE_DIR) + "/assets/art/" + file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // Code points of a UTF-8 text.
 std::size_t charCount(const std::string& text) {
@@ -57,11 +49,6 @@ constexpr int DOOR_CLOSED_FRAME = 10;
 // chosen as the bag chooses it.
 class Safe1Test : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!ArtLibrary::shared().hasSymbol(Room_Safe1::SYMBOL))
-            ArtLibrary::shared().parseFile("room_safe1.json", readArt("room_safe1.json"));
-    }
-
     void SetUp() override {
         DebugLog::instance().setEcho(false);
         room = build("roomSafe1");
@@ -75,7 +62,7 @@ protected:
     void TearDown() override { EXPECT_TRUE(stage.errors().empty()) << stage.errors().front(); }
 
     std::unique_ptr<Room_Safe1> build(const std::string& name) {
-        Clip* clip = stage.root().addChild(ArtLibrary::shared().instantiate(Room_Safe1::SYMBOL, name));
+        Clip* clip = stage.root().addChild(testsupport::art().instantiate(Room_Safe1::SYMBOL, name));
         return std::make_unique<Room_Safe1>(clip);
     }
 

@@ -6,6 +6,7 @@
 #include "platform/LocalStore.h"
 #include "support/ShellHarness.h"
 #include "view/pages/GamePage.h"
+#include "view/rooms/Room_Table.h"
 
 using testsupport::ShellHarness;
 

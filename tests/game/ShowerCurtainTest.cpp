@@ -7,6 +7,7 @@
 #include "support/GameScreen.h"
 #include "support/VerbTable.h"
 #include "view/items/ShowerCurtainReplies.h"
+#include "view/rooms/Room_Bathroom1.h"
 #include "view/rooms/Room_ShowerCurtain.h"
 
 using testsupport::said;

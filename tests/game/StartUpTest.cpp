@@ -106,7 +106,7 @@ TEST_F(StartUpTest, AStoredGameOpensOnTheMenuInItsLanguageAndHandWithResumeEnabl
     EXPECT_EQ(h.currentPage(), "menu");
     EXPECT_TRUE(h.game->saveGameExists());
     EXPECT_EQ(h.game->gameConfig().languageIndex(), 2u);
-    EXPECT_EQ(h.game->gamePage->languageId(), "spanish");
+    EXPECT_EQ(h.game->gamePage->currentLanguageId(), "spanish");
     EXPECT_EQ(h.game->gamePage->handDexterityId(), "left");
     EXPECT_EQ(h.game->gamePage->timerManager.getCurrentTimeInSeconds(), 125u);
     EXPECT_FALSE(h.game->configPage->handDexterityButton->isOn());  // the toggle shows the stored hand

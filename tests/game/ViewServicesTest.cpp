@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "model/AchievementsData.h"
 #include "model/ActionsData.h"
 #include "support/RoomsStage.h"
+#include "view/rooms/Room_Balcony.h"
+#include "view/rooms/Room_Bedroom4.h"
+#include "view/rooms/Room_Living2.h"
+#include "view/rooms/Room_Living3.h"
+#include "view/rooms/Room_Living4.h"
+#include "view/rooms/Room_Safe1.h"
+#include "view/rooms/Room_Table.h"
 
 using namespace platform;
 
@@ -28,11 +36,11 @@ TEST_F(ViewServicesTest, TheOpenedSeasonsSafeLeavesTheSafeWallBareAndItsArrowGon
 
     living2.setSafeOpened();
     EXPECT_TRUE(heard.empty()) << "no save and no achievement of its own";
-    for (RoomItemBase* gone :
-         {living2.itemSafeSlot1, living2.itemSafeSlot3, living2.itemSafeSlot4, living2.itemSafeLock1,
-          living2.itemSafeLock2, living2.itemSafeLock3, living2.itemSafeLock4, living2.itemSafeCover1,
-          living2.itemSafeCover2, living2.itemSafeCover3, living2.itemSafeCover4, living2.itemSafeSlotsBack,
-          living2.itemSafe}) {
+    for (RoomItemBase* gone : std::initializer_list<RoomItemBase*>{
+             living2.itemSafeSlot1, living2.itemSafeSlot3, living2.itemSafeSlot4, living2.itemSafeLock1,
+             living2.itemSafeLock2, living2.itemSafeLock3, living2.itemSafeLock4, living2.itemSafeCover1,
+             living2.itemSafeCover2, living2.itemSafeCover3, living2.itemSafeCover4, living2.itemSafeSlotsBack,
+             living2.itemSafe}) {
         EXPECT_TRUE(gone->hidden()) << gone->clip()->name();
         EXPECT_FALSE(gone->visible()) << gone->clip()->name();
     }
@@ -59,10 +67,11 @@ TEST_F(ViewServicesTest, ANewGameBringsTheSafeWallAndItsArrowBack) {
     living2.itemSafeSlot1->hidden(false);
     living2.setSafeOpened();
     s.manager.reset();
-    for (RoomItemBase* back :
-         {living2.itemSafe, living2.itemSafeSlotsBack, living2.itemSafeLock1, living2.itemSafeLock4})
+    for (RoomItemBase* back : std::initializer_list<RoomItemBase*>{living2.itemSafe, living2.itemSafeSlotsBack,
+                                                                   living2.itemSafeLock1, living2.itemSafeLock4})
         EXPECT_TRUE(back->visible()) << back->clip()->name();
-    for (RoomItemBase* hidden : {living2.itemSafeSlot1, living2.itemSafeSlot3, living2.itemSafeCover1})
+    for (RoomItemBase* hidden :
+         std::initializer_list<RoomItemBase*>{living2.itemSafeSlot1, living2.itemSafeSlot3, living2.itemSafeCover1})
         EXPECT_FALSE(hidden->visible()) << hidden->clip()->name();
     EXPECT_TRUE(living2.moverSafe->isActive());
     EXPECT_TRUE(living2.moverSafe->clip()->visible());

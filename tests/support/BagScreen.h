@@ -4,9 +4,7 @@
 // game page. The bag is built from the real art in assets/art/inventory.json.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,24 +17,14 @@
 #include "platform/Random.h"
 #include "platform/Stage.h"
 #include "support/GameScreenArt.h"
+#include "support/TestArt.h"
 #include "view/ActionsPanel.h"
 #include "view/GameTextBox.h"
 #include "view/Inventory.h"
 
 namespace testsupport {
 
-// The bag's art file, parsed once.
-inline platform::ArtLibrary& bagArt() {
-    static platform::ArtLibrary lib = [] {
-        platform::ArtLibrary l;
-        std::ifstream in(std::string(ORVENNE_SOURCE_DIR) + "/assets/art/inventory.json", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        l.parseFile("inventory.json", text.str());
-        return l;
-    }();
-    return lib;
-}
+inline platform::ArtLibrary& bagArt() { return art(); }
 
 // Does `key` match `expected`, where "cant_do*" stands for any variant of
 // that refusal?

@@ -16,6 +16,7 @@
 #include "platform/Debug.h"
 #include "platform/Random.h"
 #include "platform/Stage.h"
+#include "support/TestArt.h"
 #include "view/pages/GamePage.h"
 
 namespace testsupport {
@@ -25,12 +26,7 @@ public:
     GameScreen() {
         platform::DebugLog::instance().setEcho(false);
         platform::DebugLog::instance().clear();
-        platform::ArtLibrary& art = platform::ArtLibrary::shared();
-        if (!art.hasSymbol(GamePage::SYMBOL)) {
-            // The shared library starts with the embedded files queued.
-            if (art.loaded()) art.addEmbedded();
-            art.loadAll();
-        }
+        testsupport::art();
         config.setLanguagByIndex(GameConfig::LANGUAGE_INDEX_ENGLISH);
         page = stage.root().add(std::make_unique<GamePage>(SizeData(DisplayMetrics{800, 480, 800, 480}), languages));
         page->signalOnShouldSaveGame.add([this] { ++saves; });

@@ -9,7 +9,9 @@
 #include "control/RoomsManager.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Stage.h"
+#include "support/TestArt.h"
 #include "view/ActionsPanel.h"
+#include "view/BaseRoom.h"
 #include "view/rooms/RoomsFactory.h"
 
 namespace testsupport {
@@ -17,8 +19,6 @@ namespace testsupport {
 class RoomsStage {
 public:
     RoomsStage() {
-        art.addEmbedded();
-        art.loadAll();
         holder = stage.root().add(std::make_unique<platform::Clip>("rooms"));
         rooms = RoomsFactory::build(*holder, art);
         RoomsFactory::registerAll(rooms, manager);
@@ -54,8 +54,7 @@ public:
     // Taps the clip where a tap reaches it; false when nowhere does.
     bool tap(platform::Clip* clip) { return stage.tapOn(clip); }
 
-    // Declared first so that it outlives every clip made from it.
-    platform::ArtLibrary art;
+    platform::ArtLibrary& art = testsupport::art();
     platform::Stage stage;
     platform::Clip* holder = nullptr;
     GameRooms rooms;

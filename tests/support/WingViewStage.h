@@ -14,21 +14,13 @@
 #include "platform/Debug.h"
 #include "platform/Random.h"
 #include "platform/Stage.h"
+#include "support/TestArt.h"
 #include "view/ActionsPanel.h"
 #include "view/BaseRoom.h"
 
 namespace testsupport {
 
-// The embedded art, parsed once for the whole run.
-inline const platform::ArtLibrary& wingArt() {
-    static platform::ArtLibrary lib = [] {
-        platform::ArtLibrary l;
-        l.addEmbedded();
-        l.loadAll();
-        return l;
-    }();
-    return lib;
-}
+inline const platform::ArtLibrary& wingArt() { return art(); }
 
 // Does `heard` match `expected`, where a trailing '*' stands for the digit of
 // a random refusal ("write:cant_do*")?

@@ -5,6 +5,7 @@
 // every child the code binds, every symbol it asks for by name, every label it
 // goes to and every need a class declares with ArtNeeds::needLabels. A name the
 // art lacks gets a stand-in, so one missing name hides none of the others.
+// Then checks that a player can read it (tools/artcheck/Readability.h).
 // Prints every parse error, every child showing an unknown symbol, every
 // symbol inside itself, whatever stopped the build and every unmet need;
 // exits 1 if there is any.
@@ -13,12 +14,17 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "OrvenneMain.h"
+#include "Readability.h"
+#ifdef ARTCHECK_GAME_FONT
+#include "FontMeasure.h"
+#endif
 #include "platform/ArtLibrary.h"
 #include "platform/Browser.h"
 #include "platform/EmbeddedArt.h"
@@ -26,6 +32,20 @@
 #include "platform/Stage.h"
 
 namespace {
+
+// Art being redrawn right now, left out of the readability check until it
+// lands. Empty this list as each file lands; it is the only one.
+const std::set<std::string> kBeingRedrawn = {
+    "room_living2.json",
+    "room_living3.json",
+    "room_living4.json",
+    "room_balcony.json",
+    "room_bedroom1.json",
+    "room_bedroom2.json",
+    "room_safe2.json",
+    // The bag's objects are still cards with a name, until each is drawn.
+    "inventory.json",
+};
 
 // The store the game opens at start lives in a folder of its own, gone at the end.
 class TempDataDir {
@@ -107,6 +127,19 @@ int main(int argc, char** argv) {
     for (const std::string& e : buildGame()) problem("the game did not build: " + e);
     needs.setRecording(false);
     for (const std::string& line : needs.check(lib)) problem(line);
+
+    artcheck::MeasureText measure;
+#ifdef ARTCHECK_GAME_FONT
+    measure = artcheck::gameFontMeasure();
+#endif
+    if (!measure) {
+        std::cout << "no font to measure with: text sizes are estimated\n";
+        measure = artcheck::estimateText;
+    }
+    const artcheck::ReadabilityReport readable = artcheck::checkReadability(lib, measure, kBeingRedrawn);
+    for (const std::string& line : readable.problems) problem(line);
+    std::cout << "readability: " << readable.symbols << " symbols, " << readable.states << " states, " << readable.texts
+              << " texts checked, " << kBeingRedrawn.size() << " files being redrawn left out\n";
 
     std::cout << files.size() << " files, " << lib.symbols().size() << " symbols, " << needs.count() << " needs, "
               << problems << (problems == 1 ? " problem\n" : " problems\n");

@@ -10,6 +10,7 @@
 #include "platform/Stage.h"
 #include "playdriver/Driver.h"
 #include "playdriver/GameSteps.h"
+#include "view/BaseRoom.h"
 #include "view/pages/GamePage.h"
 
 namespace playdriver {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/DirectionsData.h"
 #include "platform/Signal.h"
 
 class ActionsPanel;
@@ -16,12 +17,11 @@ class BaseRoom;
 
 class RoomsManager {
 public:
-    // The way the views move: with LEFT the view on screen leaves to the left
-    // and the new one comes in from the right; with UP the new one rises from below.
-    static constexpr unsigned DIRECTION_LEFT = 0;
-    static constexpr unsigned DIRECTION_RIGHT = 1;
-    static constexpr unsigned DIRECTION_UP = 2;
-    static constexpr unsigned DIRECTION_DOWN = 3;
+    // The way the views move (see DirectionsData).
+    static constexpr unsigned DIRECTION_LEFT = DirectionsData::DIRECTION_LEFT;
+    static constexpr unsigned DIRECTION_RIGHT = DirectionsData::DIRECTION_RIGHT;
+    static constexpr unsigned DIRECTION_UP = DirectionsData::DIRECTION_UP;
+    static constexpr unsigned DIRECTION_DOWN = DirectionsData::DIRECTION_DOWN;
 
     // The home x of every view while the player is left-handed.
     static constexpr float LEFT_HANDED_X = 75.4f;

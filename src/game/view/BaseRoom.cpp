@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "control/RoomsManager.h"
+#include "model/DirectionsData.h"
 #include "platform/Debug.h"
 #include "platform/Tween.h"
 #include "view/RestoreOrReset.h"
@@ -18,16 +18,16 @@ void BaseRoom::xPosition(float value) { _xPosition = value; }
 
 void BaseRoom::appear(unsigned direction) {
     switch (direction) {
-        case RoomsManager::DIRECTION_LEFT:
+        case DirectionsData::DIRECTION_LEFT:
             _clip->setPosition(_xPosition + SLIDE_IN_DISTANCE_X, 0);
             break;
-        case RoomsManager::DIRECTION_RIGHT:
+        case DirectionsData::DIRECTION_RIGHT:
             _clip->setPosition(_xPosition - SLIDE_IN_DISTANCE_X, 0);
             break;
-        case RoomsManager::DIRECTION_UP:
+        case DirectionsData::DIRECTION_UP:
             _clip->setPosition(_xPosition, VIEW_HEIGHT);
             break;
-        case RoomsManager::DIRECTION_DOWN:
+        case DirectionsData::DIRECTION_DOWN:
             _clip->setPosition(_xPosition, -VIEW_HEIGHT);
             break;
         default:
@@ -43,16 +43,16 @@ void BaseRoom::disappear(unsigned direction) {
     float endX = _xPosition;
     float endY = 0;
     switch (direction) {
-        case RoomsManager::DIRECTION_LEFT:
+        case DirectionsData::DIRECTION_LEFT:
             endX = _xPosition - VIEW_WIDTH;
             break;
-        case RoomsManager::DIRECTION_RIGHT:
+        case DirectionsData::DIRECTION_RIGHT:
             endX = _xPosition + VIEW_WIDTH;
             break;
-        case RoomsManager::DIRECTION_UP:
+        case DirectionsData::DIRECTION_UP:
             endY = -VIEW_HEIGHT;
             break;
-        case RoomsManager::DIRECTION_DOWN:
+        case DirectionsData::DIRECTION_DOWN:
             endY = VIEW_HEIGHT;
             break;
         default:

@@ -1,6 +1,6 @@
 #include "view/items/Kitchen2Items.h"
 
-#include "control/RoomsManager.h"
+#include "model/DirectionsData.h"
 #include "model/InventoryData.h"
 #include "model/RoomsData.h"
 #include "platform/ArtLibrary.h"
@@ -168,7 +168,7 @@ void Item_WasherSideCover::lookCloser() {
     const std::string& s = status();
     if (s == STATUS_CLOSED || s == STATUS_OPENED) {
         say(SIDE_COVER_CLOSER);
-        signalOnShouldSwapRoom.dispatch(RoomsData::ROOMID_WASHER, RoomsManager::DIRECTION_UP);
+        signalOnShouldSwapRoom.dispatch(RoomsData::ROOMID_WASHER, DirectionsData::DIRECTION_UP);
     } else if (s == STATUS_FIXED) {
         say(SIDE_COVER_FIXED);
     } else {

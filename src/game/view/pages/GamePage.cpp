@@ -11,6 +11,10 @@
 #include "platform/Debug.h"
 #include "platform/Random.h"
 #include "platform/Tween.h"
+#include "view/rooms/Room_Bathroom2.h"
+#include "view/rooms/Room_Bedroom1.h"
+#include "view/rooms/Room_Living1.h"
+#include "view/rooms/Room_Safe2.h"
 
 GamePage::GamePage(const SizeData&, LanguageManager& languageManager)
     : BasePage(PagesData::PAGEID_GAME, &artbinding::symbol(SYMBOL)), _languageManager(languageManager) {

@@ -87,7 +87,7 @@ public:
     // The hand the screen is laid out for, and the language id the page's
     // pictures show.
     const std::string& handDexterityId() const { return _handDexterityId; }
-    const std::string& languageId() const { return _languageId; }
+    const std::string& currentLanguageId() const { return _languageId; }
 
     // Placed in the page's art.
     platform::Clip* back_mc;

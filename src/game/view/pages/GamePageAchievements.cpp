@@ -5,6 +5,15 @@
 #include "model/AchievementsData.h"
 #include "view/inventory/InventorySkullAndSnake.h"
 #include "view/pages/GamePage.h"
+#include "view/rooms/Room_Balcony.h"
+#include "view/rooms/Room_Bathroom1.h"
+#include "view/rooms/Room_Bathroom2.h"
+#include "view/rooms/Room_Bedroom1.h"
+#include "view/rooms/Room_Bedroom4.h"
+#include "view/rooms/Room_Kitchen1.h"
+#include "view/rooms/Room_Living3.h"
+#include "view/rooms/Room_Table.h"
+#include "view/rooms/Room_UnderTable.h"
 
 void GamePage::checkDisgustingThingsLicked() {
     if (roomUnderTable->itemGumBlue->wasLicked && roomUnderTable->itemGumPink->wasLicked &&

@@ -10,6 +10,12 @@
 #include "model/RoomsData.h"
 #include "platform/Debug.h"
 #include "view/pages/GamePage.h"
+#include "view/rooms/Room_Balcony.h"
+#include "view/rooms/Room_Bedroom1.h"
+#include "view/rooms/Room_Bedroom2.h"
+#include "view/rooms/Room_Living2.h"
+#include "view/rooms/Room_Living3.h"
+#include "view/rooms/Room_Safe1.h"
 
 namespace {
 

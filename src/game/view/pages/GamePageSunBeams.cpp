@@ -6,6 +6,15 @@
 #include "platform/ArtNeeds.h"
 #include "platform/Debug.h"
 #include "view/pages/GamePage.h"
+#include "view/rooms/Room_Balcony.h"
+#include "view/rooms/Room_Kitchen1.h"
+#include "view/rooms/Room_Kitchen2.h"
+#include "view/rooms/Room_Kitchen3.h"
+#include "view/rooms/Room_Living1.h"
+#include "view/rooms/Room_Living2.h"
+#include "view/rooms/Room_Living3.h"
+#include "view/rooms/Room_Living4.h"
+#include "view/rooms/Room_Safe1.h"
 
 namespace {
 

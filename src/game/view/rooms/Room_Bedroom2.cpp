@@ -1,6 +1,6 @@
 #include "view/rooms/Room_Bedroom2.h"
 
-#include "control/RoomsManager.h"
+#include "model/DirectionsData.h"
 #include "model/RoomsData.h"
 
 Room_Bedroom2::Room_Bedroom2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_BEDROOM_2) {
@@ -38,7 +38,7 @@ void Room_Bedroom2::onPadlockShattered() {
 void Room_Bedroom2::onChestOpened() { signalOnChestOpened.dispatch(); }
 
 void Room_Bedroom2::onShouldGoToSafe2() {
-    signalOnShouldSwapRoom.dispatch(RoomsData::ROOMID_SAFE2, RoomsManager::DIRECTION_DOWN);
+    signalOnShouldSwapRoom.dispatch(RoomsData::ROOMID_SAFE2, DirectionsData::DIRECTION_DOWN);
 }
 
 void Room_Bedroom2::onLampUnplugged() { itemLampAdaptor->hidden(false); }

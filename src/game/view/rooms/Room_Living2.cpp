@@ -1,63 +1,63 @@
 #include "view/rooms/Room_Living2.h"
 
+#include <initializer_list>
+
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
-#include "platform/ArtNeeds.h"
-#include "view/items/Living2Items.h"
-#include "view/items/PlainRoomItem.h"
-#include "view/items/Safe1Items.h"
 
 Room_Living2::Room_Living2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_LIVING_2) {
     // The order of both lists is the saved game's.
-    itemDoor = pushItem<PlainRoomItem>("itemDoor", ItemBase::TYPE_DOOR, ItemBase::STATUS_LOCKED);
+    itemDoor = pushItem<Item_DoorLiving2Bed1>("itemDoor");
     itemMirrorCorner = pushItem<Item_Living2Mirror>("itemMirrorCorner");
-    itemDrawerTop = pushItem<PlainRoomItem>("itemDrawerTop", ItemBase::TYPE_DOOR, ItemBase::STATUS_CLOSED);
-    itemDrawerBottom = pushItem<PlainRoomItem>("itemDrawerBottom", ItemBase::TYPE_DOOR, ItemBase::STATUS_LOCKED);
-    itemClockKey = pushItem<PlainRoomItem>("itemClockKey", ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL,
-                                           PlainRoomItem::STARTS_HIDDEN);
-    itemKitchenKey = pushItem<PlainRoomItem>("itemKitchenKey", ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL,
-                                             PlainRoomItem::STARTS_HIDDEN);
+    itemDrawerTop = pushItem<Item_Living2DrawerTop>("itemDrawerTop");
+    itemDrawerBottom = pushItem<Item_Living2DrawerBottom>("itemDrawerBottom");
+    itemClockKey = pushItem<Item_ClockKey>("itemClockKey");
+    itemKitchenKey = pushItem<Item_KitchenKey>("itemKitchenKey");
     itemPainting = pushItem<Item_Living2Painting>("itemPainting");
-    itemSafe = pushItem<PlainRoomItem>("itemSafe");
-    itemBedroomKey = pushItem<PlainRoomItem>("itemBedroomKey");
-    itemSideClock = pushItem<PlainRoomItem>("itemSideClock");
-    itemSideClockDoor = pushItem<PlainRoomItem>("itemSideClockDoor", ItemBase::TYPE_STANDARD, ItemBase::STATUS_LOCKED);
-    itemSafeSlot1 = pushItem<PlainRoomItem>("itemSafeSlot1", ItemBase::TYPE_STANDARD, ItemBase::STATUS_NORMAL,
-                                            PlainRoomItem::STARTS_HIDDEN);
-    itemSafeSlot3 = pushItem<PlainRoomItem>("itemSafeSlot3", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
-                                            PlainRoomItem::STARTS_HIDDEN);
-    itemSafeSlot4 = pushItem<PlainRoomItem>("itemSafeSlot4", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
-                                            PlainRoomItem::STARTS_HIDDEN);
+    itemSafe = pushItem<Item_Living2Safe>("itemSafe");
+    itemBedroomKey = pushItem<Item_BedroomKey>("itemBedroomKey");
+    itemSideClock = pushItem<Item_Living2Clock>("itemSideClock");
+    itemSideClockDoor = pushItem<Item_Living2ClockDoor>("itemSideClockDoor");
+    itemSafeSlot1 = pushItem<Item_Violet>("itemSafeSlot1");
+    itemSafeSlot3 = pushItem<ItemLiving2Safe_Slot3>("itemSafeSlot3");
+    itemSafeSlot4 = pushItem<ItemLiving2Safe_Slot4>("itemSafeSlot4");
     itemSafeLock1 = pushItem<Item_Safe1SpringLock>("itemSafeLock1");
     itemSafeLock2 = pushItem<Item_Safe1SummerLock>("itemSafeLock2");
     itemSafeLock3 = pushItem<Item_Safe1FallLock>("itemSafeLock3");
     itemSafeLock4 = pushItem<Item_Safe1WinterLock>("itemSafeLock4");
-    itemSafeCover1 = pushItem<PlainRoomItem>("itemSafeCover1", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
-                                             PlainRoomItem::STARTS_HIDDEN);
-    itemSafeCover2 = pushItem<PlainRoomItem>("itemSafeCover2", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
-                                             PlainRoomItem::STARTS_HIDDEN);
-    itemSafeCover3 = pushItem<PlainRoomItem>("itemSafeCover3", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
-                                             PlainRoomItem::STARTS_HIDDEN);
-    itemSafeCover4 = pushItem<PlainRoomItem>("itemSafeCover4", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
-                                             PlainRoomItem::STARTS_HIDDEN);
-    itemSafeSlotsBack = pushItem<PlainRoomItem>("itemSafeSlotsBack", ItemBase::TYPE_BACKGROUND);
-    sunBeam1 = pushItem<PlainRoomItem>("sunBeam1", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
-                                       PlainRoomItem::STARTS_HIDDEN);
-    sunBeam2 = pushItem<PlainRoomItem>("sunBeam2", ItemBase::TYPE_BACKGROUND, ItemBase::STATUS_NORMAL,
-                                       PlainRoomItem::STARTS_HIDDEN);
+    itemSafeCover1 = pushItem<ItemLiving2Safe_Cover1>("itemSafeCover1");
+    itemSafeCover2 = pushItem<ItemLiving2Safe_Cover2>("itemSafeCover2");
+    itemSafeCover3 = pushItem<ItemLiving2Safe_Cover3>("itemSafeCover3");
+    itemSafeCover4 = pushItem<ItemLiving2Safe_Cover4>("itemSafeCover4");
+    itemSafeSlotsBack = pushItem<ItemLiving2Safe_CoverBack>("itemSafeSlotsBack");
+    sunBeam1 = pushItem<Item_SunBeamLiving2_1>("sunBeam1");
+    sunBeam2 = pushItem<Item_SunBeamLiving2_2>("sunBeam2");
     moverLiving1 = pushMover<MoverLiving2L1>("moverLiving1");
     moverLiving3 = pushMover<MoverLiving2L3>("moverLiving3");
     moverTable = pushMover<MoverLiving2Tab>("moverTable");
     moverBedroom1 = pushMover<MoverLiving2Bed1>("moverBedroom1");
     moverSafe = pushMover<MoverLiving2Safe>("moverSafe");
-    platform::ArtNeeds::needLabels(*itemDrawerTop->clip(), {ItemBase::STATUS_LOCKED});
-    addAllListeners();
     itemSafeSlot1->hidden(true);
+
+    // The copies of the seasons safe and of the clock only show what those hold:
+    // a season key used on a lock copy would leave the bag while the safe's
+    // own lock stayed empty, and the violet copy would give a second violet.
+    for (RoomItemBase* copy :
+         std::initializer_list<RoomItemBase*>{itemSafeSlot1, itemSafeLock1, itemSafeLock2, itemSafeLock3, itemSafeLock4,
+                                              itemSideClock, itemSideClockDoor})
+        copy->setTappable(false);
+
+    // The copies' own signals stay unconnected: only the shared relays reach them.
+    addAllListeners();
+    itemDrawerTop->signalOnOpened.add(this, &Room_Living2::onTopDrawerOpened);
+    itemDrawerTop->signalOnClosed.add(this, &Room_Living2::onTopDrawerClosed);
+    itemDrawerBottom->signalOnOpened.add(this, &Room_Living2::onBottomDrawerOpened);
+    itemDrawerBottom->signalOnClosed.add(this, &Room_Living2::onBottomDrawerClosed);
+    itemPainting->signalOnHang.add(this, &Room_Living2::onPaintingHang);
+    itemPainting->signalOnMovedAway.add(this, &Room_Living2::onPaintingMovedAway);
+    itemPainting->signalOnMirrorPlaced.add(this, &Room_Living2::onMirrorPlaced);
     itemDoor->signalOnDoorOpened.add(this, &Room_Living2::onDoorOpened);
     itemDoor->signalOnDoorClosed.add(this, &Room_Living2::onDoorClosed);
-    itemPainting->signalOnMovedAway.add(this, &Room_Living2::onPaintingMovedAway);
-    itemPainting->signalOnHang.add(this, &Room_Living2::onPaintingHang);
-    itemPainting->signalOnMirrorPlaced.add(this, &Room_Living2::onMirrorPlaced);
 }
 
 void Room_Living2::reset() {
@@ -67,9 +67,9 @@ void Room_Living2::reset() {
 }
 
 void Room_Living2::setSafeOpened() {
-    for (RoomItemBase* item :
-         {itemSafeSlot1, itemSafeSlot3, itemSafeSlot4, itemSafeLock1, itemSafeLock2, itemSafeLock3, itemSafeLock4,
-          itemSafeCover1, itemSafeCover2, itemSafeCover3, itemSafeCover4, itemSafeSlotsBack, itemSafe})
+    for (RoomItemBase* item : std::initializer_list<RoomItemBase*>{
+             itemSafeSlot1, itemSafeSlot3, itemSafeSlot4, itemSafeLock1, itemSafeLock2, itemSafeLock3, itemSafeLock4,
+             itemSafeCover1, itemSafeCover2, itemSafeCover3, itemSafeCover4, itemSafeSlotsBack, itemSafe})
         item->hidden(true);
     itemSafe->setVisible(false);
     moverSafe->disable();
@@ -80,6 +80,12 @@ void Room_Living2::onSafeOpened() {
     signalOnShouldUnlockAchievement.dispatch(AchievementsData::achievementCatBurglar);
     signalOnShouldSaveGame.dispatch();
 }
+
+// Only the hidden flags: a key already taken stays away when its drawer opens again.
+void Room_Living2::onTopDrawerOpened() { itemClockKey->hidden(false); }
+void Room_Living2::onTopDrawerClosed() { itemClockKey->hidden(true); }
+void Room_Living2::onBottomDrawerOpened() { itemKitchenKey->hidden(false); }
+void Room_Living2::onBottomDrawerClosed() { itemKitchenKey->hidden(true); }
 
 void Room_Living2::onDoorOpened() { signalOnDoorOpened.dispatch(); }
 

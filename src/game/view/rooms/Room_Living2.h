@@ -6,7 +6,9 @@
 
 #include "platform/Signal.h"
 #include "view/BaseRoom.h"
+#include "view/items/BalconyItems.h"
 #include "view/items/Living2Items.h"
+#include "view/items/Safe1Items.h"
 #include "view/rooms/movers/LivingRoomMovers.h"
 
 class Room_Living2 : public BaseRoom {
@@ -33,31 +35,33 @@ public:
     platform::Signal<> signalOnPaintingRemoved;
 
     // Objects and arrows in the order of the saved game.
-    RoomItemBase* itemDoor = nullptr;
+    Item_DoorLiving2Bed1* itemDoor = nullptr;
     Item_Living2Mirror* itemMirrorCorner = nullptr;
-    RoomItemBase* itemDrawerTop = nullptr;
-    RoomItemBase* itemDrawerBottom = nullptr;
-    RoomItemBase* itemClockKey = nullptr;
-    RoomItemBase* itemKitchenKey = nullptr;
+    Item_Living2DrawerTop* itemDrawerTop = nullptr;
+    Item_Living2DrawerBottom* itemDrawerBottom = nullptr;
+    Item_ClockKey* itemClockKey = nullptr;
+    Item_KitchenKey* itemKitchenKey = nullptr;
     Item_Living2Painting* itemPainting = nullptr;
-    RoomItemBase* itemSafe = nullptr;
-    RoomItemBase* itemBedroomKey = nullptr;
-    RoomItemBase* itemSideClock = nullptr;
-    RoomItemBase* itemSideClockDoor = nullptr;
-    RoomItemBase* itemSafeSlot1 = nullptr;
-    RoomItemBase* itemSafeSlot3 = nullptr;
-    RoomItemBase* itemSafeSlot4 = nullptr;
-    RoomItemBase* itemSafeLock1 = nullptr;
-    RoomItemBase* itemSafeLock2 = nullptr;
-    RoomItemBase* itemSafeLock3 = nullptr;
-    RoomItemBase* itemSafeLock4 = nullptr;
-    RoomItemBase* itemSafeCover1 = nullptr;
-    RoomItemBase* itemSafeCover2 = nullptr;
-    RoomItemBase* itemSafeCover3 = nullptr;
-    RoomItemBase* itemSafeCover4 = nullptr;
-    RoomItemBase* itemSafeSlotsBack = nullptr;
-    RoomItemBase* sunBeam1 = nullptr;
-    RoomItemBase* sunBeam2 = nullptr;
+    Item_Living2Safe* itemSafe = nullptr;
+    Item_BedroomKey* itemBedroomKey = nullptr;
+    Item_Living2Clock* itemSideClock = nullptr;
+    Item_Living2ClockDoor* itemSideClockDoor = nullptr;
+    // The balcony's violet in the spring slot, as a picture: it takes no taps.
+    Item_Violet* itemSafeSlot1 = nullptr;
+    ItemLiving2Safe_Slot3* itemSafeSlot3 = nullptr;
+    ItemLiving2Safe_Slot4* itemSafeSlot4 = nullptr;
+    // The seasons safe's locks of spring, summer, fall and winter, as pictures.
+    Item_Safe1SpringLock* itemSafeLock1 = nullptr;
+    Item_Safe1SummerLock* itemSafeLock2 = nullptr;
+    Item_Safe1FallLock* itemSafeLock3 = nullptr;
+    Item_Safe1WinterLock* itemSafeLock4 = nullptr;
+    ItemLiving2Safe_Cover1* itemSafeCover1 = nullptr;
+    ItemLiving2Safe_Cover2* itemSafeCover2 = nullptr;
+    ItemLiving2Safe_Cover3* itemSafeCover3 = nullptr;
+    ItemLiving2Safe_Cover4* itemSafeCover4 = nullptr;
+    ItemLiving2Safe_CoverBack* itemSafeSlotsBack = nullptr;
+    Item_SunBeamLiving2_1* sunBeam1 = nullptr;
+    Item_SunBeamLiving2_2* sunBeam2 = nullptr;
     MoverLiving2L1* moverLiving1 = nullptr;
     MoverLiving2L3* moverLiving3 = nullptr;
     MoverLiving2Tab* moverTable = nullptr;
@@ -65,6 +69,10 @@ public:
     MoverLiving2Safe* moverSafe = nullptr;
 
 private:
+    void onTopDrawerOpened();
+    void onTopDrawerClosed();
+    void onBottomDrawerOpened();
+    void onBottomDrawerClosed();
     void onDoorOpened();
     void onDoorClosed();
     void onPaintingMovedAway();

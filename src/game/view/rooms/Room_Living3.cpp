@@ -36,6 +36,8 @@ Room_Living3::Room_Living3(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROO
 
     // A copy of the trophy wall's trophy: a tap on it would change the copy alone.
     itemSideTrophy->setTappable(false);
+    // The trophy wall's trophy seen from here stays where this wall sees it.
+    itemSideTrophy->setAsFixedPosition();
 }
 
 bool Room_Living3::checkStrangeKeysTaken() const {

@@ -1,6 +1,27 @@
 #include "view/rooms/RoomsFactory.h"
 
 #include "control/RoomsManager.h"
+#include "view/rooms/Room_Balcony.h"
+#include "view/rooms/Room_Bathroom1.h"
+#include "view/rooms/Room_Bathroom2.h"
+#include "view/rooms/Room_Bedroom1.h"
+#include "view/rooms/Room_Bedroom2.h"
+#include "view/rooms/Room_Bedroom3.h"
+#include "view/rooms/Room_Bedroom4.h"
+#include "view/rooms/Room_BehindWashingMachine.h"
+#include "view/rooms/Room_Kitchen1.h"
+#include "view/rooms/Room_Kitchen2.h"
+#include "view/rooms/Room_Kitchen3.h"
+#include "view/rooms/Room_KitchenCabinet.h"
+#include "view/rooms/Room_Living1.h"
+#include "view/rooms/Room_Living2.h"
+#include "view/rooms/Room_Living3.h"
+#include "view/rooms/Room_Living4.h"
+#include "view/rooms/Room_Safe1.h"
+#include "view/rooms/Room_Safe2.h"
+#include "view/rooms/Room_ShowerCurtain.h"
+#include "view/rooms/Room_Table.h"
+#include "view/rooms/Room_UnderTable.h"
 
 namespace {
 
@@ -13,6 +34,11 @@ std::unique_ptr<T> buildOn(platform::Clip& holder, const platform::ArtLibrary& a
 }
 
 }  // namespace
+
+GameRooms::GameRooms() = default;
+GameRooms::GameRooms(GameRooms&&) noexcept = default;
+GameRooms& GameRooms::operator=(GameRooms&&) noexcept = default;
+GameRooms::~GameRooms() = default;
 
 std::vector<BaseRoom*> GameRooms::all() const {
     return {roomLiving1.get(),        roomLiving2.get(),    roomLiving3.get(),   roomLiving4.get(),

@@ -9,32 +9,39 @@
 
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
-#include "view/rooms/Room_Balcony.h"
-#include "view/rooms/Room_Bathroom1.h"
-#include "view/rooms/Room_Bathroom2.h"
-#include "view/rooms/Room_Bedroom1.h"
-#include "view/rooms/Room_Bedroom2.h"
-#include "view/rooms/Room_Bedroom3.h"
-#include "view/rooms/Room_Bedroom4.h"
-#include "view/rooms/Room_BehindWashingMachine.h"
-#include "view/rooms/Room_Kitchen1.h"
-#include "view/rooms/Room_Kitchen2.h"
-#include "view/rooms/Room_Kitchen3.h"
-#include "view/rooms/Room_KitchenCabinet.h"
-#include "view/rooms/Room_Living1.h"
-#include "view/rooms/Room_Living2.h"
-#include "view/rooms/Room_Living3.h"
-#include "view/rooms/Room_Living4.h"
-#include "view/rooms/Room_Safe1.h"
-#include "view/rooms/Room_Safe2.h"
-#include "view/rooms/Room_ShowerCurtain.h"
-#include "view/rooms/Room_Table.h"
-#include "view/rooms/Room_UnderTable.h"
 
+class BaseRoom;
 class RoomsManager;
+class Room_Balcony;
+class Room_Bathroom1;
+class Room_Bathroom2;
+class Room_Bedroom1;
+class Room_Bedroom2;
+class Room_Bedroom3;
+class Room_Bedroom4;
+class Room_BehindWashingMachine;
+class Room_Kitchen1;
+class Room_Kitchen2;
+class Room_Kitchen3;
+class Room_KitchenCabinet;
+class Room_Living1;
+class Room_Living2;
+class Room_Living3;
+class Room_Living4;
+class Room_Safe1;
+class Room_Safe2;
+class Room_ShowerCurtain;
+class Room_Table;
+class Room_UnderTable;
 
-// The views, typed, for the game page's own links between them.
+// The views, typed, for the game page's own links between them. Only the
+// views are declared here: a file reaching into one view includes its header.
 struct GameRooms {
+    GameRooms();
+    GameRooms(GameRooms&&) noexcept;
+    GameRooms& operator=(GameRooms&&) noexcept;
+    ~GameRooms();
+
     std::unique_ptr<Room_Living1> roomLiving1;
     std::unique_ptr<Room_Living2> roomLiving2;
     std::unique_ptr<Room_Living3> roomLiving3;

@@ -1,0 +1,146 @@
+#include "Readability.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every letter half its size wide, every line 1.2 sizes high: round numbers to draw boxes by.
+artcheck::TextMetrics halfWidth(const std::string& text, float size, bool, float wrapWidth) {
+    artcheck::TextMetrics m;
+    const float letter = size / 2;
+    float line = 0, widest = 0;
+    int lines = 1;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const float word = static_cast<float>(end - start) * letter;
+        m.widestWord = std::max(m.widestWord, word);
+        const float with = line > 0 ? line + letter + word : word;
+        if (line > 0 && with > wrapWidth) {
+            ++lines;
+            line = word;
+        } else {
+            line = with;
+        }
+        widest = std::max(widest, line);
+        start = end + 1;
+    }
+    m.drawn = {widest, static_cast<float>(lines) * size * 1.2f};
+    return m;
+}
+
+std::vector<std::string> problemsOf(const std::string& file, const std::string& text) {
+    platform::ArtLibrary lib;
+    lib.parseFile(file, text);
+    return artcheck::checkReadability(lib, halfWidth, {"redrawn.json"}).problems;
+}
+
+struct Case {
+    const char* name;
+    const char* file;
+    const char* art;
+    const char* expected;  // a line with this in it, or "" for none at all
+};
+
+// A label is 10 px text: "Lock" is 20 x 12.
+const Case kCases[] = {
+    {"a label in its box", "room.json",
+     R"({"symbols": {"Lock": {"shapes": [{"text": "Lock", "at": [0, 0], "w": 40, "size": 10}]}}})", ""},
+    {"a word wider than its box", "room.json",
+     R"({"symbols": {"Tape": {"shapes": [{"text": {"en": "Tape", "es": "Cinta adhesiva"}, "at": [0, 0], "w": 40,
+         "size": 10}]}}})",
+     "art: symbol 'Tape', state 'frame 1', es: text \"Cinta adhesiva\" of 'Tape' needs 40 x 24"},
+    {"a second line spilling out from under a cover", "room.json",
+     R"({"symbols": {"Key": {"labels": {"hidden": 1}, "shapes": [{"text": {"en": "Key", "es": "Llave cuarto"},
+         "at": [0, 0], "w": 35, "size": 10}]}}})",
+     "state 'hidden', es: text \"Llave cuarto\" of 'Key' needs 30 x 24 at size 10, its box is 35 x 13"},
+    {"two labels of two objects on each other", "room.json",
+     R"({"symbols": {"L": {"shapes": [{"text": "Lock", "at": [0, 0], "w": 40, "size": 10}]},
+         "Room": {"children": [{"name": "itemSpring", "symbol": "L", "x": 0, "y": 0},
+                               {"name": "itemSummer", "symbol": "L", "x": 15, "y": 5}]}}})",
+     "text \"Lock\" of 'itemSpring' overlaps text \"Lock\" of 'itemSummer'"},
+    {"two labels side by side", "room.json",
+     R"({"symbols": {"L": {"shapes": [{"text": "Lock", "at": [0, 0], "w": 20, "size": 10}]},
+         "Room": {"children": [{"name": "itemSpring", "symbol": "L", "x": 0, "y": 0},
+                               {"name": "itemSummer", "symbol": "L", "x": 25, "y": 5}]}}})",
+     ""},
+    {"an arrow over a label", "room.json",
+     R"({"symbols": {"L": {"shapes": [{"text": "Safe", "at": [0, 0], "w": 20, "size": 10}]},
+         "Arrow": {"shapes": [{"poly": [0, 10, 10, 0, 20, 10], "fill": "#fff"}]},
+         "Room": {"children": [{"name": "itemSafe", "symbol": "L", "x": 100, "y": 100},
+                               {"name": "moverUp", "symbol": "Arrow", "x": 105, "y": 95}]}}})",
+     "en: text \"Safe\" of 'itemSafe' overlaps arrow 'moverUp'"},
+    {"two views the code shows one at a time", "page_game.json",
+     R"({"symbols": {"V": {"shapes": [{"text": "Living room", "at": [0, 0], "w": 80, "size": 10}]},
+         "Page": {"children": [{"name": "roomLiving1", "symbol": "V", "x": 0, "y": 0},
+                               {"name": "roomLiving2", "symbol": "V", "x": 2, "y": 0}]}}})",
+     ""},
+    {"a hidden state showing what it holds", "room.json",
+     R"({"symbols": {"Key": {"shapes": [{"rect": [0, 0, 10, 10], "fill": "#fc0"}]},
+         "Drawer": {"labels": {"closed": 1, "gone": 2}, "keyframes": [
+           {"shapes": [{"rect": [0, 0, 40, 20], "fill": "#850"}], "children": [{"name": "itemKey", "symbol": "Key"}]},
+           {"children": [{"name": "itemKey", "symbol": "Key"}]}]}}})",
+     "art: symbol 'Drawer', state 'gone': draws nothing of its own, yet its child 'itemKey' shows"},
+    {"cream on mustard in the panel", "actions_panel.json",
+     R"({"symbols": {"Slot": {"shapes": [{"rect": [0, 0, 55, 60], "fill": "#c9a227"},
+         {"text": "Cork", "at": [0, 40], "w": 55, "size": 9, "color": "#f2e6c9"}]}}})",
+     "text \"Cork\" of 'Slot' is #f2e6c9 on #c9a227, contrast 1.95:1, needs 4.5:1"},
+    {"dark on mustard in the panel", "actions_panel.json",
+     R"({"symbols": {"Slot": {"shapes": [{"rect": [0, 0, 55, 60], "fill": "#c9a227"},
+         {"text": "Cork", "at": [0, 40], "w": 55, "size": 9, "color": "#1e1a16"}]}}})",
+     ""},
+    {"the item slot's label in the selected button", "actions_panel.json",
+     R"({"symbols": {"Items": {"labels": {"none": 1, "cork": 2}, "keyframes": [
+           {"shapes": [{"text": "no item", "at": [0, 40], "w": 55, "size": 9, "color": "#1e1a16"}]},
+           {"shapes": [{"text": "Cork", "at": [0, 40], "w": 55, "size": 9, "color": "#f2e6c9"}]}]},
+         "Button": {"labels": {"unselected": 1, "selected": 2}, "keyframes": [
+           {"shapes": [{"rect": [0, 0, 55, 62], "fill": "#2b2420"}], "children": [{"name": "items", "symbol": "Items"}]},
+           {"shapes": [{"rect": [0, 0, 55, 62], "fill": "#c9a227"}], "children": [{"name": "items", "symbol": "Items"}]}]}}})",
+     "art: symbol 'Button', state 'selected, 'items' cork', en: text \"Cork\" of 'items' is #f2e6c9 on #c9a227"},
+    {"the text box's field on its box", "textbox.json",
+     R"({"symbols": {"Field": {"textField": {"w": 300, "h": 40, "color": "#f2e6c9"}},
+         "Box": {"shapes": [{"rect": [0, 0, 320, 60], "fill": "#e8d8a0"}],
+                 "children": [{"name": "textField", "symbol": "Field", "x": 10, "y": 10}]}}})",
+     "art: symbol 'Box', state 'frame 1', en: text field 'textField' is #f2e6c9 on #e8d8a0"},
+    {"two carried objects drawn as one", "inventory.json",
+     R"({"symbols": {"InventoryItem_Straw": {"shapes": [{"round": [0, 0, 60, 72, 7], "fill": "#b05050"},
+           {"text": "Straw", "at": [3, 14], "w": 54, "size": 9}]},
+         "InventoryItem_PokerChips": {"shapes": [{"round": [0, 0, 60, 72, 7], "fill": "#b05050"},
+           {"text": "Chips", "at": [3, 14], "w": 54, "size": 9}]}}})",
+     "art: carried objects 'InventoryItem_PokerChips' (state 'frame 1') and 'InventoryItem_Straw' (state 'frame 1') "
+     "are drawn alike"},
+    {"one carried object alike in two states", "inventory.json",
+     R"({"symbols": {"InventoryItem_Straw": {"labels": {"unloaded": 1, "loaded": 2}, "keyframes": [
+           {"shapes": [{"round": [0, 0, 60, 72, 7], "fill": "#b05050"}]},
+           {"shapes": [{"round": [0, 0, 60, 72, 7], "fill": "#b05050"}]}]}}})",
+     ""},
+    {"art being redrawn is left out", "redrawn.json",
+     R"({"symbols": {"Tape": {"shapes": [{"text": "Duct tape everywhere", "at": [0, 0], "w": 10, "size": 10}]}}})", ""},
+};
+
+TEST(Readability, FindsWhatAPlayerCannotRead) {
+    for (const Case& c : kCases) {
+        const std::vector<std::string> problems = problemsOf(c.file, c.art);
+        std::string all;
+        for (const std::string& p : problems) all += p + "\n";
+        if (std::string(c.expected).empty()) {
+            EXPECT_TRUE(problems.empty()) << c.name << ":\n" << all;
+        } else {
+            EXPECT_NE(all.find(c.expected), std::string::npos) << c.name << ": wanted\n"
+                                                               << c.expected << "\nin:\n"
+                                                               << all;
+        }
+    }
+}
+
+TEST(Readability, ContrastRatio) {
+    EXPECT_NEAR(artcheck::contrastRatio({0, 0, 0, 255}, {255, 255, 255, 255}), 21.0, 1e-9);
+    EXPECT_NEAR(artcheck::contrastRatio({201, 162, 39, 255}, {242, 230, 201, 255}), 1.95, 0.01);
+    EXPECT_NEAR(artcheck::contrastRatio({119, 119, 119, 255}, {255, 255, 255, 255}), 4.48, 0.01);
+}
+
+}  // namespace

@@ -1,0 +1,508 @@
+#include "Readability.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <tuple>
+#include <utility>
+
+namespace artcheck {
+
+using platform::ArtLibrary;
+using platform::ChildPlacement;
+using platform::Color;
+using platform::Shape;
+using platform::ShapeKind;
+using platform::Symbol;
+using platform::TextAlign;
+using platform::TextFieldSpec;
+
+namespace {
+
+// The art's own layers of the panel and the text box; text on them is what a
+// player reads most.
+const std::set<std::string> kPanelFiles = {"actions_panel.json", "textbox.json"};
+constexpr const char* kCarriedPrefix = "InventoryItem_";
+constexpr const char* kArrowPrefix = "mover";
+// Views and overlays the game page holds, shown one at a time by the code.
+const std::vector<std::string> kLayerPrefixes = {"room", "overlay", "inventory", "outro"};
+
+bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+constexpr double kLeastContrast = 4.5;
+constexpr float kSlack = 0.5f;  // rounding of a pixel's edge
+
+struct Box {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool overlaps(const Box& o) const {
+        return std::min(x + w, o.x + o.w) - std::max(x, o.x) > 1 && std::min(y + h, o.y + o.h) - std::max(y, o.y) > 1;
+    }
+    bool contains(float px, float py) const { return px >= x && py >= y && px <= x + w && py <= y + h; }
+};
+
+// One shape or text field as the checked symbol draws it, in its coordinates.
+struct Drawn {
+    const Shape* shape = nullptr;
+    const TextFieldSpec* field = nullptr;
+    float x = 0, y = 0;  // origin of the clip that holds it
+    float alpha = 1;
+    std::string clip;  // instance path from the checked symbol; "" for its own shapes
+    bool inArrow = false;
+    float topX = 0, topY = 0;  // where the checked symbol places the child it is in
+};
+
+// A state of a symbol: a label, or the first frame when it has none.
+struct State {
+    std::string name;
+    int frame = 0;  // 0-based
+};
+
+std::vector<State> statesOf(const Symbol& s) {
+    std::vector<State> states;
+    bool firstLabelled = false;
+    for (auto& [label, frame] : s.labels) firstLabelled |= frame == 1;
+    if (!firstLabelled) states.push_back({"frame 1", 0});
+    std::vector<std::pair<int, std::string>> byFrame;
+    for (auto& [label, frame] : s.labels) byFrame.emplace_back(frame, label);
+    std::sort(byFrame.begin(), byFrame.end());
+    for (auto& [frame, label] : byFrame) states.push_back({label, frame - 1});
+    // A frame the timeline stops on is one the code can show, labelled or not.
+    for (int stop : s.stops)
+        if (stop > 1 && std::none_of(byFrame.begin(), byFrame.end(), [&](const auto& l) { return l.first == stop; }))
+            states.push_back({"frame " + std::to_string(stop), stop - 1});
+    return states;
+}
+
+const Symbol* find(const ArtLibrary& lib, const std::string& name) {
+    auto it = lib.symbols().find(name);
+    return it == lib.symbols().end() ? nullptr : &it->second;
+}
+
+// Frames a child at the path starts on, where the check sets one other than its first.
+using FrameOverrides = std::map<std::string, int>;
+
+// Files left out: nothing of theirs is drawn into another symbol either.
+const std::set<std::string>* leftOut = nullptr;
+
+void collect(const ArtLibrary& lib, const Symbol& s, int frame, float ox, float oy, float alpha,
+             const std::string& path, bool inArrow, const FrameOverrides& overrides, std::vector<Drawn>& out,
+             int depth = 0, float topX = 0, float topY = 0) {
+    if (depth > 32) return;  // a symbol inside itself is reported elsewhere
+    auto add = [&](const Shape* shape, const TextFieldSpec* field, float shapeAlpha) {
+        out.push_back({shape, field, ox, oy, shapeAlpha, path, inArrow, topX, topY});
+    };
+    if (s.textField) add(nullptr, &*s.textField, alpha);
+    if (frame < 0 || frame >= s.totalFrames()) return;
+    const platform::Frame& f = s.frames[static_cast<std::size_t>(frame)];
+    for (const Shape& shape : f.shapes) add(&shape, nullptr, alpha * shape.alpha);
+    for (const ChildPlacement* first : platform::firstPlacements(s)) {
+        auto here = std::find_if(f.children.begin(), f.children.end(),
+                                 [&](const ChildPlacement& p) { return p.name == first->name; });
+        if (here == f.children.end() || !here->visible || here->alpha <= 0) continue;
+        const Symbol* shown = find(lib, here->symbol);
+        if (!shown || (leftOut && leftOut->count(shown->file))) continue;
+        const std::string childPath = path.empty() ? here->name : path + "/" + here->name;
+        auto set = overrides.find(childPath);
+        collect(lib, *shown, set == overrides.end() ? 0 : set->second, ox + here->x, oy + here->y, alpha * here->alpha,
+                childPath, inArrow || startsWith(here->name, kArrowPrefix), overrides, out, depth + 1,
+                depth == 0 ? here->x : topX, depth == 0 ? here->y : topY);
+    }
+}
+
+Box boundsOf(const Drawn& d) {
+    if (d.field) return {d.x, d.y, d.field->w, d.field->h};
+    const Shape& s = *d.shape;
+    if (s.kind == ShapeKind::Polygon || s.kind == ShapeKind::Line) {
+        if (s.points.size() < 2) return {};
+        float x0 = s.points[0], x1 = x0, y0 = s.points[1], y1 = y0;
+        for (std::size_t i = 0; i + 1 < s.points.size(); i += 2) {
+            x0 = std::min(x0, s.points[i]);
+            x1 = std::max(x1, s.points[i]);
+            y0 = std::min(y0, s.points[i + 1]);
+            y1 = std::max(y1, s.points[i + 1]);
+        }
+        const float pad = s.kind == ShapeKind::Line ? s.strokeWidth / 2 : 0;
+        return {d.x + x0 - pad, d.y + y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad};
+    }
+    return {d.x + s.x, d.y + s.y, s.w, s.h};
+}
+
+bool drawsSomething(const Drawn& d) {
+    if (d.alpha <= 0) return false;
+    if (d.field) return true;
+    if (d.shape->kind == ShapeKind::Text) return !d.shape->text.in(1).empty() || !d.shape->text.in(2).empty();
+    return d.shape->fill || d.shape->stroke || d.shape->kind == ShapeKind::Line;
+}
+
+Color textColor(const Shape& s) { return s.fill ? *s.fill : s.stroke ? *s.stroke : Color{0, 0, 0, 255}; }
+
+Color over(Color top, float alpha, Color under) {
+    const float a = std::clamp(alpha * static_cast<float>(top.a) / 255.0f, 0.0f, 1.0f);
+    auto mix = [&](unsigned char t, unsigned char u) {
+        return static_cast<unsigned char>(std::lround(static_cast<float>(t) * a + static_cast<float>(u) * (1 - a)));
+    };
+    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 255};
+}
+
+std::string hex(Color c) {
+    static const char* digits = "0123456789abcdef";
+    std::string out = "#";
+    for (unsigned char v : {c.r, c.g, c.b}) {
+        out += digits[v >> 4];
+        out += digits[v & 15];
+    }
+    return out;
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return out + "\"";
+}
+
+std::string number(float v) {
+    std::ostringstream out;
+    out << std::lround(v);
+    return out.str();
+}
+
+const char* languageName(int language) { return language == 2 ? "es" : "en"; }
+
+std::string clipName(const Drawn& d, const Symbol& s) { return d.clip.empty() ? s.name : d.clip; }
+
+std::string topClip(const std::string& path) { return path.substr(0, path.find('/')); }
+
+// Whether the two can show together: two different views never do, nor two
+// things placed on the very same spot, which the code shows one at a time
+// (the sign-in button and the achievements button).
+bool showTogether(const Drawn& da, const Drawn& db) {
+    const std::string ta = topClip(da.clip), tb = topClip(db.clip);
+    if (ta == tb) return true;
+    if (!ta.empty() && !tb.empty() && da.topX == db.topX && da.topY == db.topY) return false;
+    auto layer = [](const std::string& t) {
+        return std::any_of(kLayerPrefixes.begin(), kLayerPrefixes.end(),
+                           [&](const std::string& p) { return startsWith(t, p); });
+    };
+    return !(layer(ta) && layer(tb));
+}
+
+// A drawing as a string, texts left out: two carried objects with the same
+// string look alike but for their label.
+std::string drawingOf(const ArtLibrary& lib, const Symbol& s, int frame) {
+    std::vector<Drawn> drawn;
+    collect(lib, s, frame, 0, 0, 1, "", false, {}, drawn);
+    std::ostringstream out;
+    for (const Drawn& d : drawn) {
+        if (!d.shape || d.shape->kind == ShapeKind::Text || !drawsSomething(d)) continue;
+        const Shape& sh = *d.shape;
+        out << static_cast<int>(sh.kind) << ' ' << d.x + sh.x << ' ' << d.y + sh.y << ' ' << sh.w << ' ' << sh.h << ' '
+            << sh.radius << ' ' << d.alpha << ' ' << sh.strokeWidth << ' ' << (sh.fill ? hex(*sh.fill) : "-") << ' '
+            << (sh.stroke ? hex(*sh.stroke) : "-");
+        for (float p : sh.points) out << ' ' << p;
+        out << ';';
+    }
+    return out.str();
+}
+
+class Checker {
+public:
+    Checker(const ArtLibrary& lib, const MeasureText& measure) : _lib(lib), _measure(measure) {}
+
+    void check(const Symbol& s) {
+        ++_report.symbols;
+        const std::vector<State> states = statesOf(s);
+        bool drawsOwnShapes = false;
+        for (const State& st : states)
+            if (st.frame < s.totalFrames() && !s.frames[static_cast<std::size_t>(st.frame)].shapes.empty())
+                drawsOwnShapes = true;
+        for (const State& st : states) {
+            ++_report.states;
+            std::vector<Drawn> drawn;
+            collect(_lib, s, st.frame, 0, 0, 1, "", false, {}, drawn);
+            for (int language : {1, 2}) {
+                checkTexts(s, st, language, drawn);
+                checkOverlaps(s, st, language, drawn);
+            }
+            if (drawsOwnShapes && s.labels.count(st.name)) checkHidden(s, st, drawn);
+            if (kPanelFiles.count(s.file)) checkContrast(s, st);
+        }
+    }
+
+    void checkCarried() {
+        std::map<std::string, std::string> firstWith;  // drawing -> "symbol' (state 'x"
+        for (auto& [name, s] : _lib.symbols()) {
+            if (name.rfind(kCarriedPrefix, 0) != 0 || _skipped(s)) continue;
+            std::set<std::string> own;
+            for (const State& st : statesOf(s)) {
+                const std::string drawing = drawingOf(_lib, s, st.frame);
+                if (!own.insert(drawing).second) continue;
+                const std::string who = "'" + name + "' (state '" + st.name + "')";
+                auto [at, added] = firstWith.emplace(drawing, who);
+                if (!added)
+                    problem("art: carried objects " + at->second + " and " + who +
+                            " are drawn alike; only their labels tell them apart");
+            }
+        }
+    }
+
+    std::function<bool(const Symbol&)> _skipped = [](const Symbol&) { return false; };
+    ReadabilityReport _report;
+
+private:
+    void problem(const std::string& line) {
+        if (_reported.insert(line).second) _report.problems.push_back(line);
+    }
+
+    std::string where(const Symbol& s, const State& st, int language) const {
+        return "art: symbol '" + s.name + "', state '" + st.name + "', " + languageName(language) + ": ";
+    }
+
+    TextMetrics measureShape(const Shape& sh, int language) const {
+        return _measure(sh.text.in(language), sh.size, sh.bold, sh.w);
+    }
+
+    Box textBox(const Drawn& d, int language) const {
+        const Shape& sh = *d.shape;
+        const TextMetrics m = measureShape(sh, language);
+        float left = d.x + sh.x;
+        if (sh.align == TextAlign::Center) left += (sh.w - m.drawn.w) / 2;
+        if (sh.align == TextAlign::Right) left += sh.w - m.drawn.w;
+        return {left, d.y + sh.y, m.drawn.w, m.drawn.h};
+    }
+
+    static bool isText(const Drawn& d, int language) {
+        return d.shape && d.shape->kind == ShapeKind::Text && d.alpha > 0 && !d.shape->text.in(language).empty();
+    }
+
+    // Only the symbol's own texts: a child's are checked with the child.
+    void checkTexts(const Symbol& s, const State& st, int language, const std::vector<Drawn>& drawn) {
+        for (const Drawn& d : drawn) {
+            if (!d.clip.empty() || !isText(d, language)) continue;
+            ++_report.texts;
+            const Shape& sh = *d.shape;
+            const TextMetrics m = measureShape(sh, language);
+            const float width = std::max(m.drawn.w, m.widestWord);
+            if (width > sh.w + kSlack || m.drawn.h > sh.h + kSlack)
+                problem(where(s, st, language) + "text " + quoted(sh.text.in(language)) + " of '" + s.name +
+                        "' needs " + number(width) + " x " + number(m.drawn.h) + " at size " + number(sh.size) +
+                        ", its box is " + number(sh.w) + " x " + number(sh.h));
+        }
+    }
+
+    // A solid box of another object drawn later over the text: a closed door
+    // over what it hides. The text shows none of itself, or it leaks.
+    enum class Cover { None, Whole, Part };
+    static Cover coverOf(const std::vector<Drawn>& drawn, std::size_t i, const Box& text, std::string& by) {
+        Cover cover = Cover::None;
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const Drawn& d = drawn[j];
+            if (!d.shape || !d.shape->fill || d.shape->fill->a < 255 || d.alpha < 1) continue;
+            if (d.shape->kind != ShapeKind::Rect && d.shape->kind != ShapeKind::RoundRect) continue;
+            if (topClip(d.clip) == topClip(drawn[i].clip) || !showTogether(drawn[i], d)) continue;
+            const Box b = boundsOf(d);
+            if (!b.overlaps(text)) continue;
+            by = topClip(d.clip).empty() ? std::string("the symbol itself") : "'" + topClip(d.clip) + "'";
+            if (b.contains(text.x, text.y) && b.contains(text.x + text.w, text.y + text.h)) return Cover::Whole;
+            cover = Cover::Part;
+        }
+        return cover;
+    }
+
+    void checkOverlaps(const Symbol& s, const State& st, int language, const std::vector<Drawn>& drawn) {
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (!isText(drawn[i], language)) continue;
+            const Box a = textBox(drawn[i], language);
+            std::string by;
+            const Cover cover = coverOf(drawn, i, a, by);
+            if (cover == Cover::Whole) continue;  // hidden: it can collide with nothing
+            if (cover == Cover::Part)
+                problem(where(s, st, language) + "text " + quoted(drawn[i].shape->text.in(language)) + " of '" +
+                        clipName(drawn[i], s) + "' shows in part from under " + by);
+            for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+                const Drawn& other = drawn[j];
+                // Both inside one child: the child's own check names them.
+                if (!drawn[i].clip.empty() && topClip(drawn[i].clip) == topClip(other.clip)) continue;
+                if (!showTogether(drawn[i], other)) continue;
+                std::string otherBy;
+                if (isText(other, language)) {
+                    if (a.overlaps(textBox(other, language)) &&
+                        coverOf(drawn, j, textBox(other, language), otherBy) != Cover::Whole)
+                        problem(where(s, st, language) + "text " + quoted(drawn[i].shape->text.in(language)) + " of '" +
+                                clipName(drawn[i], s) + "' overlaps text " + quoted(other.shape->text.in(language)) +
+                                " of '" + clipName(other, s) + "'");
+                } else if (other.inArrow && !drawn[i].inArrow && other.shape && drawsSomething(other) &&
+                           a.overlaps(boundsOf(other))) {
+                    problem(where(s, st, language) + "text " + quoted(drawn[i].shape->text.in(language)) + " of '" +
+                            clipName(drawn[i], s) + "' overlaps arrow '" + topClip(other.clip) + "'");
+                }
+            }
+            for (std::size_t j = 0; j < i; ++j) {
+                const Drawn& arrow = drawn[j];
+                if (arrow.inArrow && !drawn[i].inArrow && showTogether(drawn[i], arrow) && arrow.shape &&
+                    arrow.shape->kind != ShapeKind::Text && drawsSomething(arrow) && a.overlaps(boundsOf(arrow)))
+                    problem(where(s, st, language) + "text " + quoted(drawn[i].shape->text.in(language)) + " of '" +
+                            clipName(drawn[i], s) + "' overlaps arrow '" + topClip(arrow.clip) + "'");
+            }
+        }
+    }
+
+    // A state that draws nothing of its own hides the object: nothing placed
+    // inside may show either.
+    void checkHidden(const Symbol& s, const State& st, const std::vector<Drawn>& drawn) {
+        if (std::any_of(drawn.begin(), drawn.end(), [](const Drawn& d) { return d.clip.empty(); })) return;
+        for (const Drawn& d : drawn)
+            if (drawsSomething(d)) {
+                problem("art: symbol '" + s.name + "', state '" + st.name +
+                        "': draws nothing of its own, yet its child '" + topClip(d.clip) + "' shows");
+                return;
+            }
+    }
+
+    // Every state of the symbol with every state of each child that has more
+    // than one, since the code sets those apart (the item slot in the selected
+    // button).
+    void checkContrast(const Symbol& s, const State& st) {
+        std::vector<std::pair<FrameOverrides, std::string>> combos{{{}, st.name}};
+        std::vector<Drawn> plain;
+        collect(_lib, s, st.frame, 0, 0, 1, "", false, {}, plain);
+        std::set<std::string> paths;
+        for (const Drawn& d : plain)
+            if (!d.clip.empty()) paths.insert(d.clip);
+        for (const std::string& path : paths) {
+            const Symbol* child = childSymbol(s, path);
+            if (!child || child->labels.size() < 2) continue;
+            for (const State& cs : statesOf(*child))
+                combos.push_back({{{path, cs.frame}}, st.name + ", '" + path + "' " + cs.name});
+        }
+        for (auto& [combo, stateName] : combos) {
+            std::vector<Drawn> drawn;
+            collect(_lib, s, st.frame, 0, 0, 1, "", false, combo, drawn);
+            const State named{stateName, st.frame};
+            for (std::size_t i = 0; i < drawn.size(); ++i)
+                for (int language : {1, 2}) checkContrastOf(s, named, language, drawn, i);
+        }
+    }
+
+    const Symbol* childSymbol(const Symbol& s, const std::string& path) const {
+        const Symbol* at = &s;
+        for (const std::string& step : platform::Clip::splitPath(path)) {
+            if (!at) return nullptr;
+            const Symbol* next = nullptr;
+            for (const ChildPlacement* p : platform::firstPlacements(*at))
+                if (p->name == step) next = find(_lib, p->symbol);
+            at = next;
+        }
+        return at;
+    }
+
+    void checkContrastOf(const Symbol& s, const State& st, int language, const std::vector<Drawn>& drawn,
+                         std::size_t i) {
+        const Drawn& d = drawn[i];
+        Box box;
+        Color color;
+        std::string what;
+        if (d.field) {
+            if (language == 2) return;  // the code sets its text; one colour for both
+            box = boundsOf(d);
+            color = d.field->color;
+            what = "text field '" + clipName(d, s) + "'";
+        } else if (isText(d, language)) {
+            box = textBox(d, language);
+            color = textColor(*d.shape);
+            what = "text " + quoted(d.shape->text.in(language)) + " of '" + clipName(d, s) + "'";
+        } else {
+            return;
+        }
+        // What lies under the middle of the text, from the black of the screen up.
+        const float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+        Color under{0, 0, 0, 255};
+        for (std::size_t j = 0; j < i; ++j) {
+            const Drawn& below = drawn[j];
+            if (!below.shape || !below.shape->fill || below.shape->kind == ShapeKind::Text ||
+                below.shape->kind == ShapeKind::Line || !boundsOf(below).contains(cx, cy))
+                continue;
+            under = over(*below.shape->fill, below.alpha, under);
+        }
+        const Color shown = over(color, d.alpha, under);
+        const double ratio = contrastRatio(shown, under);
+        // The same text on the same colour is told once, in the smallest symbol that shows it.
+        const auto key = std::make_tuple(
+            static_cast<const void*>(d.shape ? static_cast<const void*>(d.shape) : static_cast<const void*>(d.field)),
+            language, hex(under));
+        if (ratio + 1e-9 < kLeastContrast && _contrastTold.insert(key).second) {
+            std::ostringstream r;
+            r.precision(2);
+            r << std::fixed << ratio;
+            problem(where(s, st, language) + what + " is " + hex(shown) + " on " + hex(under) + ", contrast " +
+                    r.str() + ":1, needs 4.5:1");
+        }
+    }
+
+    const ArtLibrary& _lib;
+    const MeasureText& _measure;
+    std::set<std::string> _reported;
+    std::set<std::tuple<const void*, int, std::string>> _contrastTold;
+};
+
+double luminance(Color c) {
+    auto channel = [](unsigned char v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+}  // namespace
+
+double contrastRatio(Color a, Color b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TextMetrics estimateText(const std::string& text, float size, bool, float wrapWidth) {
+    const float letter = size * 0.6f, line = size * 1.17f;
+    TextMetrics m;
+    float lineWidth = 0, widest = 0;
+    int lines = 1;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        const float word = static_cast<float>(end - start) * letter;
+        m.widestWord = std::max(m.widestWord, word);
+        const float with = lineWidth > 0 ? lineWidth + letter + word : word;
+        if (lineWidth > 0 && wrapWidth > 0 && with > wrapWidth) {
+            ++lines;
+            lineWidth = word;
+        } else {
+            lineWidth = with;
+        }
+        widest = std::max(widest, lineWidth);
+        if (end < text.size() && text[end] == '\n') {
+            ++lines;
+            lineWidth = 0;
+        }
+        start = end + 1;
+    }
+    m.drawn = {widest, static_cast<float>(lines) * line};
+    return m;
+}
+
+ReadabilityReport checkReadability(const ArtLibrary& lib, const MeasureText& measure,
+                                   const std::set<std::string>& skipFiles) {
+    leftOut = &skipFiles;
+    Checker checker(lib, measure);
+    checker._skipped = [&](const Symbol& s) { return skipFiles.count(s.file) != 0; };
+    // Shorter names first: a part (Room_X_itemY) is named before the view that holds it.
+    std::vector<const Symbol*> order;
+    for (auto& [name, s] : lib.symbols())
+        if (!skipFiles.count(s.file)) order.push_back(&s);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Symbol* a, const Symbol* b) { return a->name.size() > b->name.size(); });
+    for (const Symbol* s : order) checker.check(*s);
+    checker.checkCarried();
+    leftOut = nullptr;
+    return checker._report;
+}
+
+}  // namespace artcheck

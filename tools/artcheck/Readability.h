@@ -1,0 +1,45 @@
+#pragma once
+// Whether a player can read the art: every text fits its box at its size, no
+// two texts and no text and arrow overlap, a state that draws nothing shows
+// none of its children, text on the panel and the text box stands out from
+// what is under it, and no two carried objects share a drawing. Checked per
+// symbol, per labelled state and per language, from the art alone.
+#include <cstddef>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ArtLibrary.h"
+
+namespace artcheck {
+
+struct TextSize {
+    float w = 0, h = 0;
+};
+
+// The size a text draws at, broken into lines no wider than wrapWidth; also
+// the width of its widest word, which no breaking can narrow.
+struct TextMetrics {
+    TextSize drawn;
+    float widestWord = 0;
+};
+using MeasureText = std::function<TextMetrics(const std::string& text, float size, bool bold, float wrapWidth)>;
+
+// A rough measure for when no font can be opened: DejaVu Sans averages a
+// little over half its size per letter.
+TextMetrics estimateText(const std::string& text, float size, bool bold, float wrapWidth);
+
+struct ReadabilityReport {
+    std::vector<std::string> problems;
+    std::size_t symbols = 0, states = 0, texts = 0;
+};
+
+// Symbols of the files named in `skipFiles` are left out.
+ReadabilityReport checkReadability(const platform::ArtLibrary& lib, const MeasureText& measure,
+                                   const std::set<std::string>& skipFiles);
+
+// The contrast ratio of two colours, from 1 to 21.
+double contrastRatio(platform::Color a, platform::Color b);
+
+}  // namespace artcheck
