@@ -130,7 +130,7 @@ void App::handle(const SDL_Event& e) {
             }
             break;
         case SDL_RENDER_DEVICE_RESET:  // every texture is gone with the device
-            _renderer->textCache().clear();
+            _renderer->texturesLost();
             _redraw = true;
             break;
         case SDL_RENDER_TARGETS_RESET:

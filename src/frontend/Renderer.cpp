@@ -1,28 +1,19 @@
 #include "frontend/Renderer.h"
 
 #include <SDL.h>
+#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Debug.h"
+
 namespace frontend {
 
 using platform::Clip;
-using platform::Color;
-using platform::Point;
 using platform::Rect;
-using platform::Shape;
-using platform::ShapeKind;
 
 namespace {
-
-// The colour with the alpha of everything above it folded in.
-Color faded(Color c, float alpha) {
-    c.a = static_cast<unsigned char>(std::lround(std::clamp(c.a * alpha, 0.0f, 255.0f)));
-    return c;
-}
-
-SDL_Color sdl(Color c) { return {c.r, c.g, c.b, c.a}; }
 
 const platform::Frame* currentFrame(const Clip& clip) {
     const platform::Symbol* s = clip.symbol();
@@ -33,9 +24,23 @@ const platform::Frame* currentFrame(const Clip& clip) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { releaseFrame(); }
+
+void Renderer::releaseFrame() {
+    if (_texture) SDL_DestroyTexture(_texture);
+    if (_frame) cairo_surface_destroy(_frame);
+    _texture = nullptr;
+    _frame = nullptr;
+    _frameW = _frameH = 0;
+}
+
+void Renderer::texturesLost() {
+    // The texture went with the device; destroying it again is harmless to SDL.
+    _texture = nullptr;
+    releaseFrame();
+}
 
 Letterbox Renderer::currentLetterbox() const {
     int w = 0, h = 0;
@@ -43,162 +48,67 @@ Letterbox Renderer::currentLetterbox() const {
     return Letterbox::fit(w, h);
 }
 
+bool Renderer::ensureFrame(int w, int h) {
+    if (_frame && _texture && w == _frameW && h == _frameH) return true;
+    releaseFrame();
+    if (w <= 0 || h <= 0) return false;
+    _frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    // cairo's ARGB32 is SDL's ARGB8888 in memory; the picture is opaque, so
+    // its premultiplied colours are the plain ones.
+    _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (cairo_surface_status(_frame) != CAIRO_STATUS_SUCCESS || !_texture) {
+        platform::debugLine(std::string("render: cannot make a frame of ") + std::to_string(w) + "x" +
+                            std::to_string(h) + ": " + SDL_GetError());
+        releaseFrame();
+        return false;
+    }
+    SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
+    _frameW = w;
+    _frameH = h;
+    return true;
+}
+
 void Renderer::drawFrame(platform::Stage& stage) {
     _box = currentLetterbox();
-    _language = stage.captionLanguage();
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    _painter.setup(_box.scale, stage.captionLanguage());
+    if (!ensureFrame(_box.targetW, _box.targetH)) return;
 
+    cairo_t* cr = cairo_create(_frame);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     // What lies outside the design area (views waiting off-stage) stays under the bars.
     Rect a = _box.area();
-    SDL_Rect clip{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(std::lround(a.w)),
-                  static_cast<int>(std::lround(a.h))};
-    SDL_RenderSetClipRect(_renderer, &clip);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    _blending = true;
-    drawClip(stage.root(), 0, 0, 1);
+    cairo_rectangle(cr, a.x, a.y, std::lround(a.w), std::lround(a.h));
+    cairo_clip(cr);
+    cairo_translate(cr, _box.offsetX, _box.offsetY);
+    cairo_scale(cr, _box.scale, _box.scale);
+    paintClip(cr, stage.root(), 0, 0, 1);
+    cairo_destroy(cr);
+    cairo_surface_flush(_frame);
+
+    SDL_UpdateTexture(_texture, nullptr, cairo_image_surface_get_data(_frame), cairo_image_surface_get_stride(_frame));
     SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
     _text.endFrame();
 }
 
-void Renderer::drawClip(const Clip& clip, float ox, float oy, float alpha) {
+void Renderer::paintClip(cairo_t* cr, const Clip& clip, float ox, float oy, float alpha) {
     if (!clip.visible()) return;
-    alpha *= clip.alpha();
-    if (alpha <= 0) return;
+    const float own = clip.alpha();
+    if (alpha * own <= 0) return;
     ox += clip.x();
     oy += clip.y();
+    paintContent(cr, clip, ox, oy, alpha * own);
+}
+
+void Renderer::paintContent(cairo_t* cr, const Clip& clip, float ox, float oy, float alpha) {
     if (const platform::Frame* f = currentFrame(clip))
-        for (const Shape& s : f->shapes) drawShape(s, ox, oy, alpha);
-    if (clip.isTextField()) drawTextField(clip, ox, oy, alpha);
+        for (const platform::Shape& s : f->shapes) _painter.paintShape(cr, s, ox, oy, alpha);
+    if (clip.isTextField()) _painter.paintTextField(cr, clip, ox, oy, alpha);
     for (const auto& child : clip.children())
-        if (child->onTimeline()) drawClip(*child, ox, oy, alpha);
-}
-
-void Renderer::drawShape(const Shape& s, float ox, float oy, float alpha) {
-    alpha *= s.alpha;
-    if (alpha <= 0) return;
-    const float x = ox + s.x, y = oy + s.y;
-    switch (s.kind) {
-        case ShapeKind::Rect: {
-            Point p0 = toTarget(x, y), p1 = toTarget(x + s.w, y + s.h);
-            if (s.fill) fillRect({p0.x, p0.y, p1.x - p0.x, p1.y - p0.y}, faded(*s.fill, alpha));
-            if (s.stroke)
-                strokeOutline({p0, {p1.x, p0.y}, p1, {p0.x, p1.y}}, true, s.strokeWidth, faded(*s.stroke, alpha));
-            break;
-        }
-        case ShapeKind::RoundRect: {
-            Point p0 = toTarget(x, y);
-            float r = s.radius * _box.scale;
-            auto outline =
-                roundRectOutline(p0.x, p0.y, s.w * _box.scale, s.h * _box.scale, r, std::max(2, curveSegments(r) / 4));
-            if (s.fill) fillFan(outline, faded(*s.fill, alpha));
-            if (s.stroke) strokeOutline(outline, true, s.strokeWidth, faded(*s.stroke, alpha));
-            break;
-        }
-        case ShapeKind::Ellipse: {
-            Point c = toTarget(x + s.w / 2, y + s.h / 2);
-            float rx = s.w / 2 * _box.scale, ry = s.h / 2 * _box.scale;
-            auto outline = ellipseOutline(c.x, c.y, rx, ry, curveSegments(std::max(rx, ry)));
-            if (s.fill) fillFan(outline, faded(*s.fill, alpha));
-            if (s.stroke) strokeOutline(outline, true, s.strokeWidth, faded(*s.stroke, alpha));
-            break;
-        }
-        case ShapeKind::Polygon:
-        case ShapeKind::Line: {
-            std::vector<Point> pts;
-            pts.reserve(s.points.size() / 2);
-            for (std::size_t i = 0; i + 1 < s.points.size(); i += 2)
-                pts.push_back(toTarget(ox + s.points[i], oy + s.points[i + 1]));
-            if (s.kind == ShapeKind::Polygon) {
-                if (s.fill) fillTriangles(pts, triangulate(pts), faded(*s.fill, alpha));
-                if (s.stroke) strokeOutline(pts, true, s.strokeWidth, faded(*s.stroke, alpha));
-            } else if (auto c = s.stroke ? s.stroke : s.fill) {
-                strokeOutline(pts, false, s.strokeWidth, faded(*c, alpha));
-            }
-            break;
-        }
-        case ShapeKind::Text: {
-            Color c = s.fill ? *s.fill : s.stroke ? *s.stroke : Color{0, 0, 0, 255};
-            drawText(s.text.in(_language), {x, y, s.w, s.h}, s.size, c, s.align, s.bold, s.w > 0, false, alpha);
-            break;
-        }
-    }
-}
-
-void Renderer::drawTextField(const Clip& clip, float ox, float oy, float alpha) {
-    const platform::TextFieldSpec& f = *clip.symbol()->textField;
-    drawText(clip.text(), {ox, oy, f.w, f.h}, f.size, f.color, f.align, f.bold, f.multiline, true, alpha);
-}
-
-void Renderer::drawText(const std::string& text, const Rect& box, float size, Color color, platform::TextAlign align,
-                        bool bold, bool wrap, bool crop, float alpha) {
-    if (text.empty()) return;
-    Color c = faded(color, alpha);
-    if (c.a == 0) return;
-    const int px = std::max(1, static_cast<int>(std::lround(size * _box.scale)));
-    const int wrapPx = wrap ? std::max(1, static_cast<int>(std::lround(box.w * _box.scale))) : 0;
-    const TextImage* img = _text.get(text, px, bold, wrapPx, align);
-    if (!img) return;
-
-    Point tl = toTarget(box.x, box.y);
-    const float boxW = box.w * _box.scale, boxH = box.h * _box.scale;
-    float left = tl.x;
-    if (align == platform::TextAlign::Center) left += (boxW - img->w) / 2;
-    if (align == platform::TextAlign::Right) left += boxW - img->w;
-    SDL_Rect dst{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(tl.y)), img->w, img->h};
-    SDL_Rect src{0, 0, img->w, img->h};
-    if (crop && box.w > 0 && box.h > 0) {
-        SDL_Rect limit{static_cast<int>(std::lround(tl.x)), static_cast<int>(std::lround(tl.y)),
-                       static_cast<int>(std::lround(boxW)), static_cast<int>(std::lround(boxH))};
-        SDL_Rect shown;
-        if (!SDL_IntersectRect(&dst, &limit, &shown)) return;
-        src = {shown.x - dst.x, shown.y - dst.y, shown.w, shown.h};
-        dst = shown;
-    }
-    SDL_SetTextureColorMod(img->texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(img->texture, c.a);
-    SDL_RenderCopy(_renderer, img->texture, &src, &dst);
-}
-
-void Renderer::useBlending(bool blend) {
-    if (blend == _blending) return;
-    _blending = blend;
-    SDL_SetRenderDrawBlendMode(_renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-}
-
-void Renderer::fillRect(const Rect& r, Color c) {
-    if (c.a == 0) return;
-    useBlending(c.a < 255);
-    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-    SDL_FRect f{r.x, r.y, r.w, r.h};
-    SDL_RenderFillRectF(_renderer, &f);
-}
-
-void Renderer::fillFan(const std::vector<Point>& outline, Color c) {
-    if (outline.size() < 3) return;
-    std::vector<int> indices;
-    indices.reserve((outline.size() - 2) * 3);
-    for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-    fillTriangles(outline, indices, c);
-}
-
-void Renderer::fillTriangles(const std::vector<Point>& pts, const std::vector<int>& indices, Color c) {
-    if (c.a == 0 || indices.empty()) return;
-    useBlending(c.a < 255);
-    _vertices.clear();
-    const SDL_Color col = sdl(c);
-    for (Point p : pts) _vertices.push_back(SDL_Vertex{{p.x, p.y}, col, {0, 0}});
-    SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-}
-
-void Renderer::strokeOutline(const std::vector<Point>& pts, bool closed, float widthDesign, Color c) {
-    if (c.a == 0) return;
-    // Hairlines stay one pixel wide however small the window.
-    Mesh m = strokePath(pts, closed, std::max(1.0f, widthDesign * _box.scale));
-    fillTriangles(m.points, m.indices, c);
+        if (child->onTimeline()) paintClip(cr, *child, ox, oy, alpha);
 }
 
 }  // namespace frontend

@@ -1,16 +1,20 @@
 #pragma once
 // Draws a stage's clip tree onto an SDL renderer: the design area letterboxed
 // into the target, every clip's current frame (shapes, then its text, then its
-// children), with alpha multiplied down the tree.
-#include <vector>
+// children), with alpha multiplied down the tree. The picture is painted with
+// cairo into an image of the target's size, antialiased, and shown as one
+// texture.
+#include <cstdint>
 
-#include "frontend/Geometry.h"
 #include "frontend/Letterbox.h"
+#include "frontend/ShapePainter.h"
 #include "frontend/TextCache.h"
 #include "platform/Stage.h"
 
 struct SDL_Renderer;
-struct SDL_Vertex;
+struct SDL_Texture;
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace frontend {
 
@@ -26,29 +30,24 @@ public:
     // The fit of the design area into the target as it is now.
     Letterbox currentLetterbox() const;
     TextCache& textCache() { return _text; }
+    // The SDL renderer lost its textures (a device reset): they are made again.
+    void texturesLost();
 
 private:
-    void drawClip(const platform::Clip& clip, float ox, float oy, float alpha);
-    void drawShape(const platform::Shape& s, float ox, float oy, float alpha);
-    void drawTextField(const platform::Clip& clip, float ox, float oy, float alpha);
-    // Text in a design-space box; `crop` keeps it inside the box.
-    void drawText(const std::string& text, const platform::Rect& box, float size, platform::Color color,
-                  platform::TextAlign align, bool bold, bool wrap, bool crop, float alpha);
-    // An opaque colour is copied, not blended: the same picture for less work.
-    void useBlending(bool blend);
-    void fillRect(const platform::Rect& targetRect, platform::Color c);
-    void fillFan(const std::vector<platform::Point>& convexOutline, platform::Color c);
-    void fillTriangles(const std::vector<platform::Point>& pts, const std::vector<int>& indices, platform::Color c);
-    void strokeOutline(const std::vector<platform::Point>& targetPts, bool closed, float widthDesign,
-                       platform::Color c);
-    platform::Point toTarget(float x, float y) const { return _box.toTarget({x, y}); }
+    // The clip at its place within its parent's origin ox, oy.
+    void paintClip(cairo_t* cr, const platform::Clip& clip, float ox, float oy, float alpha);
+    // Its frame, text and children, its origin at ox, oy.
+    void paintContent(cairo_t* cr, const platform::Clip& clip, float ox, float oy, float alpha);
+    bool ensureFrame(int w, int h);
+    void releaseFrame();
 
     SDL_Renderer* _renderer;
     TextCache _text;
+    ShapePainter _painter{_text};
     Letterbox _box;
-    int _language = 1;
-    bool _blending = true;
-    std::vector<SDL_Vertex> _vertices;  // reused between shapes
+    cairo_surface_t* _frame = nullptr;  // the picture, the target's size
+    SDL_Texture* _texture = nullptr;    // what shows it
+    int _frameW = 0, _frameH = 0;
 };
 
 }  // namespace frontend

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <optional>
+#include <tuple>
 
 #include "frontend/Letterbox.h"
 #include "frontend/Renderer.h"
@@ -340,6 +341,55 @@ TEST_F(RenderTest, EllipseFillsItsCentreButNotItsCorners) {
     for (auto [x, y] : {std::pair{102, 102}, {297, 102}, {102, 197}, {297, 197}})
         EXPECT_FALSE(lit(x, y)) << x << "," << y;
 }
+
+// Curved and slanted edges are antialiased at every window size: each pixel
+// on an edge is a mix of the fill and what lies under it, never another colour,
+// and the edge has such mixed pixels all along it.
+struct CurveCase {
+    const char* name;
+    Shape shape;
+    int windowW, windowH;
+    int minMixed;  // mixed pixels the edge must have at least
+};
+
+class CurveEdges : public RenderTest, public ::testing::WithParamInterface<CurveCase> {};
+
+Shape roundRect(float x, float y, float w, float h, float r, Color c) {
+    Shape s = filled(ShapeKind::RoundRect, x, y, w, h, c);
+    s.radius = r;
+    return s;
+}
+
+TEST_P(CurveEdges, EdgePixelsLieBetweenTheFillAndWhatIsUnder) {
+    const CurveCase& c = GetParam();
+    resize(c.windowW, c.windowH);
+    add({filled(ShapeKind::Rect, 0, 0, 800, 480, kWhite), c.shape});
+    draw();
+    const Rgb under{255, 255, 255}, fill{200, 100, 50};
+    int mixed = 0;
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x) {
+            Rgb p = at(x, y);
+            // How far from the under colour towards the fill, by the red and the blue.
+            const double tr = (under.r - p.r) / double(under.r - fill.r);
+            const double tb = (under.b - p.b) / double(under.b - fill.b);
+            ASSERT_GE(tr, -0.01) << x << "," << y;
+            ASSERT_LE(tr, 1.01) << x << "," << y;
+            ASSERT_NEAR(tr, tb, 0.03) << x << "," << y << ": not a mix of the two";
+            if (tr > 0.05 && tr < 0.95) ++mixed;
+        }
+    EXPECT_GE(mixed, c.minMixed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, CurveEdges,
+    ::testing::Values(
+        CurveCase{"ellipse", filled(ShapeKind::Ellipse, 100, 100, 300, 200, kOrange), 800, 480, 400},
+        CurveCase{"ellipseSmallWindow", filled(ShapeKind::Ellipse, 100, 100, 300, 200, kOrange), 400, 240, 200},
+        CurveCase{"ellipseLargeWindow", filled(ShapeKind::Ellipse, 100, 100, 300, 200, kOrange), 1600, 960, 800},
+        CurveCase{"roundRectCorners", roundRect(100, 100, 300, 200, 40, kOrange), 1200, 720, 150},
+        CurveCase{"slantedPolygon", polygon({100, 100, 500, 180, 180, 400}, kOrange), 800, 480, 400}),
+    [](const ::testing::TestParamInfo<CurveCase>& i) { return std::string(i.param.name); });
 
 TEST_F(RenderTest, RoundRectLeavesItsCornersOut) {
     Shape s = filled(ShapeKind::RoundRect, 100, 100, 200, 100, kWhite);
