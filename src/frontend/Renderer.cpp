@@ -22,6 +22,17 @@ const platform::Frame* currentFrame(const Clip& clip) {
     return &s->frames[static_cast<std::size_t>(i)];
 }
 
+// Whether the clip draws more than one shape, text or child.
+bool drawsSeveral(const Clip& clip) {
+    std::size_t n = clip.isTextField() ? 1 : 0;
+    if (const platform::Frame* f = currentFrame(clip)) n += f->shapes.size();
+    for (const auto& child : clip.children()) {
+        if (n > 1) break;
+        if (child->visible() && child->alpha() > 0 && child->onTimeline()) ++n;
+    }
+    return n > 1;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {}
@@ -100,6 +111,15 @@ void Renderer::paintClip(cairo_t* cr, const Clip& clip, float ox, float oy, floa
     if (alpha * own <= 0) return;
     ox += clip.x();
     oy += clip.y();
+    if (own < 1 && drawsSeveral(clip)) {
+        // A clip fading with more than one thing in it fades as one picture:
+        // what overlaps inside it does not show through.
+        cairo_push_group(cr);
+        paintContent(cr, clip, ox, oy, 1);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha * own);
+        return;
+    }
     paintContent(cr, clip, ox, oy, alpha * own);
 }
 

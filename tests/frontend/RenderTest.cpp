@@ -262,6 +262,34 @@ TEST_F(RenderTest, AlphaMultipliesDownTheTree) {
     }
 }
 
+TEST_F(RenderTest, AHalfFadedPageFadesAsOnePicture) {
+    // A page of two overlapping pictures, each of two overlapping shapes, over
+    // a white ground: faded to a half, the overlaps show the same colour as
+    // the rest, as a picture of the page faded would.
+    add({filled(ShapeKind::Rect, 0, 0, 800, 480, kWhite)}, nullptr, "ground");
+    Clip* game = add({}, nullptr, "game");
+    Clip* page = add({}, game, "page");
+    add({filled(ShapeKind::Rect, 100, 100, 200, 200, kOrange), filled(ShapeKind::Ellipse, 150, 150, 200, 200, kOrange)},
+        page, "first");
+    add({filled(ShapeKind::RoundRect, 250, 120, 200, 200, kOrange)}, page, "second");
+    page->setAlpha(0.5f);
+    draw();
+    const Rgb half{228, 178, 153};  // orange at a half over white
+    for (auto [x, y, where] : {std::tuple{120, 120, "first's rect alone"},
+                               {200, 200, "rect under ellipse"},
+                               {280, 200, "all three"},
+                               {400, 250, "second alone"},
+                               {250, 340, "ellipse alone"}})
+        expectColour(at(x, y), half, 2, where);
+    expectColour(at(50, 50), {255, 255, 255}, 0, "outside");
+    // A lone shape in a faded clip needs no picture of its own and fades the same.
+    page->setAlpha(1);
+    Clip* lone = add({filled(ShapeKind::Rect, 600, 100, 100, 100, kOrange)}, game, "lone");
+    lone->setAlpha(0.5f);
+    draw();
+    expectColour(at(650, 150), half, 2, "lone");
+}
+
 TEST_F(RenderTest, TranslucentShapesBlendOverOpaqueOnesOfEveryKind) {
     // Opaque fills are copied without blending; what comes after them must
     // blend again.
