@@ -139,4 +139,53 @@ void ShapePainter::paintText(cairo_t* cr, const std::string& text, const Rect& b
     cairo_restore(cr);
 }
 
+Rect ShapePainter::shapeExtent(const Shape& s) {
+    Rect r{s.x, s.y, s.w, s.h};
+    switch (s.kind) {
+        case ShapeKind::Text:
+            return textExtent(s.text.in(_language), r, s.size, s.align, s.bold, s.w > 0, false);
+        case ShapeKind::Polygon:
+        case ShapeKind::Line: {
+            if (s.points.size() < 4) return {};
+            float x0 = s.points[0], y0 = s.points[1], x1 = x0, y1 = y0;
+            for (std::size_t i = 0; i + 1 < s.points.size(); i += 2) {
+                x0 = std::min(x0, s.points[i]);
+                x1 = std::max(x1, s.points[i]);
+                y0 = std::min(y0, s.points[i + 1]);
+                y1 = std::max(y1, s.points[i + 1]);
+            }
+            r = {x0, y0, x1 - x0, y1 - y0};
+            break;
+        }
+        default:
+            break;
+    }
+    if (!s.stroke && s.kind != ShapeKind::Line) return r;
+    // Mitred joins reach out up to twice the width.
+    const float pad = 2 * std::max(s.strokeWidth, 1 / _scale) + 1 / _scale;
+    return {r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad};
+}
+
+Rect ShapePainter::textFieldExtent(const platform::Clip& clip) {
+    const platform::TextFieldSpec& f = *clip.symbol()->textField;
+    return textExtent(clip.text(), {0, 0, f.w, f.h}, f.size, f.align, f.bold, f.multiline, true);
+}
+
+Rect ShapePainter::textExtent(const std::string& text, const Rect& box, float size, platform::TextAlign align,
+                              bool bold, bool wrap, bool crop) {
+    if (text.empty()) return {};
+    const int px = std::max(1, static_cast<int>(std::lround(size * _scale)));
+    const int wrapPx = wrap ? std::max(1, static_cast<int>(std::lround(box.w * _scale))) : 0;
+    const TextImage* img = _text.get(text, px, bold, wrapPx, align);
+    if (!img) return {};
+    // Painting rounds to whole pixels.
+    const float pad = 1 / _scale;
+    if (crop && box.w > 0 && box.h > 0) return {box.x - pad, box.y - pad, box.w + 2 * pad, box.h + 2 * pad};
+    const float w = img->w / _scale, h = img->h / _scale;
+    float left = box.x;
+    if (align == platform::TextAlign::Center) left += (box.w - w) / 2;
+    if (align == platform::TextAlign::Right) left += box.w - w;
+    return {left - pad, box.y - pad, w + 2 * pad, h + 2 * pad};
+}
+
 }  // namespace frontend

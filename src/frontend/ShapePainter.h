@@ -26,7 +26,14 @@ public:
     // A text field's text in its box at ox, oy.
     void paintTextField(cairo_t* cr, const platform::Clip& clip, float ox, float oy, float alpha);
 
+    // Where the shape paints, in its clip's space (design units); empty when
+    // nowhere. Texts are measured as they would be painted.
+    platform::Rect shapeExtent(const platform::Shape& s);
+    platform::Rect textFieldExtent(const platform::Clip& clip);
+
 private:
+    platform::Rect textExtent(const std::string& text, const platform::Rect& box, float size, platform::TextAlign align,
+                              bool bold, bool wrap, bool crop);
     void paintText(cairo_t* cr, const std::string& text, const platform::Rect& box, float size, platform::Color color,
                    platform::TextAlign align, bool bold, bool wrap, bool crop, float alpha);
     void fillAndStroke(cairo_t* cr, const platform::Shape& s, float alpha, bool closed);

@@ -92,8 +92,17 @@ Rect unite(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+namespace {
+std::uint64_t gStamp = 0;  // revisions and ids alike
+}  // namespace
+
 Clip::Clip(std::string name, const Symbol* symbol)
-    : _name(std::move(name)), _symbol(symbol), _tapEnabled(!(symbol && symbol->tapTransparent)) {}
+    : _name(std::move(name)), _symbol(symbol), _tapEnabled(!(symbol && symbol->tapTransparent)), _id(++gStamp) {}
+
+void Clip::touch() {
+    const std::uint64_t stamp = ++gStamp;
+    for (Clip* c = this; c; c = c->_parent) c->_revision = stamp;
+}
 
 bool Clip::showing() const {
     if (!Stage::exists()) return false;
@@ -118,6 +127,7 @@ void Clip::moveTo(float px, float py) {
     const bool before = showing();
     _x = px;
     _y = py;
+    if (_parent) _parent->touch();
     changed(before);
 }
 
@@ -125,6 +135,7 @@ void Clip::setVisible(bool v) {
     if (v == _visible) return;
     const bool before = showing();
     _visible = v;
+    if (_parent) _parent->touch();
     changed(before);
 }
 
@@ -132,6 +143,7 @@ void Clip::setAlpha(float a) {
     if (a == _alpha) return;
     const bool before = showing();
     _alpha = a;
+    if (_parent) _parent->touch();
     changed(before);
 }
 
@@ -139,6 +151,7 @@ void Clip::setText(std::string t) {
     if (t == _text) return;
     const bool before = showing();
     _text = std::move(t);
+    touch();
     changed(before);
 }
 
@@ -155,6 +168,7 @@ Clip* Clip::addChild(std::unique_ptr<Clip> child) {
     }
     raw->_parent = this;
     _children.push_back(std::move(child));
+    touch();
     raw->changed(false);
     return raw;
 }
@@ -166,6 +180,7 @@ std::unique_ptr<Clip> Clip::removeChild(Clip* child) {
             std::unique_ptr<Clip> owned = std::move(*it);
             _children.erase(it);
             owned->_parent = nullptr;
+            touch();
             if (before) Stage::current().noteChange();
             return owned;
         }
@@ -177,6 +192,7 @@ void Clip::bringToTop(Clip* child) {
     if (!_children.empty() && _children.back().get() == child) return;
     for (auto it = _children.begin(); it != _children.end(); ++it) {
         if (it->get() == child) {
+            touch();
             child->changed(false);
             std::unique_ptr<Clip> owned = std::move(*it);
             _children.erase(it);
@@ -299,6 +315,7 @@ void Clip::enterFrame(int frame) {
     const bool before = showing();
     _frame = f;
     applyPlacements();
+    touch();
     changed(before);
 }
 

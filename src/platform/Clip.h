@@ -1,6 +1,7 @@
 #pragma once
 // A display clip: a node of the display tree with a timeline of frames drawn
 // from its symbol, labels, stop frames, a per-frame event and a tap event.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,7 +135,17 @@ public:
     // visible and not transparent, and its bounds inside the design area.
     bool showing() const;
 
+    // What the clip draws in its own space (its frame, text and children, and
+    // everything inside them) changed when this grows; its own place, alpha
+    // and visibility belong to its parent's drawing. A window keeps a drawn
+    // clip while this stays the same.
+    std::uint64_t revision() const { return _revision; }
+    // Unique for the life of the program, unlike the clip's address.
+    std::uint64_t id() const { return _id; }
+
 private:
+    // Marks this clip and every clip above it as drawing something new.
+    void touch();
     void moveTo(float px, float py);
     // Tells the stage that what it shows has changed, when it had.
     void changed(bool showedBefore) const;
@@ -155,6 +166,8 @@ private:
     bool _tapEnabled = true;
     bool _childrenTakeTaps = true;
     std::string _text;
+    std::uint64_t _revision = 0;
+    std::uint64_t _id;
 };
 
 }  // namespace platform

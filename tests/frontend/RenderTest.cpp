@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -288,6 +289,106 @@ TEST_F(RenderTest, AHalfFadedPageFadesAsOnePicture) {
     lone->setAlpha(0.5f);
     draw();
     expectColour(at(650, 150), half, 2, "lone");
+}
+
+// The children of a page (root, game, page, then them) are kept as layers:
+// each is painted once and composed while nothing in it changes.
+class LayerRender : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        Clip* game = add({}, nullptr, "game");
+        page = add({}, game, "page");
+        view = add({filled(ShapeKind::Rect, 0, 0, 600, 480, kWhite)}, page, "view");
+        object = add({filled(ShapeKind::Ellipse, 100, 100, 80, 80, kOrange)}, view, "object");
+        panel = add({filled(ShapeKind::RoundRect, 600, 0, 200, 480, kOrange)}, page, "panel");
+    }
+    // Painted layers since the last call.
+    std::uint64_t painted() {
+        const std::uint64_t n = renderer->layersPainted() - seen;
+        seen = renderer->layersPainted();
+        return n;
+    }
+    // The frame as a renderer with nothing kept draws it.
+    std::vector<Uint32> fromScratch() {
+        SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* otherSdl = SDL_CreateSoftwareRenderer(other);
+        {
+            Renderer fresh(otherSdl);
+            fresh.drawFrame(stage);
+        }
+        std::vector<Uint32> px = pixels(other);
+        SDL_DestroyRenderer(otherSdl);
+        SDL_FreeSurface(other);
+        return px;
+    }
+    static std::vector<Uint32> pixels(SDL_Surface* s) {
+        std::vector<Uint32> out;
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            out.insert(out.end(), row, row + s->w);
+        }
+        return out;
+    }
+    Clip *page = nullptr, *view = nullptr, *object = nullptr, *panel = nullptr;
+    std::uint64_t seen = 0;
+};
+
+TEST_F(LayerRender, EachLayerIsPaintedOnceAndKeptUntilSomethingInItChanges) {
+    draw();
+    EXPECT_EQ(painted(), 2u) << "the view and the panel";
+    draw();
+    EXPECT_EQ(painted(), 0u) << "nothing changed";
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::uint64_t painted;
+    } changes[] = {
+        {"an object in the view moves", [&] { object->setX(object->x() + 7); }, 1},
+        {"an object in the view hides", [&] { object->setVisible(false); }, 1},
+        {"the view slides", [&] { view->setX(-150); }, 0},
+        {"the view fades", [&] { view->setAlpha(0.4f); }, 0},
+        {"the page fades", [&] { page->setAlpha(0.5f); }, 0},
+        {"the panel moves in the page", [&] { panel->setY(20); }, 0},
+        {"a new child in the panel", [&] { add({filled(ShapeKind::Rect, 650, 50, 20, 20, kWhite)}, panel, "n"); }, 1},
+        {"the captions' language", [&] { stage.setCaptionLanguage(2); }, 2},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        draw();
+        EXPECT_EQ(painted(), c.painted) << c.what;
+        EXPECT_EQ(pixels(surface), fromScratch()) << c.what << ": the kept layers show what a new drawing would";
+    }
+    resize(400, 240);
+    seen = 0;
+    draw();
+    EXPECT_EQ(painted(), 2u) << "a new window size paints every layer again";
+    EXPECT_EQ(pixels(surface), fromScratch());
+}
+
+TEST_F(LayerRender, ALayerChangedWhileOffTheAreaIsPaintedAgainWhenItComesBack) {
+    draw();
+    painted();
+    view->setX(900);  // off the area: not composed, not painted
+    object->setX(300);
+    draw();
+    EXPECT_EQ(painted(), 0u);
+    view->setX(0);
+    draw();
+    EXPECT_EQ(painted(), 1u);
+    EXPECT_EQ(pixels(surface), fromScratch());
+}
+
+TEST_F(LayerRender, LayersNoLongerShownAreLetGo) {
+    draw();
+    EXPECT_EQ(renderer->layersKept(), 2u);
+    page->removeChild(panel);
+    for (std::uint64_t i = 0; i <= Renderer::kKeepLayerFrames + 1; ++i) {
+        object->setX(static_cast<float>(i));
+        draw();
+    }
+    EXPECT_EQ(renderer->layersKept(), 1u);
 }
 
 TEST_F(RenderTest, TranslucentShapesBlendOverOpaqueOnesOfEveryKind) {
