@@ -3,7 +3,10 @@
 // (BM_DrawEmptyFrame, in the same run):
 // - a still view: one turn of the window's loop (a stage step, then a
 //   drawing only if the stage reports a change);
-// - one object of the view moved by a pixel each frame, which is drawn.
+// - one object of the view moved by a pixel each frame, which is drawn;
+// - the frames of slides between the view and the next one;
+// - the game page fading, each frame at another alpha.
+// BM_ClearAndPresent is the bare SDL frame every figure is set against.
 #if __has_include(<SDL.h>)
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -69,6 +72,11 @@ BaseRoom& showView(App& app, Window& w, int index) {
     return *room;
 }
 
+void layerCounters(benchmark::State& state, const Window& w, std::uint64_t paintedBefore) {
+    state.counters["layers_painted_per_turn"] =
+        static_cast<double>(w.renderer->layersPainted() - paintedBefore) / static_cast<double>(state.iterations());
+}
+
 void BM_StillViewTurn(benchmark::State& state) {
     App& app = game();
     Window w;
@@ -96,15 +104,75 @@ void BM_OneObjectMovedFrame(benchmark::State& state) {
     const float x = object->x();
     bool moved = false;
     const int before = w.draws;
+    const std::uint64_t painted = w.renderer->layersPainted();
     for (auto _ : state) {
         moved = !moved;
         object->setX(moved ? x + 1 : x);
         w.turn(app.stage);
     }
     object->setX(x);
+    layerCounters(state, w, painted);
     state.counters["draws_per_turn"] = static_cast<double>(w.draws - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OneObjectMovedFrame)->DenseRange(0, kViews - 1)->Unit(benchmark::kMicrosecond);
+
+void BM_ClearAndPresent(benchmark::State& state) {
+    Window w;
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(w.sdl, 0, 0, 0, 255);
+        SDL_RenderClear(w.sdl);
+        SDL_RenderPresent(w.sdl);
+    }
+}
+BENCHMARK(BM_ClearAndPresent)->Unit(benchmark::kMicrosecond);
+
+// Slides back and forth between the view and the next, a turn of the window
+// loop per iteration: the frames of the slides, with their first frames.
+void BM_SlideFrame(benchmark::State& state) {
+    App& app = game();
+    Window w;
+    const int index = static_cast<int>(state.range(0));
+    BaseRoom& room = showView(app, w, index);
+    RoomsManager& rooms = app.page().roomsManager;
+    BaseRoom* next = rooms.rooms().at(static_cast<std::size_t>((index + 1) % kViews));
+    state.SetLabel(room.id() + " <> " + next->id());
+    constexpr int kTurnsPerSlide = static_cast<int>(GamePage::SLIDE_MS * platform::Stage::kFps / 1000) + 2;
+    int turn = 0;
+    bool there = false;
+    const int draws = w.draws;
+    const std::uint64_t painted = w.renderer->layersPainted();
+    for (auto _ : state) {
+        if (turn++ % kTurnsPerSlide == 0) {
+            there = !there;
+            const std::string to = there ? next->id() : room.id();
+            app.stage.runEvent("bench slide", [&] { rooms.onShouldSwapRoom(to, RoomsManager::DIRECTION_LEFT, false); });
+        }
+        w.turn(app.stage);
+    }
+    if (there) app.stage.runEvent("bench slide", [&] { rooms.onShouldSwapRoom(room.id(), 0, false); });
+    app.stage.advance(2 * GamePage::SLIDE_MS + 100);
+    state.counters["draws_per_turn"] = static_cast<double>(w.draws - draws) / static_cast<double>(state.iterations());
+    layerCounters(state, w, painted);
+}
+BENCHMARK(BM_SlideFrame)->DenseRange(0, kViews - 1)->Unit(benchmark::kMicrosecond);
+
+// The whole game page at another alpha each frame, over the view.
+void BM_FadeFrame(benchmark::State& state) {
+    App& app = game();
+    Window w;
+    BaseRoom& room = showView(app, w, static_cast<int>(state.range(0)));
+    state.SetLabel(room.id());
+    platform::Clip* page = app.main->findPath("game");
+    const std::uint64_t painted = w.renderer->layersPainted();
+    int step = 0;
+    for (auto _ : state) {
+        page->setAlpha(0.4f + 0.2f * static_cast<float>(++step % 2));
+        w.turn(app.stage);
+    }
+    page->setAlpha(1);
+    layerCounters(state, w, painted);
+}
+BENCHMARK(BM_FadeFrame)->DenseRange(0, kViews - 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 #endif

@@ -68,6 +68,7 @@ void Renderer::releaseFrame() {
     _texture = nullptr;
     _frame = nullptr;
     _frameW = _frameH = 0;
+    _framePainted = false;
 }
 
 void Renderer::texturesLost() {
@@ -102,6 +103,18 @@ bool Renderer::ensureFrame(int w, int h) {
     return true;
 }
 
+void Renderer::PixelRect::add(const PixelRect& o) {
+    if (o.empty()) return;
+    if (empty()) {
+        *this = o;
+        return;
+    }
+    x0 = std::min(x0, o.x0);
+    y0 = std::min(y0, o.y0);
+    x1 = std::max(x1, o.x1);
+    y1 = std::max(y1, o.y1);
+}
+
 void Renderer::drawFrame(platform::Stage& stage) {
     _box = currentLetterbox();
     _language = stage.captionLanguage();
@@ -109,26 +122,64 @@ void Renderer::drawFrame(platform::Stage& stage) {
     ++_frames;
     if (!ensureFrame(_box.targetW, _box.targetH)) return;
 
-    cairo_t* cr = cairo_create(_frame);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    // What lies outside the design area (views waiting off-stage) stays under the bars.
-    Rect a = _box.area();
-    cairo_rectangle(cr, a.x, a.y, std::lround(a.w), std::lround(a.h));
-    cairo_clip(cr);
-    cairo_translate(cr, _box.offsetX, _box.offsetY);
-    cairo_scale(cr, _box.scale, _box.scale);
-    paintClip(cr, stage.root(), 0, 0, 1, 0);
-    cairo_destroy(cr);
-    cairo_surface_flush(_frame);
+    // First the layers, painted again where they changed; then the picture,
+    // composed again only where something changed, when what makes it is
+    // the same as at the last frame.
+    _marks.clear();
+    _damage = {};
+    update(stage.root(), 0, 0, 1, 0);
+    PixelRect redo{0, 0, _frameW, _frameH};
+    if (_framePainted && _marks == _lastMarks && _language == _lastLanguage) {
+        redo = _damage;
+        redo.x0 = std::max(redo.x0, 0);
+        redo.y0 = std::max(redo.y0, 0);
+        redo.x1 = std::min(redo.x1, _frameW);
+        redo.y1 = std::min(redo.y1, _frameH);
+    }
+    _lastMarks.swap(_marks);
+    _lastLanguage = _language;
+    _framePainted = true;
 
-    SDL_UpdateTexture(_texture, nullptr, cairo_image_surface_get_data(_frame), cairo_image_surface_get_stride(_frame));
+    if (!redo.empty()) {
+        cairo_t* cr = cairo_create(_frame);
+        cairo_rectangle(cr, redo.x0, redo.y0, redo.x1 - redo.x0, redo.y1 - redo.y0);
+        cairo_clip(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        // What lies outside the design area (views waiting off-stage) stays under the bars.
+        Rect a = _box.area();
+        cairo_rectangle(cr, a.x, a.y, std::lround(a.w), std::lround(a.h));
+        cairo_clip(cr);
+        cairo_translate(cr, _box.offsetX, _box.offsetY);
+        cairo_scale(cr, _box.scale, _box.scale);
+        paintClip(cr, stage.root(), 0, 0, 1, 0);
+        cairo_destroy(cr);
+        cairo_surface_flush(_frame);
+        const int stride = cairo_image_surface_get_stride(_frame);
+        const SDL_Rect r{redo.x0, redo.y0, redo.x1 - redo.x0, redo.y1 - redo.y0};
+        SDL_UpdateTexture(_texture, &r, cairo_image_surface_get_data(_frame) + redo.y0 * stride + redo.x0 * 4, stride);
+    }
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
     dropLayers();
     _text.endFrame();
+}
+
+void Renderer::update(const Clip& clip, float ox, float oy, float alpha, int depth) {
+    if (!clip.visible()) return;
+    alpha *= clip.alpha();
+    if (alpha <= 0) return;
+    ox += clip.x();
+    oy += clip.y();
+    if (depth == kLayerDepth) {
+        updateLayer(clip, ox, oy, alpha);
+        return;
+    }
+    _marks.push_back({clip.id(), clip.currentFrame(), ox, oy, alpha, 0, 0, clip.text()});
+    for (const auto& child : clip.children())
+        if (child->onTimeline()) update(*child, ox, oy, alpha, depth + 1);
 }
 
 void Renderer::paintClip(cairo_t* cr, const Clip& clip, float ox, float oy, float alpha, int depth) {
@@ -175,30 +226,96 @@ Rect Renderer::extentOf(const Clip& clip) {
     return r;
 }
 
-void Renderer::composeLayer(cairo_t* cr, const Clip& clip, float ox, float oy, float alpha) {
+Rect Renderer::ownExtentOf(const Clip& clip) {
+    Rect r;
+    if (const platform::Frame* f = currentFrame(clip))
+        for (const platform::Shape& s : f->shapes)
+            if (s.alpha > 0) r = unite(r, _painter.shapeExtent(s));
+    if (clip.isTextField()) r = unite(r, _painter.textFieldExtent(clip));
+    return r;
+}
+
+void Renderer::refresh(Layer& layer, const Clip& clip) {
+    const bool sameLook = layer.scale == _box.scale && layer.language == _language;
+    if (sameLook && layer.revision == clip.revision()) return;
+    std::vector<Part> parts;
+    parts.reserve(clip.children().size());
+    std::size_t i = 0;
+    for (const auto& c : clip.children()) {
+        Part p{c->id(), c->revision(), c->x(), c->y(), c->alpha(), c->visible() && c->alpha() > 0 && c->onTimeline(),
+               {}};
+        if (p.shown) {
+            // An unchanged child keeps its extent, wherever it moved.
+            const Part* old = sameLook && i < layer.parts.size() ? &layer.parts[i] : nullptr;
+            if (old && old->id == p.id && old->revision == p.revision && old->shown && !old->extent.empty()) {
+                p.extent = old->extent;
+                p.extent.x += p.x - old->x;
+                p.extent.y += p.y - old->y;
+            } else {
+                Rect b = extentOf(*c);
+                if (!b.empty()) p.extent = {b.x + p.x, b.y + p.y, b.w, b.h};
+            }
+        }
+        parts.push_back(p);
+        ++i;
+    }
+    bool sameMake = layer.painted && sameLook && layer.frame == clip.currentFrame() && layer.text == clip.text() &&
+                    parts.size() == layer.parts.size();
+    Rect damage = layer.damage;
+    for (std::size_t k = 0; sameMake && k < parts.size(); ++k) {
+        if (parts[k].id != layer.parts[k].id) sameMake = false;
+        if (!parts[k].paintsLike(layer.parts[k])) damage = unite(unite(damage, layer.parts[k].extent), parts[k].extent);
+    }
+    Rect extent = ownExtentOf(clip);
+    for (const Part& p : parts) extent = unite(extent, p.extent);
+    layer.revision = clip.revision();
+    layer.scale = _box.scale;
+    layer.language = _language;
+    layer.frame = clip.currentFrame();
+    layer.text = clip.text();
+    layer.parts = std::move(parts);
+    layer.extent = extent;
+    layer.damage = sameMake ? damage : Rect{};
+    if (!sameMake) layer.painted = false;
+}
+
+void Renderer::updateLayer(const Clip& clip, float ox, float oy, float alpha) {
     Layer& layer = _layers[clip.id()];  // a new one has no scale, so it is painted
     layer.lastShown = _frames;
-    if (layer.revision != clip.revision() || layer.scale != _box.scale || layer.language != _language) {
-        layer.revision = clip.revision();
-        layer.scale = _box.scale;
-        layer.language = _language;
-        layer.extent = extentOf(clip);
-        layer.painted = false;
-    }
+    refresh(layer, clip);
     // The part of it that falls on the design area where it is now.
     const Rect area{-ox, -oy, platform::Stage::kWidth, platform::Stage::kHeight};
     const Rect shows = intersect(layer.extent, area);
     if (shows.empty()) return;
+    const int dx = static_cast<int>(std::lround(_box.offsetX + ox * _box.scale));
+    const int dy = static_cast<int>(std::lround(_box.offsetY + oy * _box.scale));
+    PixelRect changed;
     if (!layer.painted || !contains(layer.region, shows)) {
         // Room to move by a design area each way before it is painted again.
         const Rect around{area.x - area.w, area.y - area.h, 3 * area.w, 3 * area.h};
         paintLayer(layer, clip, intersect(layer.extent, around));
+        if (layer.image)
+            changed = {0, 0, cairo_image_surface_get_width(layer.image), cairo_image_surface_get_height(layer.image)};
+    } else if (!layer.damage.empty()) {
+        changed = repaint(layer, clip, layer.damage);
     }
-    if (!layer.image) return;
+    layer.damage = {};
+    const int w = layer.image ? cairo_image_surface_get_width(layer.image) : 0;
+    const int h = layer.image ? cairo_image_surface_get_height(layer.image) : 0;
+    _marks.push_back(
+        {clip.id(), -1, static_cast<float>(dx + layer.x0), static_cast<float>(dy + layer.y0), alpha, w, h, {}});
+    if (!changed.empty())
+        _damage.add({dx + layer.x0 + changed.x0, dy + layer.y0 + changed.y0, dx + layer.x0 + changed.x1,
+                     dy + layer.y0 + changed.y1});
+}
 
-    double dx = ox, dy = oy;
-    cairo_user_to_device(cr, &dx, &dy);
-    const double x = std::round(dx) + layer.x0, y = std::round(dy) + layer.y0;
+void Renderer::composeLayer(cairo_t* cr, const Clip& clip, float ox, float oy, float alpha) {
+    auto it = _layers.find(clip.id());
+    if (it == _layers.end() || !it->second.image) return;
+    const Layer& layer = it->second;
+    if (intersect(layer.extent, {-ox, -oy, platform::Stage::kWidth, platform::Stage::kHeight}).empty()) return;
+    const double x = std::lround(_box.offsetX + ox * _box.scale) + layer.x0;
+    const double y = std::lround(_box.offsetY + oy * _box.scale) + layer.y0;
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_rectangle(cr, x, y, cairo_image_surface_get_width(layer.image), cairo_image_surface_get_height(layer.image));
@@ -241,12 +358,55 @@ void Renderer::paintLayer(Layer& layer, const Clip& clip, const Rect& region) {
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_translate(cr, -x0, -y0);
-    cairo_scale(cr, s, s);
-    // Its own alpha belongs to where it is composed; inside, it is whole.
-    paintContent(cr, clip, 0, 0, 1, kLayerDepth);
+    paintLayerContent(cr, layer, clip, region);
     cairo_destroy(cr);
     cairo_surface_flush(layer.image);
+}
+
+Renderer::PixelRect Renderer::repaint(Layer& layer, const Clip& clip, const Rect& part) {
+    if (!layer.image) return {};
+    const Rect d = intersect(part, layer.region);
+    if (d.empty()) return {};
+    ++_layersPainted;
+    const float s = _box.scale;
+    // A pixel more each way for the antialiased edges.
+    PixelRect px{static_cast<int>(std::floor(d.x * s)) - layer.x0 - 1,
+                 static_cast<int>(std::floor(d.y * s)) - layer.y0 - 1,
+                 static_cast<int>(std::ceil((d.x + d.w) * s)) - layer.x0 + 1,
+                 static_cast<int>(std::ceil((d.y + d.h) * s)) - layer.y0 + 1};
+    px.x0 = std::max(px.x0, 0);
+    px.y0 = std::max(px.y0, 0);
+    px.x1 = std::min(px.x1, cairo_image_surface_get_width(layer.image));
+    px.y1 = std::min(px.y1, cairo_image_surface_get_height(layer.image));
+    if (px.empty()) return {};
+    cairo_t* cr = cairo_create(layer.image);
+    cairo_rectangle(cr, px.x0, px.y0, px.x1 - px.x0, px.y1 - px.y0);
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    const Rect only{(px.x0 + layer.x0) / s, (px.y0 + layer.y0) / s, (px.x1 - px.x0) / s, (px.y1 - px.y0) / s};
+    paintLayerContent(cr, layer, clip, only);
+    cairo_destroy(cr);
+    cairo_surface_flush(layer.image);
+    return px;
+}
+
+void Renderer::paintLayerContent(cairo_t* cr, const Layer& layer, const Clip& clip, const Rect& only) {
+    cairo_translate(cr, -layer.x0, -layer.y0);
+    cairo_scale(cr, _box.scale, _box.scale);
+    // Its own alpha belongs to where it is composed; inside, it is whole.
+    if (const platform::Frame* f = currentFrame(clip))
+        for (const platform::Shape& s : f->shapes) _painter.paintShape(cr, s, 0, 0, 1);
+    if (clip.isTextField()) _painter.paintTextField(cr, clip, 0, 0, 1);
+    std::size_t i = 0;
+    for (const auto& child : clip.children()) {
+        const Part* p = i < layer.parts.size() ? &layer.parts[i] : nullptr;
+        ++i;
+        // Children away from the part painted are left alone.
+        if (p && p->id == child->id() && (p->extent.empty() || intersect(p->extent, only).empty())) continue;
+        if (child->onTimeline()) paintClip(cr, *child, 0, 0, 1, kLayerDepth + 1);
+    }
 }
 
 void Renderer::dropLayers() {

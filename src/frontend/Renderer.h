@@ -11,7 +11,9 @@
 // change and paints again only those that did; a slide or a fade of a layer
 // composes its kept image.
 #include <cstdint>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "frontend/Letterbox.h"
 #include "frontend/ShapePainter.h"
@@ -43,28 +45,67 @@ public:
     static constexpr int kLayerDepth = 3;  // root, the game, a page, then its layers
     // Layers not shown for this many drawn frames are let go.
     static constexpr std::uint64_t kKeepLayerFrames = 30;
-    // How many layers were painted into their images (not composed from them)
-    // since the renderer was made.
+    // How many layers were painted into their images, wholly or in part (not
+    // composed from them), since the renderer was made.
     std::uint64_t layersPainted() const { return _layersPainted; }
     std::size_t layersKept() const { return _layers.size(); }
 
 private:
+    // A child of a layer as it was last painted.
+    struct Part {
+        std::uint64_t id = 0, revision = 0;
+        float x = 0, y = 0, alpha = 1;
+        bool shown = false;
+        platform::Rect extent;  // in the layer's space; empty when not shown
+        bool paintsLike(const Part& o) const {
+            return revision == o.revision && x == o.x && y == o.y && alpha == o.alpha && shown == o.shown;
+        }
+    };
     struct Layer {
         cairo_surface_t* image = nullptr;  // nullptr: nothing to show
         std::uint64_t revision = 0;
         float scale = 0;
         int language = 0;
+        int frame = 0;
+        std::string text;
+        std::vector<Part> parts;
         bool painted = false;
         platform::Rect extent;  // where its content paints, in its own space
+        platform::Rect damage;  // what changed in it since it was painted
         platform::Rect region;  // the part of it the image holds
         int x0 = 0, y0 = 0;     // the image's top-left, in pixels from the layer's origin
         std::uint64_t lastShown = 0;
     };
+    // What the picture is made of, above the layers: when it is the same as at
+    // the last frame, only what changed in the layers is composed again.
+    struct Mark {
+        std::uint64_t id = 0;
+        int frame = 0;
+        float x = 0, y = 0, alpha = 1;
+        int w = 0, h = 0;
+        std::string text;
+        bool operator==(const Mark&) const = default;
+    };
+    struct PixelRect {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        void add(const PixelRect& o);
+    };
+
+    // Brings the layers under the clip up to date, noting marks and damage.
+    void update(const platform::Clip& clip, float ox, float oy, float alpha, int depth);
+    void updateLayer(const platform::Clip& clip, float ox, float oy, float alpha);
+    // What changed in the layer since it was painted.
+    void refresh(Layer& layer, const platform::Clip& clip);
+    void paintLayer(Layer& layer, const platform::Clip& clip, const platform::Rect& region);
+    // Paints again the pixels of the image under `part` (the layer's space); where, in image pixels.
+    PixelRect repaint(Layer& layer, const platform::Clip& clip, const platform::Rect& part);
+    void paintLayerContent(cairo_t* cr, const Layer& layer, const platform::Clip& clip, const platform::Rect& only);
     // The layer with its origin at ox, oy, from its image.
     void composeLayer(cairo_t* cr, const platform::Clip& clip, float ox, float oy, float alpha);
-    void paintLayer(Layer& layer, const platform::Clip& clip, const platform::Rect& region);
     void dropLayers();
     platform::Rect extentOf(const platform::Clip& clip);
+    platform::Rect ownExtentOf(const platform::Clip& clip);
     // The clip at its place within its parent's origin ox, oy.
     void paintClip(cairo_t* cr, const platform::Clip& clip, float ox, float oy, float alpha, int depth);
     // Its frame, text and children, its origin at ox, oy.
@@ -79,10 +120,13 @@ private:
     cairo_surface_t* _frame = nullptr;  // the picture, the target's size
     SDL_Texture* _texture = nullptr;    // what shows it
     int _frameW = 0, _frameH = 0;
-    int _language = 1;
+    int _language = 1, _lastLanguage = 0;
     std::unordered_map<std::uint64_t, Layer> _layers;  // by clip id
     std::uint64_t _frames = 0;
     std::uint64_t _layersPainted = 0;
+    std::vector<Mark> _marks, _lastMarks;
+    PixelRect _damage;  // of the frame, in its pixels
+    bool _framePainted = false;
 };
 
 }  // namespace frontend

@@ -708,7 +708,11 @@ TEST_F(RenderTest, TextCacheKeepsWhatShowsAndDropsWhatIsGone) {
     f->setText("Goodbye");
     draw();
     EXPECT_EQ(renderer->textCache().size(), 2u);
-    for (std::uint64_t i = 0; i <= frontend::TextCache::kKeepFrames + 1; ++i) draw();
+    // Moving, the field is painted at every frame.
+    for (std::uint64_t i = 0; i <= frontend::TextCache::kKeepFrames + 1; ++i) {
+        f->setX(static_cast<float>(i % 2));
+        draw();
+    }
     EXPECT_EQ(renderer->textCache().size(), 1u);  // "Hello" is gone, "Goodbye" stays
     f->setVisible(false);
     for (std::uint64_t i = 0; i <= frontend::TextCache::kKeepFrames + 1; ++i) draw();
