@@ -126,8 +126,9 @@ void Renderer::drawFrame(platform::Stage& stage) {
     // composed again only where something changed, when what makes it is
     // the same as at the last frame.
     _marks.clear();
+    _placements.clear();
     _damage = {};
-    update(stage.root(), 0, 0, 1, 0);
+    update(stage.root(), 0, 0, 1, 0, 0, 1);
     PixelRect redo{0, 0, _frameW, _frameH};
     if (_framePainted && _marks == _lastMarks && _language == _lastLanguage) {
         redo = _damage;
@@ -167,19 +168,55 @@ void Renderer::drawFrame(platform::Stage& stage) {
     _text.endFrame();
 }
 
-void Renderer::update(const Clip& clip, float ox, float oy, float alpha, int depth) {
+void Renderer::update(const Clip& clip, float ox, float oy, float alpha, int depth, std::uint64_t group, float rel) {
     if (!clip.visible()) return;
-    alpha *= clip.alpha();
+    const float own = clip.alpha();
+    alpha *= own;
     if (alpha <= 0) return;
     ox += clip.x();
     oy += clip.y();
     if (depth == kLayerDepth) {
-        updateLayer(clip, ox, oy, alpha);
+        updateLayer(clip, ox, oy, alpha, group, rel * own >= 1);
         return;
     }
     _marks.push_back({clip.id(), clip.currentFrame(), ox, oy, alpha, 0, 0, clip.text()});
+    // Mirrors paintClip: a fading clip of several things is one picture.
+    if (own < 1 && drawsSeveral(clip)) {
+        group = clip.id();
+        rel = 1;
+    } else {
+        rel *= own;
+    }
     for (const auto& child : clip.children())
-        if (child->onTimeline()) update(*child, ox, oy, alpha, depth + 1);
+        if (child->onTimeline()) update(*child, ox, oy, alpha, depth + 1, group, rel);
+}
+
+void Renderer::scanTiles(Layer& layer, const PixelRect& px) {
+    if (!layer.image) return;
+    const int w = cairo_image_surface_get_width(layer.image), h = cairo_image_surface_get_height(layer.image);
+    const int tx = (w + kTile - 1) / kTile, ty = (h + kTile - 1) / kTile;
+    PixelRect area = px;
+    if (tx != layer.tilesX || ty != layer.tilesY) {
+        layer.tilesX = tx;
+        layer.tilesY = ty;
+        layer.tiles.assign(static_cast<std::size_t>(tx * ty), kEmpty);
+        area = {0, 0, w, h};
+    }
+    const unsigned char* data = cairo_image_surface_get_data(layer.image);
+    const int stride = cairo_image_surface_get_stride(layer.image);
+    for (int j = std::max(area.y0, 0) / kTile; j < ty && j * kTile < area.y1; ++j)
+        for (int i = std::max(area.x0, 0) / kTile; i < tx && i * kTile < area.x1; ++i) {
+            bool any = false, all = true;
+            for (int y = j * kTile; y < std::min(h, (j + 1) * kTile); ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+                for (int x = i * kTile; x < std::min(w, (i + 1) * kTile); ++x) {
+                    const std::uint32_t a = row[x] >> 24;
+                    any = any || a != 0;
+                    all = all && a == 255;
+                }
+            }
+            layer.tiles[static_cast<std::size_t>(j * tx + i)] = all ? kOpaque : any ? kMixed : kEmpty;
+        }
 }
 
 void Renderer::paintClip(cairo_t* cr, const Clip& clip, float ox, float oy, float alpha, int depth) {
@@ -189,7 +226,7 @@ void Renderer::paintClip(cairo_t* cr, const Clip& clip, float ox, float oy, floa
     ox += clip.x();
     oy += clip.y();
     if (depth == kLayerDepth) {
-        composeLayer(cr, clip, ox, oy, alpha * own);
+        composeLayer(cr, clip, alpha * own);
         return;
     }
     if (own < 1 && drawsSeveral(clip)) {
@@ -279,7 +316,7 @@ void Renderer::refresh(Layer& layer, const Clip& clip) {
     if (!sameMake) layer.painted = false;
 }
 
-void Renderer::updateLayer(const Clip& clip, float ox, float oy, float alpha) {
+void Renderer::updateLayer(const Clip& clip, float ox, float oy, float alpha, std::uint64_t group, bool whole) {
     Layer& layer = _layers[clip.id()];  // a new one has no scale, so it is painted
     layer.lastShown = _frames;
     refresh(layer, clip);
@@ -296,36 +333,81 @@ void Renderer::updateLayer(const Clip& clip, float ox, float oy, float alpha) {
         paintLayer(layer, clip, intersect(layer.extent, around));
         if (layer.image)
             changed = {0, 0, cairo_image_surface_get_width(layer.image), cairo_image_surface_get_height(layer.image)};
+        layer.tilesX = layer.tilesY = 0;
+        scanTiles(layer, changed);
     } else if (!layer.damage.empty()) {
         changed = repaint(layer, clip, layer.damage);
+        scanTiles(layer, changed);
     }
     layer.damage = {};
     const int w = layer.image ? cairo_image_surface_get_width(layer.image) : 0;
     const int h = layer.image ? cairo_image_surface_get_height(layer.image) : 0;
     _marks.push_back(
         {clip.id(), -1, static_cast<float>(dx + layer.x0), static_cast<float>(dy + layer.y0), alpha, w, h, {}});
+    if (layer.image) {
+        layer.placement = static_cast<int>(_placements.size());
+        layer.placedFrame = _frames;
+        _placements.push_back({&layer, dx + layer.x0, dy + layer.y0, group, whole});
+    }
     if (!changed.empty())
         _damage.add({dx + layer.x0 + changed.x0, dy + layer.y0 + changed.y0, dx + layer.x0 + changed.x1,
                      dy + layer.y0 + changed.y1});
 }
 
-void Renderer::composeLayer(cairo_t* cr, const Clip& clip, float ox, float oy, float alpha) {
+void Renderer::composeLayer(cairo_t* cr, const Clip& clip, float alpha) {
     auto it = _layers.find(clip.id());
-    if (it == _layers.end() || !it->second.image) return;
+    if (it == _layers.end() || !it->second.image || it->second.placedFrame != _frames) return;
     const Layer& layer = it->second;
-    if (intersect(layer.extent, {-ox, -oy, platform::Stage::kWidth, platform::Stage::kHeight}).empty()) return;
-    const double x = std::lround(_box.offsetX + ox * _box.scale) + layer.x0;
-    const double y = std::lround(_box.offsetY + oy * _box.scale) + layer.y0;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_rectangle(cr, x, y, cairo_image_surface_get_width(layer.image), cairo_image_surface_get_height(layer.image));
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, layer.image, x, y);
-    if (alpha >= 1)
-        cairo_paint(cr);
-    else
-        cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
+    const std::size_t index = static_cast<std::size_t>(layer.placement);
+    const Placement& me = _placements[index];
+    // Only its squares that hold something, less what opaque layers above hide.
+    cairo_region_t* region = cairo_region_create();
+    for (int j = 0; j < layer.tilesY; ++j)
+        for (int i = 0; i < layer.tilesX;) {
+            if (layer.tiles[static_cast<std::size_t>(j * layer.tilesX + i)] == kEmpty) {
+                ++i;
+                continue;
+            }
+            int run = i;
+            while (run < layer.tilesX && layer.tiles[static_cast<std::size_t>(j * layer.tilesX + run)] != kEmpty) ++run;
+            const cairo_rectangle_int_t r{me.x + i * kTile, me.y + j * kTile, (run - i) * kTile, kTile};
+            cairo_region_union_rectangle(region, &r);
+            i = run;
+        }
+    for (std::size_t k = index + 1; k < _placements.size() && !cairo_region_is_empty(region); ++k) {
+        const Placement& o = _placements[k];
+        if (!o.whole || (o.group != 0 && o.group != me.group)) continue;
+        const Layer& above = *o.layer;
+        const int w = cairo_image_surface_get_width(above.image), h = cairo_image_surface_get_height(above.image);
+        for (int j = 0; j < above.tilesY; ++j)
+            for (int i = 0; i < above.tilesX; ++i) {
+                if (above.tiles[static_cast<std::size_t>(j * above.tilesX + i)] != kOpaque) continue;
+                const cairo_rectangle_int_t r{o.x + i * kTile, o.y + j * kTile, std::min(kTile, w - i * kTile),
+                                              std::min(kTile, h - j * kTile)};
+                cairo_region_subtract_rectangle(region, &r);
+            }
+    }
+    const cairo_rectangle_int_t bounds{me.x, me.y, cairo_image_surface_get_width(layer.image),
+                                       cairo_image_surface_get_height(layer.image)};
+    cairo_region_intersect_rectangle(region, &bounds);
+    const int n = cairo_region_num_rectangles(region);
+    if (n > 0) {
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        for (int k = 0; k < n; ++k) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(region, k, &r);
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        }
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, layer.image, me.x, me.y);
+        if (alpha >= 1)
+            cairo_paint(cr);
+        else
+            cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+    }
+    cairo_region_destroy(region);
 }
 
 void Renderer::paintLayer(Layer& layer, const Clip& clip, const Rect& region) {

@@ -75,6 +75,22 @@ private:
         platform::Rect region;  // the part of it the image holds
         int x0 = 0, y0 = 0;     // the image's top-left, in pixels from the layer's origin
         std::uint64_t lastShown = 0;
+        // Per kTile square of the image: kEmpty, kMixed or kOpaque.
+        int tilesX = 0, tilesY = 0;
+        std::vector<unsigned char> tiles;
+        int placement = -1;  // in _placements, this frame
+        std::uint64_t placedFrame = 0;
+    };
+    static constexpr int kTile = 32;
+    enum : unsigned char { kEmpty, kMixed, kOpaque };
+    // A layer as the frame composes it: its image's top-left in the frame,
+    // the fading clip it is composed inside (0: none) and whether it is whole
+    // within it, so that it hides what lies under its opaque squares.
+    struct Placement {
+        const Layer* layer = nullptr;
+        int x = 0, y = 0;
+        std::uint64_t group = 0;
+        bool whole = false;
     };
     // What the picture is made of, above the layers: when it is the same as at
     // the last frame, only what changed in the layers is composed again.
@@ -93,16 +109,20 @@ private:
     };
 
     // Brings the layers under the clip up to date, noting marks and damage.
-    void update(const platform::Clip& clip, float ox, float oy, float alpha, int depth);
-    void updateLayer(const platform::Clip& clip, float ox, float oy, float alpha);
+    // group: the fading clip painted as one picture that holds it; rel: its
+    // alpha within that group.
+    void update(const platform::Clip& clip, float ox, float oy, float alpha, int depth, std::uint64_t group, float rel);
+    void updateLayer(const platform::Clip& clip, float ox, float oy, float alpha, std::uint64_t group, bool whole);
+    // Sorts the squares of the image under px (image pixels) into empty, mixed and opaque.
+    void scanTiles(Layer& layer, const PixelRect& px);
     // What changed in the layer since it was painted.
     void refresh(Layer& layer, const platform::Clip& clip);
     void paintLayer(Layer& layer, const platform::Clip& clip, const platform::Rect& region);
     // Paints again the pixels of the image under `part` (the layer's space); where, in image pixels.
     PixelRect repaint(Layer& layer, const platform::Clip& clip, const platform::Rect& part);
     void paintLayerContent(cairo_t* cr, const Layer& layer, const platform::Clip& clip, const platform::Rect& only);
-    // The layer with its origin at ox, oy, from its image.
-    void composeLayer(cairo_t* cr, const platform::Clip& clip, float ox, float oy, float alpha);
+    // The layer from its image, where update() placed it.
+    void composeLayer(cairo_t* cr, const platform::Clip& clip, float alpha);
     void dropLayers();
     platform::Rect extentOf(const platform::Clip& clip);
     platform::Rect ownExtentOf(const platform::Clip& clip);
@@ -125,6 +145,7 @@ private:
     std::uint64_t _frames = 0;
     std::uint64_t _layersPainted = 0;
     std::vector<Mark> _marks, _lastMarks;
+    std::vector<Placement> _placements;
     PixelRect _damage;  // of the frame, in its pixels
     bool _framePainted = false;
 };

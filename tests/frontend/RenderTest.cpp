@@ -380,6 +380,24 @@ TEST_F(LayerRender, ALayerChangedWhileOffTheAreaIsPaintedAgainWhenItComesBack) {
     EXPECT_EQ(pixels(surface), fromScratch());
 }
 
+TEST_F(LayerRender, WhatAnOpaqueLayerHidesShowsAgainWhenItFades) {
+    // An opaque layer over the view, then the same faded, then its page faded
+    // over another page: what lies under it shows through as it fades.
+    Clip* cover = add({filled(ShapeKind::Rect, 50, 50, 300, 300, kOrange)}, page, "cover");
+    draw();
+    expectColour(at(60, 60), {200, 100, 50}, 0, "opaque cover");
+    cover->setAlpha(0.5f);
+    draw();
+    expectColour(at(60, 60), {228, 178, 153}, 2, "cover at a half over the white view");
+    cover->setAlpha(1);
+    Clip* other = add({}, stage.root().findChild("game"), "other");
+    add({filled(ShapeKind::Rect, 0, 0, 800, 480, kWhite)}, other, "ground");
+    other->setAlpha(0.5f);  // the page drawn last fades over the first
+    draw();
+    expectColour(at(60, 60), {228, 178, 153}, 2, "white page at a half over the cover");
+    EXPECT_EQ(pixels(surface), fromScratch());
+}
+
 TEST_F(LayerRender, LayersNoLongerShownAreLetGo) {
     draw();
     EXPECT_EQ(renderer->layersKept(), 2u);
