@@ -60,6 +60,8 @@ Renderer::~Renderer() {
     releaseFrame();
     for (auto& [id, layer] : _layers)
         if (layer.image) cairo_surface_destroy(layer.image);
+    for (auto& [id, fade] : _fades)
+        if (fade.image) cairo_surface_destroy(fade.image);
 }
 
 void Renderer::releaseFrame() {
@@ -127,6 +129,7 @@ void Renderer::drawFrame(platform::Stage& stage) {
     // the same as at the last frame.
     _marks.clear();
     _placements.clear();
+    _fadeMakeup.clear();
     _damage = {};
     update(stage.root(), 0, 0, 1, 0, 0, 1);
     PixelRect redo{0, 0, _frameW, _frameH};
@@ -176,12 +179,15 @@ void Renderer::update(const Clip& clip, float ox, float oy, float alpha, int dep
     ox += clip.x();
     oy += clip.y();
     if (depth == kLayerDepth) {
-        updateLayer(clip, ox, oy, alpha, group, rel * own >= 1);
+        updateLayer(clip, ox, oy, alpha, group, rel * own);
         return;
     }
-    _marks.push_back({clip.id(), clip.currentFrame(), ox, oy, alpha, 0, 0, clip.text()});
+    _marks.push_back({clip.id(), clip.currentFrame(), ox, oy, alpha, 0, 0, clip.text(), own});
     // Mirrors paintClip: a fading clip of several things is one picture.
-    if (own < 1 && drawsSeveral(clip)) {
+    const bool fades = own < 1 && drawsSeveral(clip);
+    const std::size_t marks = _marks.size(), placements = _placements.size();
+    const std::uint64_t painted = _layersPainted;
+    if (fades) {
         group = clip.id();
         rel = 1;
     } else {
@@ -189,6 +195,26 @@ void Renderer::update(const Clip& clip, float ox, float oy, float alpha, int dep
     }
     for (const auto& child : clip.children())
         if (child->onTimeline()) update(*child, ox, oy, alpha, depth + 1, group, rel);
+    if (!fades) return;
+    // Its picture holds while the clips and layers in it stay as they were.
+    std::size_t h = 1469598103934665603u;
+    auto mix = [&h](std::size_t v) { h = (h ^ v) * 1099511628211u; };
+    for (std::size_t i = marks; i < _marks.size(); ++i) {
+        const Mark& m = _marks[i];
+        mix(m.id);
+        mix(static_cast<std::size_t>(m.frame));
+        mix(std::hash<float>{}(m.x));
+        mix(std::hash<float>{}(m.y));
+        mix(std::hash<float>{}(m.own));
+        mix(std::hash<std::string>{}(m.text));
+    }
+    for (std::size_t i = placements; i < _placements.size(); ++i) {
+        const Placement& p = _placements[i];
+        mix(reinterpret_cast<std::uintptr_t>(p.layer));
+        mix(static_cast<std::size_t>(p.x));
+        mix(static_cast<std::size_t>(p.y));
+    }
+    _fadeMakeup[clip.id()] = _layersPainted != painted || h == 0 ? 0 : h;
 }
 
 void Renderer::scanTiles(Layer& layer, const PixelRect& px) {
@@ -232,6 +258,7 @@ void Renderer::paintClip(cairo_t* cr, const Clip& clip, float ox, float oy, floa
     if (own < 1 && drawsSeveral(clip)) {
         // A clip fading with more than one thing in it fades as one picture:
         // what overlaps inside it does not show through.
+        if (depth < kLayerDepth && composeFade(cr, clip, ox, oy, alpha * own, depth)) return;
         cairo_push_group(cr);
         paintContent(cr, clip, ox, oy, 1, depth);
         cairo_pop_group_to_source(cr);
@@ -316,7 +343,7 @@ void Renderer::refresh(Layer& layer, const Clip& clip) {
     if (!sameMake) layer.painted = false;
 }
 
-void Renderer::updateLayer(const Clip& clip, float ox, float oy, float alpha, std::uint64_t group, bool whole) {
+void Renderer::updateLayer(const Clip& clip, float ox, float oy, float alpha, std::uint64_t group, float rel) {
     Layer& layer = _layers[clip.id()];  // a new one has no scale, so it is painted
     layer.lastShown = _frames;
     refresh(layer, clip);
@@ -343,11 +370,11 @@ void Renderer::updateLayer(const Clip& clip, float ox, float oy, float alpha, st
     const int w = layer.image ? cairo_image_surface_get_width(layer.image) : 0;
     const int h = layer.image ? cairo_image_surface_get_height(layer.image) : 0;
     _marks.push_back(
-        {clip.id(), -1, static_cast<float>(dx + layer.x0), static_cast<float>(dy + layer.y0), alpha, w, h, {}});
+        {clip.id(), -1, static_cast<float>(dx + layer.x0), static_cast<float>(dy + layer.y0), alpha, w, h, {}, rel});
     if (layer.image) {
         layer.placement = static_cast<int>(_placements.size());
         layer.placedFrame = _frames;
-        _placements.push_back({&layer, dx + layer.x0, dy + layer.y0, group, whole});
+        _placements.push_back({&layer, dx + layer.x0, dy + layer.y0, group, rel >= 1});
     }
     if (!changed.empty())
         _damage.add({dx + layer.x0 + changed.x0, dy + layer.y0 + changed.y0, dx + layer.x0 + changed.x1,
@@ -491,7 +518,61 @@ void Renderer::paintLayerContent(cairo_t* cr, const Layer& layer, const Clip& cl
     }
 }
 
+bool Renderer::composeFade(cairo_t* cr, const Clip& clip, float ox, float oy, float alpha, int depth) {
+    Fade& f = _fades[clip.id()];
+    f.lastShown = _frames;
+    const bool sized = f.image && cairo_image_surface_get_width(f.image) == _frameW &&
+                       cairo_image_surface_get_height(f.image) == _frameH;
+    auto made = _fadeMakeup.find(clip.id());
+    const std::size_t makeup = made == _fadeMakeup.end() ? 0 : made->second;
+    if (!sized || makeup == 0 || f.makeup != makeup || f.ox != ox || f.oy != oy || f.scale != _box.scale ||
+        f.language != _language) {
+        if (!sized) {
+            if (f.image) cairo_surface_destroy(f.image);
+            f.image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _frameW, _frameH);
+            if (cairo_surface_status(f.image) != CAIRO_STATUS_SUCCESS) {
+                cairo_surface_destroy(f.image);
+                f.image = nullptr;
+                _fades.erase(clip.id());
+                return false;
+            }
+        }
+        ++_layersPainted;
+        cairo_t* g = cairo_create(f.image);
+        cairo_set_operator(g, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(g);
+        cairo_set_operator(g, CAIRO_OPERATOR_OVER);
+        Rect a = _box.area();
+        cairo_rectangle(g, a.x, a.y, std::lround(a.w), std::lround(a.h));
+        cairo_clip(g);
+        cairo_translate(g, _box.offsetX, _box.offsetY);
+        cairo_scale(g, _box.scale, _box.scale);
+        paintContent(g, clip, ox, oy, 1, depth);
+        cairo_destroy(g);
+        cairo_surface_flush(f.image);
+        f.makeup = makeup;
+        f.ox = ox;
+        f.oy = oy;
+        f.scale = _box.scale;
+        f.language = _language;
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, f.image, 0, 0);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+    return true;
+}
+
 void Renderer::dropLayers() {
+    for (auto it = _fades.begin(); it != _fades.end();) {
+        if (it->second.lastShown + kKeepLayerFrames < _frames) {
+            if (it->second.image) cairo_surface_destroy(it->second.image);
+            it = _fades.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = _layers.begin(); it != _layers.end();) {
         if (it->second.lastShown + kKeepLayerFrames < _frames) {
             if (it->second.image) cairo_surface_destroy(it->second.image);

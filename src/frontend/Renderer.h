@@ -46,7 +46,8 @@ public:
     // Layers not shown for this many drawn frames are let go.
     static constexpr std::uint64_t kKeepLayerFrames = 30;
     // How many layers were painted into their images, wholly or in part (not
-    // composed from them), since the renderer was made.
+    // composed from them), and fading pages composed into theirs, since the
+    // renderer was made.
     std::uint64_t layersPainted() const { return _layersPainted; }
     std::size_t layersKept() const { return _layers.size(); }
 
@@ -81,6 +82,15 @@ private:
         int placement = -1;  // in _placements, this frame
         std::uint64_t placedFrame = 0;
     };
+    // A page (or anything above the layers) fading as one picture, kept
+    // while only its alpha changes: the frame's size, in the frame's pixels.
+    struct Fade {
+        cairo_surface_t* image = nullptr;
+        std::size_t makeup = 0;  // what it was composed of (see update)
+        float ox = 0, oy = 0, scale = 0;
+        int language = 0;
+        std::uint64_t lastShown = 0;
+    };
     static constexpr int kTile = 32;
     enum : unsigned char { kEmpty, kMixed, kOpaque };
     // A layer as the frame composes it: its image's top-left in the frame,
@@ -100,6 +110,7 @@ private:
         float x = 0, y = 0, alpha = 1;
         int w = 0, h = 0;
         std::string text;
+        float own = 1;  // its own alpha, alpha being all of them down to it
         bool operator==(const Mark&) const = default;
     };
     struct PixelRect {
@@ -112,7 +123,7 @@ private:
     // group: the fading clip painted as one picture that holds it; rel: its
     // alpha within that group.
     void update(const platform::Clip& clip, float ox, float oy, float alpha, int depth, std::uint64_t group, float rel);
-    void updateLayer(const platform::Clip& clip, float ox, float oy, float alpha, std::uint64_t group, bool whole);
+    void updateLayer(const platform::Clip& clip, float ox, float oy, float alpha, std::uint64_t group, float rel);
     // Sorts the squares of the image under px (image pixels) into empty, mixed and opaque.
     void scanTiles(Layer& layer, const PixelRect& px);
     // What changed in the layer since it was painted.
@@ -123,6 +134,8 @@ private:
     void paintLayerContent(cairo_t* cr, const Layer& layer, const platform::Clip& clip, const platform::Rect& only);
     // The layer from its image, where update() placed it.
     void composeLayer(cairo_t* cr, const platform::Clip& clip, float alpha);
+    // False when no image could be made for it.
+    bool composeFade(cairo_t* cr, const platform::Clip& clip, float ox, float oy, float alpha, int depth);
     void dropLayers();
     platform::Rect extentOf(const platform::Clip& clip);
     platform::Rect ownExtentOf(const platform::Clip& clip);
@@ -146,6 +159,10 @@ private:
     std::uint64_t _layersPainted = 0;
     std::vector<Mark> _marks, _lastMarks;
     std::vector<Placement> _placements;
+    std::unordered_map<std::uint64_t, Fade> _fades;  // by clip id
+    // Per fading clip this frame: a hash of what its picture is made of, or 0
+    // when a layer in it was painted again.
+    std::unordered_map<std::uint64_t, std::size_t> _fadeMakeup;
     PixelRect _damage;  // of the frame, in its pixels
     bool _framePainted = false;
 };

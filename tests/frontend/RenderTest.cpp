@@ -349,8 +349,10 @@ TEST_F(LayerRender, EachLayerIsPaintedOnceAndKeptUntilSomethingInItChanges) {
         {"an object in the view hides", [&] { object->setVisible(false); }, 1},
         {"the view slides", [&] { view->setX(-150); }, 0},
         {"the view fades", [&] { view->setAlpha(0.4f); }, 0},
-        {"the page fades", [&] { page->setAlpha(0.5f); }, 0},
-        {"the panel moves in the page", [&] { panel->setY(20); }, 0},
+        {"the page fades: its picture is composed once", [&] { page->setAlpha(0.5f); }, 1},
+        {"the page fades further", [&] { page->setAlpha(0.3f); }, 0},
+        {"the panel moves in the fading page", [&] { panel->setY(20); }, 1},
+        {"the page shows whole again", [&] { page->setAlpha(1); }, 0},
         {"a new child in the panel", [&] { add({filled(ShapeKind::Rect, 650, 50, 20, 20, kWhite)}, panel, "n"); }, 1},
         {"the captions' language", [&] { stage.setCaptionLanguage(2); }, 2},
     };
