@@ -3,7 +3,8 @@
 // (BM_DrawEmptyFrame, in the same run):
 // - a still view: one turn of the window's loop (a stage step, then a
 //   drawing only if the stage reports a change);
-// - one object of the view moved by a pixel each frame, which is drawn;
+// - one object of the view moved by a pixel each frame, which is drawn: the
+//   first the view shows (often its background) or its smallest;
 // - the frames of slides between the view and the next one;
 // - the game page fading, each frame at another alpha.
 // BM_ClearAndPresent is the bare SDL frame every figure is set against.
@@ -95,11 +96,29 @@ platform::Clip* someObject(BaseRoom& room) {
     throw std::runtime_error("view " + room.id() + " shows nothing");
 }
 
-void BM_OneObjectMovedFrame(benchmark::State& state) {
+// The view's smallest child that draws something: a key, a handle, a drawer,
+// what a tap most often changes.
+platform::Clip* smallObject(BaseRoom& room) {
+    platform::Clip* best = nullptr;
+    float bestArea = 0;
+    for (const auto& c : room.clip()->children()) {
+        if (!c->visible() || !c->symbol()) continue;
+        const platform::Rect b = c->bounds();
+        if (b.empty()) continue;
+        if (!best || b.w * b.h < bestArea) {
+            best = c.get();
+            bestArea = b.w * b.h;
+        }
+    }
+    if (!best) throw std::runtime_error("view " + room.id() + " shows nothing");
+    return best;
+}
+
+void oneObjectMoved(benchmark::State& state, platform::Clip* (*pick)(BaseRoom&)) {
     App& app = game();
     Window w;
     BaseRoom& room = showView(app, w, static_cast<int>(state.range(0)));
-    platform::Clip* object = someObject(room);
+    platform::Clip* object = pick(room);
     state.SetLabel(room.id() + " / " + object->name());
     const float x = object->x();
     bool moved = false;
@@ -114,7 +133,11 @@ void BM_OneObjectMovedFrame(benchmark::State& state) {
     layerCounters(state, w, painted);
     state.counters["draws_per_turn"] = static_cast<double>(w.draws - before) / static_cast<double>(state.iterations());
 }
+void BM_OneObjectMovedFrame(benchmark::State& state) { oneObjectMoved(state, someObject); }
 BENCHMARK(BM_OneObjectMovedFrame)->DenseRange(0, kViews - 1)->Unit(benchmark::kMicrosecond);
+
+void BM_OneSmallObjectMovedFrame(benchmark::State& state) { oneObjectMoved(state, smallObject); }
+BENCHMARK(BM_OneSmallObjectMovedFrame)->DenseRange(0, kViews - 1)->Unit(benchmark::kMicrosecond);
 
 void BM_ClearAndPresent(benchmark::State& state) {
     Window w;

@@ -58,8 +58,7 @@ Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 Renderer::~Renderer() {
     releaseFrame();
-    for (auto& [id, layer] : _layers)
-        if (layer.image) cairo_surface_destroy(layer.image);
+    for (auto& [id, layer] : _layers) release(layer);
     for (auto& [id, fade] : _fades)
         if (fade.image) cairo_surface_destroy(fade.image);
 }
@@ -243,6 +242,40 @@ void Renderer::scanTiles(Layer& layer, const PixelRect& px) {
             }
             layer.tiles[static_cast<std::size_t>(j * tx + i)] = all ? kOpaque : any ? kMixed : kEmpty;
         }
+    if (layer.filled) cairo_region_destroy(layer.filled);
+    if (layer.opaque) cairo_region_destroy(layer.opaque);
+    layer.filled = cairo_region_create();
+    layer.opaque = cairo_region_create();
+    // Row by row, runs of squares, so that the regions stay a few rectangles.
+    for (int j = 0; j < ty; ++j)
+        for (int want : {0, 1}) {
+            cairo_region_t* into = want == 0 ? layer.filled : layer.opaque;
+            for (int i = 0; i < tx;) {
+                auto fits = [&](int k) {
+                    const unsigned char t = layer.tiles[static_cast<std::size_t>(j * tx + k)];
+                    return want == 0 ? t != kEmpty : t == kOpaque;
+                };
+                if (!fits(i)) {
+                    ++i;
+                    continue;
+                }
+                int run = i;
+                while (run < tx && fits(run)) ++run;
+                const cairo_rectangle_int_t r{i * kTile, j * kTile, std::min(run * kTile, w) - i * kTile,
+                                              std::min(kTile, h - j * kTile)};
+                cairo_region_union_rectangle(into, &r);
+                i = run;
+            }
+        }
+}
+
+void Renderer::release(Layer& layer) {
+    if (layer.image) cairo_surface_destroy(layer.image);
+    if (layer.filled) cairo_region_destroy(layer.filled);
+    if (layer.opaque) cairo_region_destroy(layer.opaque);
+    layer.image = nullptr;
+    layer.filled = layer.opaque = nullptr;
+    layer.tilesX = layer.tilesY = 0;
 }
 
 void Renderer::paintClip(cairo_t* cr, const Clip& clip, float ox, float oy, float alpha, int depth) {
@@ -387,36 +420,29 @@ void Renderer::composeLayer(cairo_t* cr, const Clip& clip, float alpha) {
     const Layer& layer = it->second;
     const std::size_t index = static_cast<std::size_t>(layer.placement);
     const Placement& me = _placements[index];
+    if (!layer.filled) return;
+    // Nothing to do outside what the frame composes now.
+    double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    cairo_restore(cr);
+    const int w = cairo_image_surface_get_width(layer.image), h = cairo_image_surface_get_height(layer.image);
+    if (cx1 <= me.x || cy1 <= me.y || cx0 >= me.x + w || cy0 >= me.y + h) return;
     // Only its squares that hold something, less what opaque layers above hide.
-    cairo_region_t* region = cairo_region_create();
-    for (int j = 0; j < layer.tilesY; ++j)
-        for (int i = 0; i < layer.tilesX;) {
-            if (layer.tiles[static_cast<std::size_t>(j * layer.tilesX + i)] == kEmpty) {
-                ++i;
-                continue;
-            }
-            int run = i;
-            while (run < layer.tilesX && layer.tiles[static_cast<std::size_t>(j * layer.tilesX + run)] != kEmpty) ++run;
-            const cairo_rectangle_int_t r{me.x + i * kTile, me.y + j * kTile, (run - i) * kTile, kTile};
-            cairo_region_union_rectangle(region, &r);
-            i = run;
-        }
+    cairo_region_t* region = cairo_region_copy(layer.filled);
+    cairo_region_translate(region, me.x, me.y);
+    const cairo_rectangle_int_t within{static_cast<int>(std::floor(cx0)), static_cast<int>(std::floor(cy0)),
+                                       static_cast<int>(std::ceil(cx1 - std::floor(cx0))),
+                                       static_cast<int>(std::ceil(cy1 - std::floor(cy0)))};
+    cairo_region_intersect_rectangle(region, &within);
     for (std::size_t k = index + 1; k < _placements.size() && !cairo_region_is_empty(region); ++k) {
         const Placement& o = _placements[k];
-        if (!o.whole || (o.group != 0 && o.group != me.group)) continue;
-        const Layer& above = *o.layer;
-        const int w = cairo_image_surface_get_width(above.image), h = cairo_image_surface_get_height(above.image);
-        for (int j = 0; j < above.tilesY; ++j)
-            for (int i = 0; i < above.tilesX; ++i) {
-                if (above.tiles[static_cast<std::size_t>(j * above.tilesX + i)] != kOpaque) continue;
-                const cairo_rectangle_int_t r{o.x + i * kTile, o.y + j * kTile, std::min(kTile, w - i * kTile),
-                                              std::min(kTile, h - j * kTile)};
-                cairo_region_subtract_rectangle(region, &r);
-            }
+        if (!o.whole || (o.group != 0 && o.group != me.group) || !o.layer->opaque) continue;
+        cairo_region_translate(region, -o.x, -o.y);
+        cairo_region_subtract(region, o.layer->opaque);
+        cairo_region_translate(region, o.x, o.y);
     }
-    const cairo_rectangle_int_t bounds{me.x, me.y, cairo_image_surface_get_width(layer.image),
-                                       cairo_image_surface_get_height(layer.image)};
-    cairo_region_intersect_rectangle(region, &bounds);
     const int n = cairo_region_num_rectangles(region);
     if (n > 0) {
         cairo_save(cr);
@@ -446,18 +472,15 @@ void Renderer::paintLayer(Layer& layer, const Clip& clip, const Rect& region) {
     const int w = static_cast<int>(std::ceil((region.x + region.w) * s)) - x0;
     const int h = static_cast<int>(std::ceil((region.y + region.h) * s)) - y0;
     if (layer.image &&
-        (cairo_image_surface_get_width(layer.image) != w || cairo_image_surface_get_height(layer.image) != h)) {
-        cairo_surface_destroy(layer.image);
-        layer.image = nullptr;
-    }
+        (cairo_image_surface_get_width(layer.image) != w || cairo_image_surface_get_height(layer.image) != h))
+        release(layer);
     if (w <= 0 || h <= 0) return;
     if (!layer.image) {
         layer.image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         if (cairo_surface_status(layer.image) != CAIRO_STATUS_SUCCESS) {
             platform::debugLine("render: cannot make an image of " + std::to_string(w) + "x" + std::to_string(h) +
                                 " for " + clip.path());
-            cairo_surface_destroy(layer.image);
-            layer.image = nullptr;
+            release(layer);
             return;
         }
     }
@@ -575,7 +598,7 @@ void Renderer::dropLayers() {
     }
     for (auto it = _layers.begin(); it != _layers.end();) {
         if (it->second.lastShown + kKeepLayerFrames < _frames) {
-            if (it->second.image) cairo_surface_destroy(it->second.image);
+            release(it->second);
             it = _layers.erase(it);
         } else {
             ++it;

@@ -24,6 +24,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_region cairo_region_t;
 
 namespace frontend {
 
@@ -79,6 +80,9 @@ private:
         // Per kTile square of the image: kEmpty, kMixed or kOpaque.
         int tilesX = 0, tilesY = 0;
         std::vector<unsigned char> tiles;
+        // The squares that hold something, and the opaque ones, in image pixels.
+        cairo_region_t* filled = nullptr;
+        cairo_region_t* opaque = nullptr;
         int placement = -1;  // in _placements, this frame
         std::uint64_t placedFrame = 0;
     };
@@ -126,6 +130,7 @@ private:
     void updateLayer(const platform::Clip& clip, float ox, float oy, float alpha, std::uint64_t group, float rel);
     // Sorts the squares of the image under px (image pixels) into empty, mixed and opaque.
     void scanTiles(Layer& layer, const PixelRect& px);
+    static void release(Layer& layer);
     // What changed in the layer since it was painted.
     void refresh(Layer& layer, const platform::Clip& clip);
     void paintLayer(Layer& layer, const platform::Clip& clip, const platform::Rect& region);
