@@ -41,6 +41,28 @@ bool contains(const Rect& outer, const Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
+// The image at x, y, only where the region says (frame pixels).
+void paintThrough(cairo_t* cr, cairo_surface_t* image, int x, int y, const cairo_region_t* region, cairo_operator_t op,
+                  double alpha) {
+    const int n = cairo_region_num_rectangles(region);
+    if (n == 0) return;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    for (int k = 0; k < n; ++k) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(region, k, &r);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    }
+    cairo_clip(cr);
+    cairo_set_operator(cr, op);
+    cairo_set_source_surface(cr, image, x, y);
+    if (alpha >= 1)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
 // Whether the clip draws more than one shape, text or child.
 bool drawsSeveral(const Clip& clip) {
     std::size_t n = clip.isTextField() ? 1 : 0;
@@ -443,23 +465,17 @@ void Renderer::composeLayer(cairo_t* cr, const Clip& clip, float alpha) {
         cairo_region_subtract(region, o.layer->opaque);
         cairo_region_translate(region, o.x, o.y);
     }
-    const int n = cairo_region_num_rectangles(region);
-    if (n > 0) {
-        cairo_save(cr);
-        cairo_identity_matrix(cr);
-        for (int k = 0; k < n; ++k) {
-            cairo_rectangle_int_t r;
-            cairo_region_get_rectangle(region, k, &r);
-            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-        }
-        cairo_clip(cr);
-        cairo_set_source_surface(cr, layer.image, me.x, me.y);
-        if (alpha >= 1)
-            cairo_paint(cr);
-        else
-            cairo_paint_with_alpha(cr, alpha);
-        cairo_restore(cr);
+    if (alpha >= 1 && layer.opaque) {
+        // Its own opaque squares are copied, not blended: the same pixels for less work.
+        cairo_region_t* copied = cairo_region_copy(region);
+        cairo_region_translate(copied, -me.x, -me.y);
+        cairo_region_intersect(copied, layer.opaque);
+        cairo_region_translate(copied, me.x, me.y);
+        cairo_region_subtract(region, copied);
+        paintThrough(cr, layer.image, me.x, me.y, copied, CAIRO_OPERATOR_SOURCE, 1);
+        cairo_region_destroy(copied);
     }
+    paintThrough(cr, layer.image, me.x, me.y, region, CAIRO_OPERATOR_OVER, alpha);
     cairo_region_destroy(region);
 }
 
