@@ -36,13 +36,6 @@ namespace {
 // Art being redrawn right now, left out of the readability check until it
 // lands. Empty this list as each file lands; it is the only one.
 const std::set<std::string> kBeingRedrawn = {
-    "room_living2.json",
-    "room_living3.json",
-    "room_living4.json",
-    "room_balcony.json",
-    "room_bedroom1.json",
-    "room_bedroom2.json",
-    "room_safe2.json",
     // The bag's objects are still cards with a name, until each is drawn.
     "inventory.json",
 };
