@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the real executable in a virtual X display for 300 frames (about five seconds) and checks
+# Starts the real executable in a virtual X display for 150 stage steps (about five seconds) and checks
 # that it quits by itself with status 0 and that its last frame, saved as a
 # BMP, is the 800x480 window and shows something. Runs twice: with the
 # renderer SDL picks, and with SDL's software renderer (there with leaks checked).
@@ -58,7 +58,7 @@ run() {
   [ "$1" = software ] && env+=("SDL_FRAMEBUFFER_ACCELERATION=0")
   rm -f "$shot"
   # timeout signals the program itself (SDL turns TERM into a quit; KILL 5 s later).
-  env "${env[@]}" timeout -k 5 60 "$exe" --frames 300 --screenshot "$shot" >"$tmp/out.txt" 2>&1 || status=$?
+  env "${env[@]}" timeout -k 5 60 "$exe" --frames 150 --screenshot "$shot" >"$tmp/out.txt" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     cat "$tmp/out.txt" >&2
     [ "$status" -eq 124 ] && fail "no exit within 60 s (renderer '${1:-default}')"
