@@ -112,6 +112,18 @@ void BM_OneSaveOfTheGame(benchmark::State& state) {
 }
 BENCHMARK(BM_OneSaveOfTheGame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The same save with the record built whole as a tree and dumped, every view's
+// and each object's record copied into it, as before the views kept theirs.
+void BM_OneSaveOfTheGame_WholeRecord(benchmark::State& state) {
+    App app;
+    playALittle(app);
+    SessionManager sessions;
+    GameConfig config;
+    const SessionManager::RecordSource whole = [&app] { return app.page().getSaveData(); };
+    for (auto _ : state) sessions.saveSession(1, config, whole);
+}
+BENCHMARK(BM_OneSaveOfTheGame_WholeRecord)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // --- the record
 
 void BM_SerialiseGameData(benchmark::State& state) {
@@ -133,6 +145,34 @@ void BM_SerialiseGameDataToText(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(size);
 }
 BENCHMARK(BM_SerialiseGameDataToText)->Unit(benchmark::kMicrosecond);
+
+// The text a save writes, joined from the kept texts, one object of one view
+// changed since the last: that view is built again, the rest reused.
+void BM_SaveTextOneObjectChanged(benchmark::State& state) {
+    App app;
+    playALittle(app);
+    RoomItemBase* item = app.page().roomLiving2->itemDrawerTop;
+    bool taken = item->taken();
+    std::size_t size = 0;
+    for (auto _ : state) {
+        taken = !taken;
+        item->taken(taken);
+        std::string text = app.page().saveText();
+        size = text.size();
+        benchmark::DoNotOptimize(text);
+    }
+    item->taken(false);
+    state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_SaveTextOneObjectChanged)->Unit(benchmark::kMicrosecond);
+
+// The same with nothing changed but the play time.
+void BM_SaveTextNothingChanged(benchmark::State& state) {
+    App app;
+    playALittle(app);
+    for (auto _ : state) benchmark::DoNotOptimize(app.page().saveText());
+}
+BENCHMARK(BM_SaveTextNothingChanged)->Unit(benchmark::kMicrosecond);
 
 // --- a start: the object graph, and a full save applied to it
 

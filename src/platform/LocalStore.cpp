@@ -242,23 +242,87 @@ std::unique_ptr<LocalStore> LocalStore::open(const std::string& name) {
     return store;
 }
 
-bool LocalStore::has(const std::string& key) const { return _data.contains(key); }
+std::string JsonText::of(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void JsonText::add(const std::string& key, std::string text) {
+    Piece& piece = _members[key];
+    piece.owned = std::move(text);
+    piece.kept = nullptr;
+}
+
+void JsonText::addKept(const std::string& key, const std::string& text) {
+    Piece& piece = _members[key];
+    piece.owned.clear();
+    piece.kept = &text;
+}
+
+void JsonText::addMembers(const nlohmann::json& object) {
+    for (auto it = object.begin(); it != object.end(); ++it) add(it.key(), of(it.value()));
+}
+
+std::string JsonText::str() const {
+    std::size_t size = 2;
+    for (const auto& [key, piece] : _members) size += key.size() + piece.text().size() + 4;
+    std::string out;
+    out.reserve(size + size / 8);
+    out += '{';
+    bool first = true;
+    for (const auto& [key, piece] : _members) {
+        if (!first) out += ',';
+        first = false;
+        // The key escaped as the dump escapes it.
+        out += of(key);
+        out += ':';
+        out += piece.text();
+    }
+    out += '}';
+    return out;
+}
+
+void LocalStore::parseTexts() const {
+    for (auto& [key, text] : _texts) _data[key] = nlohmann::json::parse(text);
+    _texts.clear();
+}
+
+const nlohmann::json& LocalStore::data() const {
+    parseTexts();
+    return _data;
+}
+
+bool LocalStore::has(const std::string& key) const { return _data.contains(key) || _texts.count(key) != 0; }
 
 const nlohmann::json* LocalStore::get(const std::string& key) const {
+    if (_texts.count(key) != 0) parseTexts();
     auto it = _data.find(key);
     return it == _data.end() ? nullptr : &*it;
 }
 
-void LocalStore::set(const std::string& key, nlohmann::json value) { _data[key] = std::move(value); }
+void LocalStore::set(const std::string& key, nlohmann::json value) {
+    _texts.erase(key);
+    _data[key] = std::move(value);
+}
 
-void LocalStore::remove(const std::string& key) { _data.erase(key); }
+void LocalStore::setText(const std::string& key, std::string text) {
+    _data.erase(key);
+    _texts[key] = std::move(text);
+}
 
-void LocalStore::clear() { _data = nlohmann::json::object(); }
+void LocalStore::remove(const std::string& key) {
+    _data.erase(key);
+    _texts.erase(key);
+}
+
+void LocalStore::clear() {
+    _data = nlohmann::json::object();
+    _texts.clear();
+}
 
 void LocalStore::moveAside(const std::string& why) {
     std::error_code ec;
     if (fs::exists(_target, ec)) platform::setAside(_name, _target, why);
-    _data = nlohmann::json::object();
+    clear();
 }
 
 bool LocalStore::flush(bool sync) {
@@ -278,7 +342,14 @@ bool LocalStore::flush(bool sync) {
     std::string bytes;
     try {
         // Replace rather than throw on a string that is not UTF-8.
-        bytes = _data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (_texts.empty()) {
+            bytes = JsonText::of(_data);
+        } else {
+            JsonText text;
+            text.addMembers(_data);
+            for (const auto& [key, value] : _texts) text.addKept(key, value);
+            bytes = text.str();
+        }
         std::error_code ec;
         if (!dir.empty()) fs::create_directories(dir, ec);
     } catch (const std::exception& e) {

@@ -6,12 +6,39 @@
 // file that cannot be read at all is left where it is and never written over.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 namespace platform {
+
+// The compact text of a JSON object joined from its members' texts, byte for
+// byte what the store's dump of the same tree gives: members in key order, a
+// key given again replacing the first. Lets a record be written from pieces
+// kept since an earlier save instead of from a tree built again.
+class JsonText {
+public:
+    // The text the store writes for a value: compact, bad UTF-8 replaced.
+    static std::string of(const nlohmann::json& value);
+
+    void add(const std::string& key, std::string text);
+    void add(const std::string& key, const nlohmann::json& value) { add(key, of(value)); }
+    // The text is read at str(): it must outlive this.
+    void addKept(const std::string& key, const std::string& text);
+    // Each member of an object, as its own piece.
+    void addMembers(const nlohmann::json& object);
+    std::string str() const;
+
+private:
+    struct Piece {
+        std::string owned;
+        const std::string* kept = nullptr;
+        const std::string& text() const { return kept ? *kept : owned; }
+    };
+    std::map<std::string, Piece> _members;
+};
 
 class LocalStore {
 public:
@@ -25,9 +52,12 @@ public:
     // nullptr when absent.
     const nlohmann::json* get(const std::string& key) const;
     void set(const std::string& key, nlohmann::json value);
+    // A value given as its text, as JsonText makes it: written as it is, and
+    // read back into a tree only if asked for.
+    void setText(const std::string& key, std::string text);
     void remove(const std::string& key);
     void clear();
-    const nlohmann::json& data() const { return _data; }
+    const nlohmann::json& data() const;
 
     // Writes the whole store; false (and a report) when it could not, in
     // which case the file on disk is as it was. A stored file that is a link
@@ -55,7 +85,11 @@ private:
     std::filesystem::path _path;
     // Where a flush writes: the path, or the file a link there names.
     std::filesystem::path _target;
-    nlohmann::json _data = nlohmann::json::object();
+    // Turns the values kept as text into trees, for a reader of them.
+    void parseTexts() const;
+    mutable nlohmann::json _data = nlohmann::json::object();
+    // Values given as text, never in _data at the same time.
+    mutable std::map<std::string, std::string> _texts;
     bool _blocked = false;
     bool _damaged = false;
 };

@@ -8,6 +8,7 @@
 
 #include "control/RoomsManager.h"
 #include "platform/Debug.h"
+#include "platform/LocalStore.h"
 #include "platform/Stage.h"
 #include "support/GameScreenArt.h"
 #include "view/ActionsPanel.h"
@@ -340,4 +341,83 @@ TEST_F(BaseRoomTest, ThePanelReachesEveryObjectAndHintsGoThroughThemInOrder) {
     room->showHints();
     EXPECT_EQ(log, (std::vector<std::string>{"hint itemLamp", "hint itemBox", "hint itemDoor"}));
     EXPECT_EQ(DebugLog::instance().lines(), (std::vector<std::string>{"item ", "item ", "item "}));
+}
+
+namespace {
+
+// An object with a saved field of its own.
+class FieldItem : public LoggedItem {
+public:
+    using LoggedItem::LoggedItem;
+    Saved<bool> wasLicked{savedFields(), "wasLicked", false};
+};
+
+// A view with a field of its own, an object with one, a plain one and an arrow.
+class KeptRoom : public BaseRoom {
+public:
+    KeptRoom(Clip* clip, Log* log) : BaseRoom(clip, "kept_room") {
+        lamp = pushItem<FieldItem>("itemLamp", log);
+        box = pushItem<LoggedItem>("itemBox", log, ItemBase::TYPE_STANDARD, "closed");
+        mover = pushMover<LoggedMover>("moverLeft", log, "left_room", RoomsManager::DIRECTION_RIGHT);
+        addAllListeners();
+    }
+    Saved<int> visits{savedFields(), "visits", 0};
+    FieldItem* lamp;
+    LoggedItem* box;
+    LoggedMover* mover;
+};
+
+}  // namespace
+
+// A view's kept record text is reused until something in it changes, whichever
+// way the change comes, and is then what the record built whole gives.
+TEST_F(BaseRoomTest, TheKeptRecordTextFollowsEveryChangeOfWhatTheRecordHolds) {
+    Clip* view = room->clip();
+    room.reset();
+    KeptRoom kept(view, &log);
+    const nlohmann::json restored = {{"items", {{"1", {{"status", "opened"}, {"hidden", true}}}}}, {"visits", 2}};
+    struct Change {
+        const char* name;
+        std::function<void(KeptRoom&)> apply;
+    };
+    const Change changes[] = {
+        {"a status", [](KeptRoom& r) { r.box->status("locked"); }},
+        {"taken", [](KeptRoom& r) { r.box->taken(!r.box->taken()); }},
+        {"hidden", [](KeptRoom& r) { r.lamp->hidden(!r.lamp->hidden()); }},
+        {"an object's saved field", [](KeptRoom& r) { r.lamp->wasLicked = !r.lamp->wasLicked; }},
+        {"the view's saved field", [](KeptRoom& r) { r.visits = r.visits + 1; }},
+        {"an arrow disabled", [](KeptRoom& r) { r.mover->disable(); }},
+        {"an arrow enabled", [](KeptRoom& r) { r.mover->enable(); }},
+        {"an arrow's frame", [](KeptRoom& r) { r.mover->clip()->gotoAndStop(2); }},
+        {"a status written past the setter", [](KeptRoom& r) { r.box->_status = "opened"; }},
+        {"an id written past the setter", [](KeptRoom& r) { r.box->_id = "renamed"; }},
+        {"a restore", [&restored](KeptRoom& r) { r.restoreSavedData(restored); }},
+        {"a reset", [](KeptRoom& r) { r.reset(); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        kept.recordText();
+        ASSERT_FALSE(kept.recordStale()) << "nothing changed since it was built";
+        c.apply(kept);
+        EXPECT_TRUE(kept.recordStale());
+        EXPECT_EQ(kept.recordText(), platform::JsonText::of(kept.getSaveData()));
+    }
+    // A value written again as it is changes nothing.
+    kept.recordText();
+    kept.visits = kept.visits.get();
+    kept.lamp->wasLicked = kept.lamp->wasLicked.get();
+    EXPECT_FALSE(kept.recordStale());
+}
+
+TEST_F(BaseRoomTest, AnObjectPutInTheListPastPushItemKeepsTheViewBuiltAtEverySave) {
+    room->recordText();
+    Clip* extra = room->clip()->add(std::make_unique<Clip>("itemExtra", room->lamp->clip()->symbol()));
+    PlainRoomItem stray(extra);
+    room->_allItems.push_back(&stray);
+    EXPECT_TRUE(room->recordStale());
+    room->recordText();
+    EXPECT_TRUE(room->recordStale()) << "its changes reach no flag of the view's";
+    stray.status("opened");
+    EXPECT_EQ(room->recordText(), platform::JsonText::of(room->getSaveData()));
+    room->_allItems.pop_back();
 }

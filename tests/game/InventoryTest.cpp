@@ -3,11 +3,13 @@
 // selection and its line, the save record, a new game and the hand.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/LocalStore.h"
 #include "support/BagScreen.h"
 
 using testsupport::BagScreen;
@@ -338,4 +340,38 @@ TEST_F(InventoryTest, TheBagStandsWhereTheHandPutsIt) {
     bag.give("cork");
     bag.apply("look", "cork");
     EXPECT_EQ(bag.log, Log{"write:look_item_cork"});
+}
+
+// The bag's kept record text is reused until an object's record changes,
+// whichever way, and is then what the record built whole gives.
+TEST_F(InventoryTest, TheKeptRecordTextFollowsEveryChangeOfAnObjectsRecord) {
+    Inventory& bag = *this->bag.inventory;
+    const nlohmann::json restored = {{"leaf", {{"got", true}, {"status", "dry"}}}};
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"found", [this] { this->bag.give("champagne"); }},
+        {"a change of state and of id", [&bag] { bag.itemChangeState("champagne", "shook"); }},
+        {"used up", [&bag] { bag.onItemUsed("champagne"); }},
+        {"a saved field",
+         [this] {
+             this->bag.give("skull");
+             this->bag.apply("talk", "skull");
+         }},
+        {"a status written past the setter", [&bag] { bag.getItemByItemId("plate")._status = "shiny"; }},
+        {"a description written past the setter",
+         [&bag] { bag.getItemByItemId("plate")._descriptionId = "inventory_item_plateshiny"; }},
+        {"a restore", [&] { bag.restoreSavedData(restored); }},
+        {"a new game", [&bag] { bag.reset(); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        bag.recordText();
+        ASSERT_FALSE(bag.recordStale()) << "nothing changed since it was built";
+        c.apply();
+        EXPECT_TRUE(bag.recordStale());
+        EXPECT_EQ(bag.recordText(), platform::JsonText::of(bag.getSaveData()));
+    }
 }

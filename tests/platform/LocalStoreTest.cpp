@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -465,3 +466,60 @@ INSTANTIATE_TEST_SUITE_P(Causes, FailedFlushTest,
                          });
 
 }  // namespace
+
+// A record joined from its members' texts is byte for byte the dump of the
+// same tree, and a store given a value as text writes and reads it as a tree.
+TEST_F(LocalStoreTest, AValueGivenAsTextIsWrittenAsTheSameBytesAsItsTree) {
+    const json members = {
+        {"10", {{"b", 1}, {"a", {1.5, -2, "x"}}}},
+        {"2", json::object()},
+        {"", json::array()},
+        {"Zeta", "ñandú \"q\"\n\t\\"},
+        {"bad", std::string("a\xff"
+                            "b")},
+        {"fraction", 0.1},
+        {"big", 9007199254740993LL},
+        {"k\xc3\xa9y", nullptr},
+    };
+    platform::JsonText text;
+    text.add("2", "0");  // replaced below, as a tree's key set twice
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        if (it.key() == "10")
+            text.addMembers(json{{it.key(), it.value()}});
+        else
+            text.add(it.key(), it.value());
+    }
+    EXPECT_EQ(text.str(), platform::JsonText::of(members));
+    EXPECT_EQ(platform::JsonText().str(), "{}");
+
+    const json settings = {{"cfg_lan", "english"}, {"cfg_hand", "right"}, {"cfg_sfx", true}};
+    std::string treeBytes;
+    for (bool asText : {false, true}) {
+        SCOPED_TRACE(asText ? "as text" : "as a tree");
+        auto store = LocalStore::open(kName);
+        store->clear();
+        for (const auto& [k, v] : settings.items()) store->set(k, v);
+        if (asText)
+            store->setText("game_data", platform::JsonText::of(members));
+        else
+            store->set("game_data", members);
+        EXPECT_TRUE(store->has("game_data"));
+        ASSERT_TRUE(store->flush());
+        std::ifstream in(file(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (asText)
+            EXPECT_EQ(bytes, treeBytes);
+        else
+            treeBytes = bytes;
+        ASSERT_NE(store->get("game_data"), nullptr);
+        EXPECT_EQ(platform::JsonText::of(*store->get("game_data")), platform::JsonText::of(members));
+    }
+    auto store = LocalStore::open(kName);
+    store->setText("game_data", "{}");
+    store->remove("game_data");
+    EXPECT_FALSE(store->has("game_data"));
+    store->setText("game_data", "{}");
+    store->clear();
+    EXPECT_TRUE(store->data().empty());
+    EXPECT_TRUE(DebugLog::instance().lines().empty());
+}

@@ -4,6 +4,7 @@
 
 #include "config/GameConfig.h"
 #include "platform/Debug.h"
+#include "platform/LocalStore.h"
 #include "platform/Tween.h"
 #include "view/BaseRoom.h"
 
@@ -64,6 +65,12 @@ nlohmann::json RoomsManager::getSaveData() {
     nlohmann::json record = nlohmann::json::object();
     for (std::size_t i = 0; i < _allRooms.size(); ++i) record[std::to_string(i)] = _allRooms[i]->getSaveData();
     return record;
+}
+
+std::string RoomsManager::recordText() {
+    platform::JsonText text;
+    for (std::size_t i = 0; i < _allRooms.size(); ++i) text.addKept(std::to_string(i), _allRooms[i]->recordText());
+    return text.str();
 }
 
 void RoomsManager::restoreSavedData(const nlohmann::json& newSavedData) {

@@ -43,6 +43,8 @@ public:
     void showHints();
     // A new record: each view's record under its registration index ("0" ... "20").
     nlohmann::json getSaveData();
+    // The text of that record, joined from each view's kept text.
+    std::string recordText();
     // "" until the first swap.
     const std::string& getCurrentRoomId() const { return _currentRoomId; }
     // Each view whose index has an entry restores itself from it; the others stay as they are.

@@ -68,10 +68,36 @@ bool SessionManager::saveSession(unsigned sessionId, const GameConfig& gameConfi
     }
 
     platform::LocalStore& s = store(sessionId);
+    s.set(KEY_GAME_DATA, std::move(record));
+    return writeSettingsAndFlush(s, gameConfig);
+}
+
+bool SessionManager::saveSessionText(unsigned sessionId, const GameConfig& gameConfig,
+                                     const RecordTextSource& getSaveText) const {
+    const std::string name = storeName(sessionId);
+    std::string text;
+    try {
+        text = getSaveText();
+    } catch (const std::exception& e) {
+        report(name, std::string("not saved: the game record could not be built: ") + e.what());
+        return false;
+    } catch (...) {
+        report(name, "not saved: the game record could not be built");
+        return false;
+    }
+    if (text.size() < 2 || text.front() != '{' || text.back() != '}') {
+        report(name, "not saved: the game record is not a record");
+        return false;
+    }
+    platform::LocalStore& s = store(sessionId);
+    s.setText(KEY_GAME_DATA, std::move(text));
+    return writeSettingsAndFlush(s, gameConfig);
+}
+
+bool SessionManager::writeSettingsAndFlush(platform::LocalStore& s, const GameConfig& gameConfig) const {
     s.set(KEY_LANGUAGE, gameConfig.language());
     s.set(KEY_HAND_DEXTERITY, gameConfig.handDexterityId());
     s.set(KEY_SFX, gameConfig.sfxOn());
-    s.set(KEY_GAME_DATA, std::move(record));
     // A failed flush is reported by the store and leaves the old file whole.
     return s.flush();
 }

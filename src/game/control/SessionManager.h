@@ -35,10 +35,17 @@ public:
 
     // Writes the settings and the game record and flushes at once; true when
     // written. When the record cannot be built the store is left as it was.
+    // A page that gives its record as text (saveText()) is written from that.
     template <GameRecordHolder GamePage>
     bool saveSession(unsigned sessionId, const GameConfig& gameConfig, GamePage& gamePage) const {
-        return saveSession(sessionId, gameConfig,
-                           RecordSource([&gamePage] { return nlohmann::json(gamePage.getSaveData()); }));
+        if constexpr (requires {
+                          { gamePage.saveText() } -> std::convertible_to<std::string>;
+                      })
+            return saveSessionText(sessionId, gameConfig,
+                                   RecordTextSource([&gamePage] { return std::string(gamePage.saveText()); }));
+        else
+            return saveSession(sessionId, gameConfig,
+                               RecordSource([&gamePage] { return nlohmann::json(gamePage.getSaveData()); }));
     }
 
     // Reads the settings into gameConfig and applies the game record, when
@@ -53,6 +60,9 @@ public:
     using RecordSource = std::function<nlohmann::json()>;
     using RecordSink = std::function<void(const nlohmann::json&)>;
     bool saveSession(unsigned sessionId, const GameConfig& gameConfig, const RecordSource& getSaveData) const;
+    // The record as the compact text of an object (see platform::JsonText).
+    using RecordTextSource = std::function<std::string()>;
+    bool saveSessionText(unsigned sessionId, const GameConfig& gameConfig, const RecordTextSource& getSaveText) const;
     bool loadData(unsigned sessionId, GameConfig& gameConfig, const RecordSink& restoreSavedData) const;
 
     // The last load met a store it could not use whole (set aside, left
@@ -61,6 +71,7 @@ public:
 
 private:
     platform::LocalStore& store(unsigned sessionId) const;
+    bool writeSettingsAndFlush(platform::LocalStore& store, const GameConfig& gameConfig) const;
 
     mutable std::unique_ptr<platform::LocalStore> _store;
     mutable unsigned _storeSession = 0;

@@ -4,11 +4,13 @@
 
 #include "model/DirectionsData.h"
 #include "platform/Debug.h"
+#include "platform/LocalStore.h"
 #include "platform/Tween.h"
 #include "view/RestoreOrReset.h"
 
 BaseRoom::BaseRoom(platform::Clip* clip, const std::string& newId) : _id(newId), _clip(clip) {
     if (!_clip) throw std::invalid_argument("the view '" + newId + "' was built without its clip");
+    _savedFields.reportTo(&_changes);
     _clip->setVisible(false);
 }
 
@@ -138,6 +140,30 @@ nlohmann::json BaseRoom::getSaveData() {
     return record;
 }
 
+bool BaseRoom::recordStale() const {
+    if (_changes.raised() || _allItems.size() != _recordedItems || _allMovers.size() != _recordedMovers.size())
+        return true;
+    for (const RoomItemBase* item : _allItems)
+        if (item->changeFlag() != &_changes || item->differsFromRecorded()) return true;
+    for (std::size_t i = 0; i < _allMovers.size(); ++i)
+        if (_recordedMovers[i] != std::pair(_allMovers[i]->isActive(), _allMovers[i]->clip()->currentFrame()))
+            return true;
+    return false;
+}
+
+const std::string& BaseRoom::recordText() {
+    if (!recordStale()) return _recordText;
+    std::string text = platform::JsonText::of(getSaveData());
+    for (RoomItemBase* item : _allItems) item->noteRecorded();
+    _recordedItems = _allItems.size();
+    _recordedMovers.clear();
+    for (const BaseRoomMover* mover : _allMovers)
+        _recordedMovers.emplace_back(mover->isActive(), mover->clip()->currentFrame());
+    _recordText = std::move(text);
+    _changes.lower();
+    return _recordText;
+}
+
 namespace {
 // The entry under the position, or nullptr.
 const nlohmann::json* entryAt(const nlohmann::json& record, const char* list, std::size_t position) {
@@ -150,6 +176,7 @@ const nlohmann::json* entryAt(const nlohmann::json& record, const char* list, st
 }  // namespace
 
 void BaseRoom::restoreSavedData(const nlohmann::json& newSavedData) {
+    _changes.raise();
     for (std::size_t i = 0; i < _allItems.size(); ++i)
         if (const nlohmann::json* entry = entryAt(newSavedData, "items", i))
             restoreOrReset(*_allItems[i], *entry, _id + " object " + std::to_string(i));
@@ -160,6 +187,7 @@ void BaseRoom::restoreSavedData(const nlohmann::json& newSavedData) {
 }
 
 void BaseRoom::resetBase() {
+    _changes.raise();
     for (RoomItemBase* item : _allItems) item->reset();
     for (BaseRoomMover* mover : _allMovers) mover->reset();
     _savedFields.reset();

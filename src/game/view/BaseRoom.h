@@ -48,6 +48,12 @@ public:
     virtual void showHints();
     // A new record: "id", and "items" and "movers" keyed by list position.
     virtual nlohmann::json getSaveData();
+    // The text of that record, built again only when something in it has
+    // changed since it was last built: the flag raised by the setters, an
+    // object not reporting to it, a public field written past them, the
+    // lists changed, or an arrow's frame or active flag moved.
+    const std::string& recordText();
+    bool recordStale() const;
     // Entries are matched by position; a missing one leaves its object or arrow as it is.
     virtual void restoreSavedData(const nlohmann::json& newSavedData);
     // Every object's reset in list order, then every arrow's.
@@ -82,6 +88,7 @@ protected:
     template <class T, class... Args>
     T* pushItem(const std::string& childName, Args&&... args) {
         T* item = own<T>(childName, std::forward<Args>(args)...);
+        item->reportChangesTo(&_changes);
         _allItems.push_back(item);
         return item;
     }
@@ -118,7 +125,12 @@ private:
     const std::string _id;
     platform::Clip* const _clip;
     float _xPosition = 0;
+    ChangeFlag _changes;
     SavedFields _savedFields;
+    std::string _recordText;
+    std::size_t _recordedItems = 0;
+    // Each arrow's active flag and frame when the record was built.
+    std::vector<std::pair<bool, int>> _recordedMovers;
     std::vector<std::unique_ptr<ItemBase>> _ownedItems;
     std::vector<std::unique_ptr<BaseRoomMover>> _ownedMovers;
     // Tween completions check this first: the view may be gone by then.

@@ -3,11 +3,13 @@
 #include <stdexcept>
 
 #include "config/GameConfig.h"
+#include "platform/LocalStore.h"
 #include "view/RestoreOrReset.h"
 
 template <class T>
 std::unique_ptr<T> Inventory::bindItem(const std::string& childName) {
     auto item = std::make_unique<T>(_clip->child(childName));
+    item->reportChangesTo(&_changes);
     allInventoryItems.push_back(item.get());
     connect(*item);
     return item;
@@ -133,7 +135,25 @@ nlohmann::json Inventory::getSaveData() {
     return record;
 }
 
+bool Inventory::recordStale() const {
+    if (_changes.raised() || allInventoryItems.size() != _recordedItems) return true;
+    for (const InventoryItemBase* item : allInventoryItems)
+        if (item->changeFlag() != &_changes || item->differsFromRecorded()) return true;
+    return false;
+}
+
+const std::string& Inventory::recordText() {
+    if (!recordStale()) return _recordText;
+    std::string text = platform::JsonText::of(getSaveData());
+    for (InventoryItemBase* item : allInventoryItems) item->noteRecorded();
+    _recordedItems = allInventoryItems.size();
+    _recordText = std::move(text);
+    _changes.lower();
+    return _recordText;
+}
+
 void Inventory::restoreSavedData(const nlohmann::json& newSavedData) {
+    _changes.raise();
     if (!newSavedData.is_object()) return;
     for (InventoryItemBase* item : allInventoryItems) {
         auto entry = newSavedData.find(item->_baseId);
@@ -143,6 +163,7 @@ void Inventory::restoreSavedData(const nlohmann::json& newSavedData) {
 }
 
 void Inventory::reset() {
+    _changes.raise();
     for (InventoryItemBase* item : allInventoryItems) item->reset();
     _clip->setVisible(false);
 }

@@ -61,6 +61,10 @@ public:
 
     // One entry per object, keyed by base id.
     nlohmann::json getSaveData();
+    // Its text, built again only when an object's record has changed since
+    // (as a view's is: see BaseRoom::recordText).
+    const std::string& recordText();
+    bool recordStale() const;
     // Gives each object the entry under its base id; an object without one
     // keeps its present state.
     void restoreSavedData(const nlohmann::json& newSavedData);
@@ -158,4 +162,7 @@ private:
     void onShouldCheckAnimalsTalkedTo();
 
     platform::Clip* const _clip;
+    ChangeFlag _changes;
+    std::string _recordText;
+    std::size_t _recordedItems = 0;
 };

@@ -10,6 +10,7 @@ InventoryItemBase::InventoryItemBase(platform::Clip* clip, const std::string& ne
 }
 
 void InventoryItemBase::resetBase() {
+    noteChange();
     _got = false;
     setVisible(false);
     _used = false;
@@ -23,11 +24,13 @@ void InventoryItemBase::reset() { resetBase(); }
 void InventoryItemBase::got(bool value) {
     _got = value;
     if (value) _used = false;
+    noteChange();
     setVisible(value);
 }
 
 void InventoryItemBase::used(bool value) {
     _used = value;
+    noteChange();
     if (value) setVisible(false);
 }
 
@@ -42,6 +45,7 @@ void InventoryItemBase::getExtraSaveData() {
 }
 
 void InventoryItemBase::restoreExtraSavedData(const nlohmann::json& newSavedData) {
+    noteChange();
     if (newSavedData.is_object()) {
         auto g = newSavedData.find("got");
         if (g != newSavedData.end() && g->is_boolean()) got(g->get<bool>());
@@ -57,11 +61,22 @@ void InventoryItemBase::bearId(const std::string& newId) {
     const std::string id = newId;
     _id = id;
     _descriptionId = DESCRIPTION_ID_PREFIX + id;
+    noteChange();
 }
 
 void InventoryItemBase::resetState(const std::string& initialStatus) {
     const std::string start = initialStatus;
     resetBase();
     _status = start;
+    noteChange();
     bearId(_baseId);
+}
+
+bool InventoryItemBase::differsFromRecorded() const {
+    return ItemBase::differsFromRecorded() || _descriptionId != _recordedDescriptionId;
+}
+
+void InventoryItemBase::noteRecorded() {
+    ItemBase::noteRecorded();
+    _recordedDescriptionId = _descriptionId;
 }

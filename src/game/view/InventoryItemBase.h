@@ -40,6 +40,9 @@ public:
     // Takes got, then used, then the description id; a key the record lacks
     // leaves that part as it is.
     void restoreExtraSavedData(const nlohmann::json& newSavedData) override;
+    // The description id too is public and in the record.
+    bool differsFromRecorded() const override;
+    void noteRecorded() override;
 
     std::string _descriptionId;
 
@@ -53,4 +56,5 @@ protected:
 private:
     bool _got = false;
     bool _used = false;
+    std::string _recordedDescriptionId;
 };

@@ -119,8 +119,22 @@ void ItemBase::doorUse() {
     }
 }
 
+void ItemBase::reportChangesTo(ChangeFlag* flag) {
+    _changeFlag = flag;
+    _savedFields.reportTo(flag);
+    noteChange();
+}
+
+bool ItemBase::differsFromRecorded() const { return _id != _recordedId || _status != _recordedStatus; }
+
+void ItemBase::noteRecorded() {
+    _recordedId = _id;
+    _recordedStatus = _status;
+}
+
 void ItemBase::setStatus(const std::string& value, bool useLabel, bool mustPlay, bool) {
     _status = value;
+    noteChange();
     if (useLabel && _clip->totalFrames() > 1) {
         // "normal" is frame 1 whatever labels the art has.
         if (value == STATUS_NORMAL) {
@@ -164,6 +178,7 @@ const nlohmann::json& ItemBase::getSaveData() {
 }
 
 void ItemBase::restoreSavedData(const nlohmann::json& newSavedData) {
+    noteChange();
     if (newSavedData.is_object()) {
         auto id = newSavedData.find("id");
         if (id != newSavedData.end() && id->is_string()) _id = id->get<std::string>();

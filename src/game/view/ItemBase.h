@@ -205,6 +205,15 @@ public:
     // The fields this object's class declares as Saved<...>: reset by its
     // base's reset, written into its record and read back from it.
     SavedFields& savedFields() { return _savedFields; }
+    // The flag of the record that holds this object's (its view's or the
+    // bag's): raised by every setter of what getSaveData writes. A class
+    // whose hook writes anything else must raise it itself, by noteChange().
+    void reportChangesTo(ChangeFlag* flag);
+    ChangeFlag* changeFlag() const { return _changeFlag; }
+    // The public fields the record holds can be written past the setters:
+    // they are compared with their values when the record was last built.
+    virtual bool differsFromRecorded() const;
+    virtual void noteRecorded();
     // Writes a literal line of this object's, in the current language.
     void say(const Reply& reply) { signalOnShouldWriteOld.dispatch(reply.english, reply.spanish); }
 
@@ -242,6 +251,9 @@ public:
     nlohmann::json _saveData = nlohmann::json::object();
 
 protected:
+    void noteChange() {
+        if (_changeFlag) _changeFlag->raise();
+    }
     // "prefix" followed by a whole number from 1 to 1 + n, the ends half as
     // likely as the numbers between.
     static std::string variantKey(const std::string& prefix, int n);
@@ -252,6 +264,9 @@ private:
     void doorUse();
 
     SavedFields _savedFields;
+    ChangeFlag* _changeFlag = nullptr;
+    std::string _recordedId;
+    std::string _recordedStatus;
     ActionsPanel* _actionsPanel = nullptr;
     const unsigned _type;
     platform::Clip* const _clip;

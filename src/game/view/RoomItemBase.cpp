@@ -15,6 +15,7 @@ RoomItemBase::RoomItemBase(platform::Clip* clip, unsigned newItemType, const std
 }
 
 void RoomItemBase::resetBase() {
+    noteChange();
     _status = STATUS_NORMAL;
     _hidden = false;
     _taken = false;
@@ -27,11 +28,13 @@ void RoomItemBase::reset() { resetBase(); }
 
 void RoomItemBase::taken(bool value) {
     _taken = value;
+    noteChange();
     applyVisibility();
 }
 
 void RoomItemBase::hidden(bool value) {
     _hidden = value;
+    noteChange();
     applyVisibility();
 }
 

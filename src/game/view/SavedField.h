@@ -13,6 +13,19 @@
 
 #include <nlohmann/json.hpp>
 
+// Raised when a value a saved record holds changes, so the record's owner
+// builds it again at the next save instead of reusing the last one; starts
+// raised, as nothing is built yet.
+class ChangeFlag {
+public:
+    void raise() { _raised = true; }
+    void lower() { _raised = false; }
+    bool raised() const { return _raised; }
+
+private:
+    bool _raised = true;
+};
+
 class SavedFieldBase {
 public:
     explicit SavedFieldBase(const char* key) : _key(key) {}
@@ -33,19 +46,28 @@ private:
 class SavedFields {
 public:
     void add(SavedFieldBase* field) { _fields.push_back(field); }
+    // Where a change of any field is told: the flag of the record holding them.
+    void reportTo(ChangeFlag* flag) { _flag = flag; }
+    ChangeFlag* flag() const { return _flag; }
+    void changed() const {
+        if (_flag) _flag->raise();
+    }
     void reset() {
         for (SavedFieldBase* f : _fields) f->reset();
+        changed();
     }
     void write(nlohmann::json& record) const {
         for (const SavedFieldBase* f : _fields) f->write(record);
     }
     void read(const nlohmann::json& record) {
         for (SavedFieldBase* f : _fields) f->read(record);
+        changed();
     }
     bool empty() const { return _fields.empty(); }
 
 private:
     std::vector<SavedFieldBase*> _fields;
+    ChangeFlag* _flag = nullptr;
 };
 
 template <class T>
@@ -59,21 +81,27 @@ public:
 
     // check: a saved value it refuses resets the field, as a mistyped one does.
     Saved(SavedFields& owner, const char* key, T start, Check check = nullptr)
-        : SavedFieldBase(key), _start(start), _value(std::move(start)), _check(check) {
+        : SavedFieldBase(key), _owner(owner), _start(start), _value(std::move(start)), _check(check) {
         owner.add(this);
     }
 
     const T& get() const { return _value; }
     operator const T&() const { return _value; }
     Saved& operator=(T value) {
+        // NaN is never equal, so it always counts as a change.
+        if (!(_value == value)) _owner.changed();
         _value = std::move(value);
         return *this;
     }
     const T& start() const { return _start; }
 
-    void reset() override { _value = _start; }
+    void reset() override {
+        _value = _start;
+        _owner.changed();
+    }
     void write(nlohmann::json& record) const override { record[key()] = _value; }
     void read(const nlohmann::json& record) override {
+        _owner.changed();
         _value = _start;
         if (!record.is_object()) return;
         auto it = record.find(key());
@@ -97,6 +125,7 @@ private:
             return v.is_string();
     }
 
+    const SavedFields& _owner;
     const T _start;
     T _value;
     Check _check;

@@ -70,6 +70,11 @@ public:
 
     // A new "game_data" record.
     nlohmann::json getSaveData();
+    // The text of that record as the store writes it, joined from the bag's
+    // and each view's kept text; only what changed is built again. Builds
+    // that check themselves also build the whole record and stop the game
+    // when the two differ.
+    std::string saveText();
     // Applies a "game_data" record, checking what it reads. A record that
     // cannot be applied at all leaves the game as a new one and raises.
     void restoreSavedData(const nlohmann::json& newSavedData);

@@ -1,6 +1,8 @@
 // The game page's save record: building "game_data" and applying it.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <set>
@@ -9,6 +11,7 @@
 #include "model/InventoryData.h"
 #include "model/RoomsData.h"
 #include "platform/Debug.h"
+#include "platform/LocalStore.h"
 #include "view/pages/GamePage.h"
 #include "view/rooms/Room_Balcony.h"
 #include "view/rooms/Room_Bedroom1.h"
@@ -62,6 +65,30 @@ json GamePage::getSaveData() {
     record[KEY_CURRENT_ROOM] = roomsManager.getCurrentRoomId();
     record[KEY_TIMER_COUNTER] = timerManager.getCurrentTimeInSeconds();
     return record;
+}
+
+std::string GamePage::saveText() {
+    // The page's own fields change with every second of play: always built, they are small.
+    platform::JsonText text;
+    text.add(KEY_ACTION_PANEL, json{{KEY_CURRENT_ITEM, actionsPanel->currentItem()},
+                                    {KEY_CURRENT_ACTION, actionsPanel->currentAction()}});
+    text.addKept(KEY_INVENTORY_DATA, inventory->recordText());
+    text.add(KEY_ROOMS_DATA, roomsManager.recordText());
+    text.add(KEY_CROSSWORD_NUMBERS, json(crosswordsTiles));
+    text.add(KEY_CURRENT_ROOM, json(roomsManager.getCurrentRoomId()));
+    text.add(KEY_TIMER_COUNTER, json(timerManager.getCurrentTimeInSeconds()));
+    std::string joined = text.str();
+#ifndef NDEBUG
+    // A change that went past the setters would leave a kept text stale.
+    const std::string whole = platform::JsonText::of(getSaveData());
+    if (joined != whole) {
+        platform::debugLine("the kept save record differs from the one built whole:\n" + joined + "\n" + whole);
+        std::fprintf(stderr, "the kept save record differs from the one built whole:\n%s\n%s\n", joined.c_str(),
+                     whole.c_str());
+        std::abort();
+    }
+#endif
+    return joined;
 }
 
 void GamePage::restoreSavedData(const json& newSavedData) {
