@@ -43,8 +43,6 @@ const std::set<std::string> kBeingRedrawn = {
     "room_bedroom1.json",
     "room_bedroom2.json",
     "room_safe2.json",
-    // The bag's objects are still cards with a name, until each is drawn.
-    "inventory.json",
 };
 
 // The store the game opens at start lives in a folder of its own, gone at the end.
