@@ -35,6 +35,8 @@ namespace {
 
 // Art being redrawn right now, left out of the readability check until it
 // lands. Empty this list as each file lands; it is the only one.
+// One a line, so that each file landing takes out its own line.
+// clang-format off
 const std::set<std::string> kBeingRedrawn = {
     "room_living2.json",
     "room_living3.json",
@@ -44,6 +46,7 @@ const std::set<std::string> kBeingRedrawn = {
     "room_bedroom2.json",
     "room_safe2.json",
 };
+// clang-format on
 
 // The store the game opens at start lives in a folder of its own, gone at the end.
 class TempDataDir {
