@@ -57,51 +57,51 @@ void Renderer::drawFrame(platform::Stage& stage) {
                   static_cast<int>(std::lround(a.h))};
     SDL_RenderSetClipRect(_renderer, &clip);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    drawClip(stage.root(), 0, 0, 1);
+    drawClip(stage.root(), 0, 0, 1, 1);
     SDL_RenderSetClipRect(_renderer, nullptr);
     _text.endFrame();
 }
 
-void Renderer::drawClip(const Clip& clip, float ox, float oy, float alpha) {
+void Renderer::drawClip(const Clip& clip, float ox, float oy, float k, float alpha) {
     if (!clip.visible()) return;
     alpha *= clip.alpha();
     if (alpha <= 0) return;
-    ox += clip.x();
-    oy += clip.y();
+    ox += clip.x() * k;
+    oy += clip.y() * k;
+    k *= clip.scale();
     if (const platform::Frame* f = currentFrame(clip))
-        for (const Shape& s : f->shapes) drawShape(s, ox, oy, alpha);
-    if (clip.isTextField()) drawTextField(clip, ox, oy, alpha);
+        for (const Shape& s : f->shapes) drawShape(s, ox, oy, k, alpha);
+    if (clip.isTextField()) drawTextField(clip, ox, oy, k, alpha);
     for (const auto& child : clip.children())
-        if (child->onTimeline()) drawClip(*child, ox, oy, alpha);
+        if (child->onTimeline()) drawClip(*child, ox, oy, k, alpha);
 }
 
-void Renderer::drawShape(const Shape& s, float ox, float oy, float alpha) {
+void Renderer::drawShape(const Shape& s, float ox, float oy, float k, float alpha) {
     alpha *= s.alpha;
     if (alpha <= 0) return;
-    const float x = ox + s.x, y = oy + s.y;
+    const float x = ox + s.x * k, y = oy + s.y * k, w = s.w * k, h = s.h * k, width = s.strokeWidth * k;
     switch (s.kind) {
         case ShapeKind::Rect: {
-            Point p0 = toTarget(x, y), p1 = toTarget(x + s.w, y + s.h);
+            Point p0 = toTarget(x, y), p1 = toTarget(x + w, y + h);
             if (s.fill) fillRect({p0.x, p0.y, p1.x - p0.x, p1.y - p0.y}, faded(*s.fill, alpha));
-            if (s.stroke)
-                strokeOutline({p0, {p1.x, p0.y}, p1, {p0.x, p1.y}}, true, s.strokeWidth, faded(*s.stroke, alpha));
+            if (s.stroke) strokeOutline({p0, {p1.x, p0.y}, p1, {p0.x, p1.y}}, true, width, faded(*s.stroke, alpha));
             break;
         }
         case ShapeKind::RoundRect: {
             Point p0 = toTarget(x, y);
-            float r = s.radius * _box.scale;
+            float r = s.radius * k * _box.scale;
             auto outline =
-                roundRectOutline(p0.x, p0.y, s.w * _box.scale, s.h * _box.scale, r, std::max(2, curveSegments(r) / 4));
+                roundRectOutline(p0.x, p0.y, w * _box.scale, h * _box.scale, r, std::max(2, curveSegments(r) / 4));
             if (s.fill) fillFan(outline, faded(*s.fill, alpha));
-            if (s.stroke) strokeOutline(outline, true, s.strokeWidth, faded(*s.stroke, alpha));
+            if (s.stroke) strokeOutline(outline, true, width, faded(*s.stroke, alpha));
             break;
         }
         case ShapeKind::Ellipse: {
-            Point c = toTarget(x + s.w / 2, y + s.h / 2);
-            float rx = s.w / 2 * _box.scale, ry = s.h / 2 * _box.scale;
+            Point c = toTarget(x + w / 2, y + h / 2);
+            float rx = w / 2 * _box.scale, ry = h / 2 * _box.scale;
             auto outline = ellipseOutline(c.x, c.y, rx, ry, curveSegments(std::max(rx, ry)));
             if (s.fill) fillFan(outline, faded(*s.fill, alpha));
-            if (s.stroke) strokeOutline(outline, true, s.strokeWidth, faded(*s.stroke, alpha));
+            if (s.stroke) strokeOutline(outline, true, width, faded(*s.stroke, alpha));
             break;
         }
         case ShapeKind::Polygon:
@@ -109,26 +109,26 @@ void Renderer::drawShape(const Shape& s, float ox, float oy, float alpha) {
             std::vector<Point> pts;
             pts.reserve(s.points.size() / 2);
             for (std::size_t i = 0; i + 1 < s.points.size(); i += 2)
-                pts.push_back(toTarget(ox + s.points[i], oy + s.points[i + 1]));
+                pts.push_back(toTarget(ox + s.points[i] * k, oy + s.points[i + 1] * k));
             if (s.kind == ShapeKind::Polygon) {
                 if (s.fill) fillTriangles(pts, triangulate(pts), faded(*s.fill, alpha));
-                if (s.stroke) strokeOutline(pts, true, s.strokeWidth, faded(*s.stroke, alpha));
+                if (s.stroke) strokeOutline(pts, true, width, faded(*s.stroke, alpha));
             } else if (auto c = s.stroke ? s.stroke : s.fill) {
-                strokeOutline(pts, false, s.strokeWidth, faded(*c, alpha));
+                strokeOutline(pts, false, width, faded(*c, alpha));
             }
             break;
         }
         case ShapeKind::Text: {
             Color c = s.fill ? *s.fill : s.stroke ? *s.stroke : Color{0, 0, 0, 255};
-            drawText(s.text.in(_language), {x, y, s.w, s.h}, s.size, c, s.align, s.bold, s.w > 0, false, alpha);
+            drawText(s.text.in(_language), {x, y, w, h}, s.size * k, c, s.align, s.bold, s.w > 0, false, alpha);
             break;
         }
     }
 }
 
-void Renderer::drawTextField(const Clip& clip, float ox, float oy, float alpha) {
+void Renderer::drawTextField(const Clip& clip, float ox, float oy, float k, float alpha) {
     const platform::TextFieldSpec& f = *clip.symbol()->textField;
-    drawText(clip.text(), {ox, oy, f.w, f.h}, f.size, f.color, f.align, f.bold, f.multiline, true, alpha);
+    drawText(clip.text(), {ox, oy, f.w * k, f.h * k}, f.size * k, f.color, f.align, f.bold, f.multiline, true, alpha);
 }
 
 void Renderer::drawText(const std::string& text, const Rect& box, float size, Color color, platform::TextAlign align,

@@ -28,9 +28,10 @@ public:
     TextCache& textCache() { return _text; }
 
 private:
-    void drawClip(const platform::Clip& clip, float ox, float oy, float alpha);
-    void drawShape(const platform::Shape& s, float ox, float oy, float alpha);
-    void drawTextField(const platform::Clip& clip, float ox, float oy, float alpha);
+    // k: the scale of the clip's parent, from the clips above it.
+    void drawClip(const platform::Clip& clip, float ox, float oy, float k, float alpha);
+    void drawShape(const platform::Shape& s, float ox, float oy, float k, float alpha);
+    void drawTextField(const platform::Clip& clip, float ox, float oy, float k, float alpha);
     // Text in a design-space box; `crop` keeps it inside the box.
     void drawText(const std::string& text, const platform::Rect& box, float size, platform::Color color,
                   platform::TextAlign align, bool bold, bool wrap, bool crop, float alpha);

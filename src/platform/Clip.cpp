@@ -187,15 +187,15 @@ bool Clip::contains(const Clip* other) const {
 
 Point Clip::localToGlobal(Point p) const {
     for (const Clip* c = this; c; c = c->_parent) {
-        p.x += c->_x;
-        p.y += c->_y;
+        p.x = c->_x + p.x * c->_scale;
+        p.y = c->_y + p.y * c->_scale;
     }
     return p;
 }
 
 Point Clip::globalToLocal(Point p) const {
-    Point o = localToGlobal({0, 0});
-    return {p.x - o.x, p.y - o.y};
+    if (_parent) p = _parent->globalToLocal(p);
+    return {(p.x - _x) / _scale, (p.y - _y) / _scale};
 }
 
 Rect Clip::bounds() const {
@@ -206,8 +206,7 @@ Rect Clip::bounds() const {
     for (auto& c : _children) {
         if (!c->_visible || !c->onTimeline()) continue;
         Rect b = c->bounds();
-        b.x += c->_x;
-        b.y += c->_y;
+        b = {c->_x + b.x * c->_scale, c->_y + b.y * c->_scale, b.w * c->_scale, b.h * c->_scale};
         r = unite(r, b);
     }
     return r;
@@ -253,7 +252,10 @@ void Clip::applyPlacements() {
     if (!f) return;
     for (const ChildPlacement& p : f->children) {
         Clip* c = findChild(p.name);
-        if (c && c->_timelineChild && !c->_movedByCode) {
+        if (!c || !c->_timelineChild) continue;
+        // The code moves clips but never scales them: a keyframe's scale always holds.
+        c->_scale = p.scale;
+        if (!c->_movedByCode) {
             c->_x = p.x;
             c->_y = p.y;
         }

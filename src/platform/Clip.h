@@ -71,6 +71,8 @@ public:
     }
     bool visible() const { return _visible; }
     void setVisible(bool v) { _visible = v; }
+    // Of the clip and all inside it, about its origin; set by the art's placements.
+    float scale() const { return _scale; }
     float alpha() const { return _alpha; }
     void setAlpha(float a) { _alpha = a; }
     Point localToGlobal(Point p) const;
@@ -127,9 +129,10 @@ public:
     void markTimelineChild() { _timelineChild = true; }
     // Where its first placement puts it; unlike setX/setY this leaves later
     // keyframes free to move it.
-    void placeFromTimeline(float px, float py) {
+    void placeFromTimeline(float px, float py, float scale = 1) {
         _x = px;
         _y = py;
+        _scale = scale;
     }
 
 private:
@@ -141,7 +144,7 @@ private:
     const Symbol* _symbol;
     Clip* _parent = nullptr;
     std::vector<std::unique_ptr<Clip>> _children;
-    float _x = 0, _y = 0, _alpha = 1;
+    float _x = 0, _y = 0, _scale = 1, _alpha = 1;
     bool _visible = true;
     bool _movedByCode = false;
     bool _timelineChild = false;

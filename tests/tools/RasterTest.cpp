@@ -74,7 +74,9 @@ TEST(Raster, ThumbnailsComparedWithShift) {
     moved.x += 1;
     Shape other = shape(ShapeKind::Ellipse, 10, 10, 20, 20);
     other.fill = kBlue;
-    auto small = [](const Shape& s) { return artcheck::blurred(artcheck::thumbnail({{&s, 0, 0, 1}}, 0, 0, 50, 40, 1)); };
+    auto small = [](const Shape& s) {
+        return artcheck::blurred(artcheck::thumbnail({{&s, 0, 0, 1}}, 0, 0, 50, 40, 1));
+    };
     EXPECT_EQ(artcheck::differingCells(small(bar), small(moved), 40, 2, 2000), 0);
     EXPECT_GT(artcheck::differingCells(small(bar), small(moved), 40, 0, 2000), 0);
     EXPECT_GT(artcheck::differingCells(small(bar), small(other), 40, 2, 2000), 200);

@@ -108,7 +108,7 @@ Color colorAt(const std::vector<Placed>& shapes, float px, float py, Color under
     for (const Placed& p : shapes) {
         const Shape& s = *p.shape;
         if (s.kind == ShapeKind::Text || p.alpha <= 0) continue;
-        const float lx = px - p.x, ly = py - p.y;
+        const float lx = (px - p.x) / p.scale, ly = (py - p.y) / p.scale;
         if (s.kind == ShapeKind::Line) {
             const Color line = s.stroke ? *s.stroke : s.fill ? *s.fill : Color{0, 0, 0, 255};
             if (stroked(s, lx, ly)) c = over(line, p.alpha, c);
@@ -155,9 +155,9 @@ Thumbnail blurred(const Thumbnail& t) {
                     b += c.b;
                     ++n;
                 }
-            out.cells[static_cast<std::size_t>(j * t.w + i)] = {
-                static_cast<unsigned char>(r / n), static_cast<unsigned char>(g / n), static_cast<unsigned char>(b / n),
-                255};
+            out.cells[static_cast<std::size_t>(j * t.w + i)] = {static_cast<unsigned char>(r / n),
+                                                                static_cast<unsigned char>(g / n),
+                                                                static_cast<unsigned char>(b / n), 255};
         }
     return out;
 }

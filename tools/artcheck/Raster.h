@@ -13,6 +13,7 @@ struct Placed {
     const platform::Shape* shape = nullptr;
     float x = 0, y = 0;
     float alpha = 1;
+    float scale = 1;  // of that clip
 };
 
 // What the point shows once every shape is drawn, in order, over `under`.

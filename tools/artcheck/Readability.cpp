@@ -60,6 +60,7 @@ struct Drawn {
     std::string clip;  // instance path from the checked symbol; "" for its own shapes
     bool inArrow = false;
     float topX = 0, topY = 0;  // where the checked symbol places the child it is in
+    float scale = 1;           // of the clip that holds it, in the checked symbol
 };
 
 // A state of a symbol: a label, or the first frame when it has none.
@@ -97,10 +98,10 @@ const std::set<std::string>* leftOut = nullptr;
 
 void collect(const ArtLibrary& lib, const Symbol& s, int frame, float ox, float oy, float alpha,
              const std::string& path, bool inArrow, const FrameOverrides& overrides, std::vector<Drawn>& out,
-             int depth = 0, float topX = 0, float topY = 0) {
+             int depth = 0, float topX = 0, float topY = 0, float k = 1) {
     if (depth > 32) return;  // a symbol inside itself is reported elsewhere
     auto add = [&](const Shape* shape, const TextFieldSpec* field, float shapeAlpha) {
-        out.push_back({shape, field, ox, oy, shapeAlpha, path, inArrow, topX, topY});
+        out.push_back({shape, field, ox, oy, shapeAlpha, path, inArrow, topX, topY, k});
     };
     if (s.textField) add(nullptr, &*s.textField, alpha);
     if (frame < 0 || frame >= s.totalFrames()) return;
@@ -114,14 +115,15 @@ void collect(const ArtLibrary& lib, const Symbol& s, int frame, float ox, float 
         if (!shown || (leftOut && leftOut->count(shown->file))) continue;
         const std::string childPath = path.empty() ? here->name : path + "/" + here->name;
         auto set = overrides.find(childPath);
-        collect(lib, *shown, set == overrides.end() ? 0 : set->second, ox + here->x, oy + here->y, alpha * here->alpha,
-                childPath, inArrow || startsWith(here->name, kArrowPrefix), overrides, out, depth + 1,
-                depth == 0 ? here->x : topX, depth == 0 ? here->y : topY);
+        collect(lib, *shown, set == overrides.end() ? 0 : set->second, ox + here->x * k, oy + here->y * k,
+                alpha * here->alpha, childPath, inArrow || startsWith(here->name, kArrowPrefix), overrides, out,
+                depth + 1, depth == 0 ? here->x : topX, depth == 0 ? here->y : topY, k * here->scale);
     }
 }
 
 Box boundsOf(const Drawn& d) {
-    if (d.field) return {d.x, d.y, d.field->w, d.field->h};
+    const float k = d.scale;
+    if (d.field) return {d.x, d.y, d.field->w * k, d.field->h * k};
     const Shape& s = *d.shape;
     if (s.kind == ShapeKind::Polygon || s.kind == ShapeKind::Line) {
         if (s.points.size() < 2) return {};
@@ -133,9 +135,9 @@ Box boundsOf(const Drawn& d) {
             y1 = std::max(y1, s.points[i + 1]);
         }
         const float pad = s.kind == ShapeKind::Line ? s.strokeWidth / 2 : 0;
-        return {d.x + x0 - pad, d.y + y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad};
+        return {d.x + (x0 - pad) * k, d.y + (y0 - pad) * k, (x1 - x0 + 2 * pad) * k, (y1 - y0 + 2 * pad) * k};
     }
-    return {d.x + s.x, d.y + s.y, s.w, s.h};
+    return {d.x + s.x * k, d.y + s.y * k, s.w * k, s.h * k};
 }
 
 bool drawsSomething(const Drawn& d) {
@@ -197,7 +199,7 @@ std::vector<Placed> drawingOf(const ArtLibrary& lib, const Symbol& s, int frame)
     std::vector<Placed> out;
     for (const Drawn& d : drawn)
         if (d.shape && d.shape->kind != ShapeKind::Text && drawsSomething(d))
-            out.push_back({d.shape, d.x, d.y, d.alpha});
+            out.push_back({d.shape, d.x, d.y, d.alpha, d.scale});
     return out;
 }
 
@@ -208,8 +210,9 @@ Box boundsOf(const std::vector<Placed>& shapes) {
         d.shape = p.shape;
         d.x = p.x;
         d.y = p.y;
+        d.scale = p.scale;
         const Box b = boundsOf(d);
-        const float pad = p.shape->stroke ? p.shape->strokeWidth / 2 : 0;
+        const float pad = p.shape->stroke ? p.shape->strokeWidth * p.scale / 2 : 0;
         x0 = std::min(x0, b.x - pad);
         y0 = std::min(y0, b.y - pad);
         x1 = std::max(x1, b.x + b.w + pad);
@@ -305,10 +308,11 @@ private:
     Box textBox(const Drawn& d, int language) const {
         const Shape& sh = *d.shape;
         const TextMetrics m = measureShape(sh, language);
-        float left = d.x + sh.x;
-        if (sh.align == TextAlign::Center) left += (sh.w - m.drawn.w) / 2;
-        if (sh.align == TextAlign::Right) left += sh.w - m.drawn.w;
-        return {left, d.y + sh.y, m.drawn.w, m.drawn.h};
+        const float k = d.scale;
+        float left = d.x + sh.x * k;
+        if (sh.align == TextAlign::Center) left += (sh.w - m.drawn.w) * k / 2;
+        if (sh.align == TextAlign::Right) left += (sh.w - m.drawn.w) * k;
+        return {left, d.y + sh.y * k, m.drawn.w * k, m.drawn.h * k};
     }
 
     static bool isText(const Drawn& d, int language) {
@@ -459,7 +463,7 @@ private:
         std::vector<Placed> below;
         for (std::size_t j = 0; j < i; ++j)
             if (drawn[j].shape && drawn[j].shape->kind != ShapeKind::Text)
-                below.push_back({drawn[j].shape, drawn[j].x, drawn[j].y, drawn[j].alpha});
+                below.push_back({drawn[j].shape, drawn[j].x, drawn[j].y, drawn[j].alpha, drawn[j].scale});
         const float cy = box.y + box.h / 2;
         Color under{0, 0, 0, 255};
         double least = 1e9;
