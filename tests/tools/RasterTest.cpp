@@ -64,6 +64,10 @@ TEST(Raster, ColourOfAPoint) {
         EXPECT_EQ(artcheck::colorAt({{c.s, 0, 0, c.alpha}}, c.px, c.py, kBlack), c.expected) << c.name;
     // Placed: the clip's origin moves the shape.
     EXPECT_EQ(artcheck::colorAt({{&round, 100, 100, 1}}, 120, 120, kBlack), kRed);
+    // And its scale scales it about that origin, its strokes too.
+    EXPECT_EQ(artcheck::colorAt({{&round, 100, 100, 1, 0.5f}}, 110, 110, kBlack), kRed);
+    EXPECT_EQ(artcheck::colorAt({{&round, 100, 100, 1, 0.5f}}, 119, 119, kBlack), kBlack);
+    EXPECT_EQ(artcheck::colorAt({{&ring, 0, 0, 1, 2}}, 40, -3, kBlack), kBlue);
 }
 
 // A drawing moved by a pixel still matches; another drawing does not.
