@@ -12,18 +12,17 @@
 #include "model/RoomsData.h"
 #include "platform/Random.h"
 #include "support/GameScreen.h"
-#include "support/WingViewStage.h"
+#include "support/VerbTable.h"
 #include "view/items/BalconyReplies.h"
 #include "view/rooms/Room_Balcony.h"
 #include "view/rooms/Room_Living3.h"
 
-using testsupport::heardAllMatch;
 using testsupport::joined;
 namespace R = BalconyReplies;
 
-namespace {
+using testsupport::said;
 
-std::string said(const Reply& reply) { return std::string("old:") + reply.english; }
+namespace {
 
 const std::string SQUEAK = "achievement:" + AchievementsData::achievementASqueakForHelp;
 const std::string HELIOS = "achievement:" + AchievementsData::achievementHeliosTheAlmighty;
@@ -32,33 +31,25 @@ const std::string TONGUE = "achievement:" + AchievementsData::achievementBurntTo
 
 // The balcony on screen, its own signals in the log. Random numbers scripted
 // here are drawn as the view is built (by the clouds).
-struct Balcony {
-    explicit Balcony(std::vector<double> draws = {}) : view(build(draws)) {
-        s.show(view);
-        view.signalOnSatelliteDishMoved.add([this] { s.log.push_back("dishMoved"); });
-        view.signalOnSatelliteDishPainted.add([this] { s.log.push_back("dishPainted"); });
-        view.signalOnBirdPerched.add([this] { s.log.push_back("birdPerched"); });
-        view.signalOnPlantPotHolderStatusChanged.add(
-            [this](const std::string& status) { s.log.push_back("holder:" + status); });
-        view.signalOnVioletTaken.add([this] { s.log.push_back("violetTaken"); });
-        view.signalOnStrangeKeyPickedUp.add([this] { s.log.push_back("strangeKey"); });
-        view.signalOnShouldCheckAnimalsTalkedTo.add([this] { s.log.push_back("animals"); });
-    }
-    Room_Balcony& build(const std::vector<double>& draws) {
-        for (double d : draws) platform::Random::instance().script({d});
-        return s.build<Room_Balcony>();
-    }
-    RoomItemBase* object(const std::string& field) {
-        for (RoomItemBase* i : view._allItems)
-            if (i->clip()->name() == field) return i;
-        ADD_FAILURE() << "no object " << field;
-        return nullptr;
+struct Balcony : testsupport::OneView<Room_Balcony> {
+    explicit Balcony(const std::vector<double>& draws = {})
+        : OneView([&draws] {
+              for (double d : draws) platform::Random::instance().script({d});
+          }) {
+        showsStatusAfter = true;
+        hear(view.signalOnSatelliteDishMoved, "dishMoved");
+        hear(view.signalOnSatelliteDishPainted, "dishPainted");
+        hear(view.signalOnBirdPerched, "birdPerched");
+        hear(view.signalOnPlantPotHolderStatusChanged, "holder:");
+        hear(view.signalOnVioletTaken, "violetTaken");
+        hear(view.signalOnStrangeKeyPickedUp, "strangeKey");
+        hear(view.signalOnShouldCheckAnimalsTalkedTo, "animals");
     }
     // The verb, then a tap on the object where the player can reach it.
-    void apply(RoomItemBase* item, const std::string& verb, const std::string& carried = "") {
-        s.verb(verb, carried);
-        s.log.clear();
-        EXPECT_TRUE(s.tap(item->clip())) << item->clip()->name() << " cannot be reached";
+    bool apply(RoomItemBase* item, const std::string& verb, const std::string& carried = "") {
+        const bool reached = OneView::apply(item, verb, carried);
+        EXPECT_TRUE(reached) << item->clip()->name() << " cannot be reached";
+        return reached;
     }
     // Whole displayed frames of the stage clock.
     void frames(int n) {
@@ -77,25 +68,11 @@ struct Balcony {
         view.itemBird->clip()->setX(x);
         apply(view.itemPotHolder, "item", "crumbs");
     }
-    int count(const std::string& heard) const {
-        return static_cast<int>(std::count(s.log.begin(), s.log.end(), heard));
-    }
-
-    testsupport::WingViewStage s;
-    Room_Balcony& view;
 };
 
 using Setup = std::function<void(Balcony&)>;
 
-struct Row {
-    const char* object;
-    const char* verb;
-    const char* carried;  // the object used, for "item"
-    const char* state;    // set before the tap; "" keeps the start state
-    std::vector<std::string> heard;
-    const char* after;  // the object's status after the tap
-    Setup setup = nullptr;
-};
+using Row = testsupport::VerbRowOn<Balcony>;
 
 void perchedBird(Balcony& b) { b.perched(); }
 void paintedDish(Balcony& b) { b.view.itemSatelliteDish->painted = true; }
@@ -111,25 +88,33 @@ const std::vector<Row> kRows = {
     {"itemBird", "item", "snake", "", {"write:cant_reach"}, "flying"},
     {"itemBird", "item", "crumbs", "attracted", {"write:cant_reach"}, "attracted"},
     // The perching bird at the railing: one feather.
-    {"itemBirdPerch", "look", "", "", {"write:look_bird"}, "perched", perchedBird},
-    {"itemBirdPerch", "use", "", "", {"write:use_bird"}, "perched", perchedBird},
-    {"itemBirdPerch", "take", "", "", {said(R::BIRD_FEATHER), "pickup:feather", "save", "save"}, "taken", perchedBird},
+    {"itemBirdPerch", "look", "", "", {"write:look_bird"}, "perched", false, perchedBird},
+    {"itemBirdPerch", "use", "", "", {"write:use_bird"}, "perched", false, perchedBird},
+    {"itemBirdPerch",
+     "take",
+     "",
+     "",
+     {said(R::BIRD_FEATHER), "pickup:feather", "save", "save"},
+     "taken",
+     false,
+     perchedBird},
     {"itemBirdPerch",
      "take",
      "",
      "flying",
      {said(R::BIRD_FEATHER), "pickup:feather", "save", "save"},
      "taken",
+     false,
      perchedBird},
-    {"itemBirdPerch", "take", "", "taken", {said(R::BIRD_ENOUGH)}, "taken", perchedBird},
-    {"itemBirdPerch", "talk", "", "", {said(R::BIRD_TALK), "animals", "save"}, "perched", perchedBird},
-    {"itemBirdPerch", "item", "knife", "", {said(R::BIRD_SCOLD)}, "perched", perchedBird},
-    {"itemBirdPerch", "item", "flamethrower", "taken", {said(R::BIRD_SCOLD)}, "taken", perchedBird},
-    {"itemBirdPerch", "item", "snake", "", {said(R::BIRD_SNAKE), CRUELTY}, "perched", perchedBird},
-    {"itemBirdPerch", "item", "lens", "", {"write:cant_do*"}, "perched", perchedBird},
+    {"itemBirdPerch", "take", "", "taken", {said(R::BIRD_ENOUGH)}, "taken", false, perchedBird},
+    {"itemBirdPerch", "talk", "", "", {said(R::BIRD_TALK), "animals", "save"}, "perched", false, perchedBird},
+    {"itemBirdPerch", "item", "knife", "", {said(R::BIRD_SCOLD)}, "perched", false, perchedBird},
+    {"itemBirdPerch", "item", "flamethrower", "taken", {said(R::BIRD_SCOLD)}, "taken", false, perchedBird},
+    {"itemBirdPerch", "item", "snake", "", {said(R::BIRD_SNAKE), CRUELTY}, "perched", false, perchedBird},
+    {"itemBirdPerch", "item", "lens", "", {"write:cant_do*"}, "perched", false, perchedBird},
     // The violet.
     {"itemViolet", "look", "", "", {said(R::VIOLET_LOOK)}, "normal"},
-    {"itemViolet", "take", "", "", {said(R::VIOLET_TAKE), "pickup:violet", "save", "violetTaken"}, "normal"},
+    {"itemViolet", "take", "", "", {said(R::VIOLET_TAKE), "pickup:violet", "save", "violetTaken"}, "normal", true},
     {"itemViolet", "use", "", "", {"write:cant_use*"}, "normal"},
     {"itemViolet", "talk", "", "", {"write:cant_talk*"}, "normal"},
     {"itemViolet", "item", "spoon", "", {"write:cant_do*"}, "normal"},
@@ -160,11 +145,18 @@ const std::vector<Row> kRows = {
     {"itemPlantPot", "item", "knife", "dug2", {"write:cant_do*"}, "dug2"},
     // The dish: turned through its three positions, painted once.
     {"itemSatelliteDish", "look", "", "", {said(R::DISH_LOOK)}, "position1"},
-    {"itemSatelliteDish", "look", "", "position3", {said(R::DISH_LOOK_PAINTED)}, "position3", paintedDish},
+    {"itemSatelliteDish", "look", "", "position3", {said(R::DISH_LOOK_PAINTED)}, "position3", false, paintedDish},
     {"itemSatelliteDish", "use", "", "", {said(R::DISH_TURN), "save", "dishMoved"}, "position2"},
     {"itemSatelliteDish", "use", "", "position2", {said(R::DISH_TURN), "save", "dishMoved"}, "position3"},
     {"itemSatelliteDish", "use", "", "position3", {said(R::DISH_TURN), "save", "dishMoved"}, "position1"},
-    {"itemSatelliteDish", "use", "", "position2", {said(R::DISH_TURN), "save", "dishMoved"}, "position3", paintedDish},
+    {"itemSatelliteDish",
+     "use",
+     "",
+     "position2",
+     {said(R::DISH_TURN), "save", "dishMoved"},
+     "position3",
+     false,
+     paintedDish},
     {"itemSatelliteDish",
      "item",
      "silverpaint",
@@ -295,29 +287,11 @@ const std::vector<Row> kHolderRows = {
     {"itemPotHolder", "item", "lens", "cheese", {"write:cant_do*"}, "cheese"},
 };
 
-void runRows(const std::vector<Row>& rows) {
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.object) + " " + row.verb + " " + row.carried + " in '" + row.state + "'");
-        Balcony b;
-        if (row.setup) row.setup(b);
-        RoomItemBase* item = b.object(row.object);
-        ASSERT_NE(item, nullptr);
-        if (*row.state) item->status(row.state);
-        b.apply(item, row.verb, row.carried);
-        EXPECT_TRUE(heardAllMatch(row.heard, b.s.log))
-            << "heard " << joined(b.s.log) << ", expected " << joined(row.heard);
-        EXPECT_EQ(item->status(), row.after);
-        if (std::string(row.after) != "normal") {
-            EXPECT_EQ(item->clip()->currentFrame(), item->clip()->frameOfLabel(row.after)) << "shows its status";
-        }
-    }
-}
-
 }  // namespace
 
-TEST(BalconyTest, EveryObjectAnswersEveryVerbInEveryState) { runRows(kRows); }
+TEST(BalconyTest, EveryObjectAnswersEveryVerbInEveryState) { testsupport::runVerbTable(kRows); }
 
-TEST(BalconyTest, ThePotHolderHoldsOneThingAtATimeOnThePlate) { runRows(kHolderRows); }
+TEST(BalconyTest, ThePotHolderHoldsOneThingAtATimeOnThePlate) { testsupport::runVerbTable(kHolderRows); }
 
 TEST(BalconyTest, TheTakenVioletIsGoneAndTheCloudsAndTheBeamTakeNoTaps) {
     Balcony b;

@@ -12,43 +12,26 @@
 
 #include "model/RoomsData.h"
 #include "support/ShellHarness.h"
-#include "support/WingViewStage.h"
+#include "support/VerbTable.h"
 #include "view/items/Bedroom1Replies.h"
 #include "view/pages/GamePage.h"
 #include "view/pages/OutroPage.h"
 #include "view/rooms/Room_Bedroom1.h"
 
 using namespace platform;
-using testsupport::heardAllMatch;
-using testsupport::joined;
 namespace R = Bedroom1Replies;
 
-namespace {
+using testsupport::said;
 
-std::string said(const Reply& r) { return std::string("old:") + r.english; }
+namespace {
 
 constexpr double FRAME_MS = 1000.0 / 30;
 
 // The closet wall on screen, with its own signal in the log.
-struct Bedroom1 {
-    Bedroom1() : view(s.build<Room_Bedroom1>()) {
-        s.show(view);
-        view.signalOnShouldCheckAnimalsTalkedTo.add([this] { s.log.push_back("animals"); });
-    }
-    RoomItemBase* object(const std::string& field) {
-        for (RoomItemBase* i : view._allItems)
-            if (i->clip()->name() == field) return i;
-        ADD_FAILURE() << "no object " << field;
-        return nullptr;
-    }
-    // The verb, then a tap on the object; the log then holds that tap's requests.
-    // Where the art keeps taps from the object, the tap is the object's own handler.
-    bool apply(RoomItemBase* item, const std::string& verb, const std::string& carried = "") {
-        s.verb(verb, carried);
-        s.log.clear();
-        if (s.tap(item->clip())) return true;
-        item->onClicked(nullptr);
-        return false;
+struct Bedroom1 : testsupport::OneView<Room_Bedroom1> {
+    Bedroom1() {
+        handleUnreached = true;
+        hear(view.signalOnShouldCheckAnimalsTalkedTo, "animals");
     }
     // Moves the clock one frame at a time until the clip shows the frame; false when it never does.
     bool runUntilFrame(Clip& clip, int frame, int maxFrames = 200) {
@@ -58,12 +41,7 @@ struct Bedroom1 {
         }
         return clip.currentFrame() == frame;
     }
-
-    testsupport::WingViewStage s;
-    Room_Bedroom1& view;
 };
-
-using Setup = std::function<void(Room_Bedroom1&)>;
 
 void doorsOpen(Room_Bedroom1& v) { v.itemClosetDoors->status("opened"); }
 void doorsOpenRobeMoved(Room_Bedroom1& v) {
@@ -71,169 +49,143 @@ void doorsOpenRobeMoved(Room_Bedroom1& v) {
     v.itemRobe->status("moved");
 }
 
-struct Row {
-    const char* object;
-    const char* verb;
-    const char* carried;  // the object used, for "item"
-    const char* state;    // set before the tap; "" keeps the start state
-    bool reachable;       // whether the art lets the tap reach the object then
-    std::vector<std::string> heard;
-    const char* after;  // the object's status after the tap
-    Setup setup = nullptr;
-    // Other objects' statuses afterwards.
-    std::vector<std::pair<const char*, const char*>> alsoAfter = {};
-};
+using Row = testsupport::VerbRowOn<Bedroom1>;
+using testsupport::AlsoAfter;
+using testsupport::offTheTap;
 
 std::vector<Row> rows() {
     std::vector<Row> t = {
         // The closet doors: locked until the closet key, then opened and closed by hand.
-        {"itemClosetDoors", "look", "", "", true, {said(R::CLOSET_DOORS_LOOK_LOCKED)}, "locked"},
-        {"itemClosetDoors", "look", "", "closed", true, {said(R::CLOSET_DOORS_LOOK)}, "closed"},
-        {"itemClosetDoors", "look", "", "opened", true, {said(R::CLOSET_DOORS_LOOK)}, "opened"},
-        {"itemClosetDoors", "use", "", "", true, {said(R::CLOSET_DOORS_LOCKED)}, "locked"},
-        {"itemClosetDoors", "use", "", "closed", true, {said(R::CLOSET_DOORS_OPEN), "save"}, "opened"},
-        {"itemClosetDoors", "use", "", "opened", true, {said(R::CLOSET_DOORS_CLOSE), "save"}, "closed"},
+        {"itemClosetDoors", "look", "", "", {said(R::CLOSET_DOORS_LOOK_LOCKED)}, "locked"},
+        {"itemClosetDoors", "look", "", "closed", {said(R::CLOSET_DOORS_LOOK)}, "closed"},
+        {"itemClosetDoors", "look", "", "opened", {said(R::CLOSET_DOORS_LOOK)}, "opened"},
+        {"itemClosetDoors", "use", "", "", {said(R::CLOSET_DOORS_LOCKED)}, "locked"},
+        {"itemClosetDoors", "use", "", "closed", {said(R::CLOSET_DOORS_OPEN), "save"}, "opened"},
+        {"itemClosetDoors", "use", "", "opened", {said(R::CLOSET_DOORS_CLOSE), "save"}, "closed"},
         {"itemClosetDoors",
          "item",
          "closetkey",
          "",
-         true,
          {said(R::CLOSET_DOORS_UNLOCK), "used:closetkey", "save", "save"},
          "closed"},
-        {"itemClosetDoors", "item", "hairpin", "", true, {"write:cant_do*"}, "locked"},
-        {"itemClosetDoors", "item", "extinguisher", "opened", true, {"write:cant_do*"}, "opened"},
-        {"itemClosetDoors", "take", "", "", true, {"write:cant_take*"}, "locked"},
-        {"itemClosetDoors", "talk", "", "", true, {"write:cant_talk*"}, "locked"},
+        {"itemClosetDoors", "item", "hairpin", "", {"write:cant_do*"}, "locked"},
+        {"itemClosetDoors", "item", "extinguisher", "opened", {"write:cant_do*"}, "opened"},
+        {"itemClosetDoors", "take", "", "", {"write:cant_take*"}, "locked"},
+        {"itemClosetDoors", "talk", "", "", {"write:cant_talk*"}, "locked"},
         // The robe and the extinguisher behind it, inside the open closet.
-        {"itemRobe", "look", "", "", true, {said(R::ROBE_LOOK)}, "normal", doorsOpen},
-        {"itemRobe", "take", "", "", true, {said(R::ROBE_TAKE)}, "normal", doorsOpen},
-        {"itemRobe", "take", "", "moved", true, {said(R::ROBE_TAKE)}, "moved", doorsOpen},
+        {"itemRobe", "look", "", "", {said(R::ROBE_LOOK)}, "normal", false, doorsOpen},
+        {"itemRobe", "take", "", "", {said(R::ROBE_TAKE)}, "normal", false, doorsOpen},
+        {"itemRobe", "take", "", "moved", {said(R::ROBE_TAKE)}, "moved", false, doorsOpen},
         {"itemRobe",
          "use",
          "",
          "",
-         true,
          {said(R::ROBE_MOVE), "save", "save"},
          "moved",
+         false,
          doorsOpen,
-         {{"itemExtinguisher", "pickable"}}},
+         AlsoAfter{{"itemExtinguisher", "pickable"}}},
         {"itemRobe",
          "use",
          "",
          "moved",
-         true,
          {said(R::ROBE_ALREADY_MOVED)},
          "moved",
+         false,
          doorsOpen,
-         {{"itemExtinguisher", "normal"}}},
-        {"itemRobe", "talk", "", "", true, {"write:cant_talk*"}, "normal", doorsOpen},
-        {"itemRobe", "item", "knife", "", true, {"write:cant_do*"}, "normal", doorsOpen},
-        {"itemExtinguisher", "look", "", "", true, {said(R::EXTINGUISHER_LOOK_BEHIND_ROBE)}, "normal", doorsOpen},
-        {"itemExtinguisher", "take", "", "", true, {said(R::EXTINGUISHER_TAKE_BLOCKED)}, "normal", doorsOpen},
+         AlsoAfter{{"itemExtinguisher", "normal"}}},
+        {"itemRobe", "talk", "", "", {"write:cant_talk*"}, "normal", false, doorsOpen},
+        {"itemRobe", "item", "knife", "", {"write:cant_do*"}, "normal", false, doorsOpen},
+        {"itemExtinguisher", "look", "", "", {said(R::EXTINGUISHER_LOOK_BEHIND_ROBE)}, "normal", false, doorsOpen},
+        {"itemExtinguisher", "take", "", "", {said(R::EXTINGUISHER_TAKE_BLOCKED)}, "normal", false, doorsOpen},
         {"itemExtinguisher",
          "look",
          "",
          "pickable",
-         true,
          {said(R::EXTINGUISHER_LOOK)},
          "pickable",
+         false,
          doorsOpenRobeMoved},
         {"itemExtinguisher",
          "take",
          "",
          "pickable",
-         true,
          {said(R::EXTINGUISHER_TAKE), "pickup:extinguisher", "save"},
          "pickable",
+         true,
          doorsOpenRobeMoved},
-        {"itemExtinguisher", "use", "", "pickable", true, {"write:cant_use*"}, "pickable", doorsOpenRobeMoved},
+        {"itemExtinguisher", "use", "", "pickable", {"write:cant_use*"}, "pickable", false, doorsOpenRobeMoved},
         // The closet key at the bottom of the bowl.
-        {"itemClosetKey", "look", "", "", true, {said(R::CLOSET_KEY_LOOK)}, "normal"},
-        {"itemClosetKey", "look", "", "pickable", true, {said(R::CLOSET_KEY_LOOK)}, "pickable"},
-        {"itemClosetKey", "take", "", "", true, {said(R::CLOSET_KEY_TAKE_REFUSED)}, "normal"},
+        {"itemClosetKey", "look", "", "", {said(R::CLOSET_KEY_LOOK)}, "normal"},
+        {"itemClosetKey", "look", "", "pickable", {said(R::CLOSET_KEY_LOOK)}, "pickable"},
+        {"itemClosetKey", "take", "", "", {said(R::CLOSET_KEY_TAKE_REFUSED)}, "normal"},
         {"itemClosetKey",
          "take",
          "",
          "pickable",
-         true,
          {said(R::CLOSET_KEY_TAKE), "pickup:closetkey", "save"},
-         "pickable"},
-        {"itemClosetKey", "use", "", "", true, {"write:cant_use*"}, "normal"},
+         "pickable",
+         true},
+        {"itemClosetKey", "use", "", "", {"write:cant_use*"}, "normal"},
         // The piranha.
-        {"itemPiranha", "look", "", "", true, {said(R::PIRANHA_LOOK_ALIVE)}, "alive"},
-        {"itemPiranha", "look", "", "deadpiranha", true, {said(R::PIRANHA_LOOK_STUNNED)}, "deadpiranha"},
-        {"itemPiranha", "take", "", "", true, {said(R::PIRANHA_TAKE)}, "alive"},
-        {"itemPiranha", "use", "", "deadpiranha", true, {said(R::PIRANHA_USE)}, "deadpiranha"},
-        {"itemPiranha", "talk", "", "", true, {said(R::PIRANHA_TALK), "animals", "save"}, "alive"},
-        {"itemPiranha", "talk", "", "deadpiranha", true, {said(R::PIRANHA_TALK), "animals", "save"}, "deadpiranha"},
-        {"itemPiranha", "item", "extinguisher", "", true, {said(R::PIRANHA_CRUELTY)}, "alive"},
-        {"itemPiranha", "item", "cheese", "", true, {said(R::PIRANHA_NOT_FOOD)}, "alive"},
-        {"itemPiranha", "item", "peg", "deadpiranha", true, {said(R::PIRANHA_NOT_FOOD)}, "deadpiranha"},
+        {"itemPiranha", "look", "", "", {said(R::PIRANHA_LOOK_ALIVE)}, "alive"},
+        {"itemPiranha", "look", "", "deadpiranha", {said(R::PIRANHA_LOOK_STUNNED)}, "deadpiranha"},
+        {"itemPiranha", "take", "", "", {said(R::PIRANHA_TAKE)}, "alive"},
+        {"itemPiranha", "use", "", "deadpiranha", {said(R::PIRANHA_USE)}, "deadpiranha"},
+        {"itemPiranha", "talk", "", "", {said(R::PIRANHA_TALK), "animals", "save"}, "alive"},
+        {"itemPiranha", "talk", "", "deadpiranha", {said(R::PIRANHA_TALK), "animals", "save"}, "deadpiranha"},
+        {"itemPiranha", "item", "extinguisher", "", {said(R::PIRANHA_CRUELTY)}, "alive"},
+        {"itemPiranha", "item", "cheese", "", {said(R::PIRANHA_NOT_FOOD)}, "alive"},
+        {"itemPiranha", "item", "peg", "deadpiranha", {said(R::PIRANHA_NOT_FOOD)}, "deadpiranha"},
         // The air-pump tube: the peg knocks the piranha out and frees the key.
-        {"itemRespirator", "look", "", "", true, {said(R::TUBE_LOOK)}, "animationLoop"},
-        {"itemRespirator", "look", "", "pegged", true, {said(R::TUBE_LOOK_PEGGED)}, "pegged"},
-        {"itemRespirator", "take", "", "", true, {"write:cant_take*"}, "animationLoop"},
+        {"itemRespirator", "look", "", "", {said(R::TUBE_LOOK)}, "animationLoop"},
+        {"itemRespirator", "look", "", "pegged", {said(R::TUBE_LOOK_PEGGED)}, "pegged"},
+        {"itemRespirator", "take", "", "", {"write:cant_take*"}, "animationLoop"},
         {"itemRespirator",
          "item",
          "peg",
          "",
-         true,
          {said(R::TUBE_PEG), "used:peg", "save", "save", "save", "save"},
          "pegged",
+         false,
          nullptr,
-         {{"itemPiranha", "deadpiranha"}, {"itemClosetKey", "pickable"}}},
+         AlsoAfter{{"itemPiranha", "deadpiranha"}, {"itemClosetKey", "pickable"}}},
         {"itemRespirator",
          "take",
          "",
          "pegged",
-         true,
          {said(R::TUBE_TAKE_PEG), "pickup:peg", "save", "save", "save", "save"},
          "animationLoop",
+         false,
          [](Room_Bedroom1& v) {
              v.itemPiranha->kill();
              v.itemClosetKey->status("pickable");
          },
-         {{"itemPiranha", "alive"}, {"itemClosetKey", "normal"}}},
-        {"itemRespirator", "item", "extinguisher", "", true, {"write:cant_do*"}, "animationLoop"},
-        {"itemRespirator", "use", "", "", true, {"write:cant_use*"}, "animationLoop"},
+         AlsoAfter{{"itemPiranha", "alive"}, {"itemClosetKey", "normal"}}},
+        {"itemRespirator", "item", "extinguisher", "", {"write:cant_do*"}, "animationLoop"},
+        {"itemRespirator", "use", "", "", {"write:cant_use*"}, "animationLoop"},
         // The bowl and the closet.
-        {"itemFishbowl", "look", "", "", true, {said(R::FISHBOWL_LOOK)}, "normal"},
-        {"itemFishbowl", "item", "cheese", "", true, {said(R::FISHBOWL_CHEESE)}, "normal"},
-        {"itemFishbowl", "item", "champagne", "", true, {said(R::FISHBOWL_CHAMPAGNE)}, "normal"},
-        {"itemFishbowl", "item", "knife", "", true, {"write:cant_do*"}, "normal"},
-        {"itemFishbowl", "take", "", "", true, {"write:cant_take*"}, "normal"},
-        {"itemCloset", "look", "", "", true, {said(R::CLOSET_LOOK)}, "normal"},
-        {"itemCloset", "use", "", "", true, {"write:cant_use*"}, "normal"},
+        {"itemFishbowl", "look", "", "", {said(R::FISHBOWL_LOOK)}, "normal"},
+        {"itemFishbowl", "item", "cheese", "", {said(R::FISHBOWL_CHEESE)}, "normal"},
+        {"itemFishbowl", "item", "champagne", "", {said(R::FISHBOWL_CHAMPAGNE)}, "normal"},
+        {"itemFishbowl", "item", "knife", "", {"write:cant_do*"}, "normal"},
+        {"itemFishbowl", "take", "", "", {"write:cant_take*"}, "normal"},
+        {"itemCloset", "look", "", "", {said(R::CLOSET_LOOK)}, "normal"},
+        {"itemCloset", "use", "", "", {"write:cant_use*"}, "normal"},
         // The copy of room_2's padlock: the shared answers, and no tap reaches it.
-        {"itemSidePadlock", "look", "", "", false, {"write:cant_look"}, "normal"},
-        {"itemSidePadlock", "item", "mallet", "frozen", false, {"write:cant_do*"}, "frozen"},
+        offTheTap(Row{"itemSidePadlock", "look", "", "", {"write:cant_look"}, "normal"}),
+        offTheTap(Row{"itemSidePadlock", "item", "mallet", "frozen", {"write:cant_do*"}, "frozen"}),
     };
     // Every other key is the wrong one for the closet.
     for (const char* key : {"roomkey", "balconykey", "clockkey", "fallkey", "kitchenkey", "smallsafekey", "springkey",
                             "summerkey", "toiletkey", "winterkey"})
-        t.push_back({"itemClosetDoors", "item", key, "", true, {"write:wrong_key"}, "locked"});
+        t.push_back({"itemClosetDoors", "item", key, "", {"write:wrong_key"}, "locked"});
     return t;
 }
 
 }  // namespace
 
-TEST(Bedroom1Test, EveryObjectAnswersEveryVerbInEveryState) {
-    for (const Row& row : rows()) {
-        SCOPED_TRACE(std::string(row.object) + " " + row.verb + " " + row.carried + " in '" + row.state + "'");
-        Bedroom1 b;
-        if (row.setup) row.setup(b.view);
-        RoomItemBase* item = b.object(row.object);
-        ASSERT_NE(item, nullptr);
-        if (*row.state) item->status(row.state);
-        const bool reached = b.apply(item, row.verb, row.carried);
-        EXPECT_EQ(reached, row.reachable)
-            << (row.reachable ? "the tap should reach it" : "the art should keep the tap off");
-        EXPECT_TRUE(heardAllMatch(row.heard, b.s.log))
-            << "heard " << joined(b.s.log) << ", expected " << joined(row.heard);
-        EXPECT_EQ(item->status(), row.after);
-        for (const auto& [field, status] : row.alsoAfter) EXPECT_EQ(b.object(field)->status(), status) << field;
-    }
-}
+TEST(Bedroom1Test, EveryObjectAnswersEveryVerbInEveryState) { testsupport::runVerbTable(rows()); }
 
 TEST(Bedroom1Test, TakenObjectsLeaveTheWallAndTheTalkIsRememberedEveryTime) {
     Bedroom1 b;
@@ -364,10 +316,7 @@ TEST(Bedroom1Test, ANewViewAndANewGameStartTheSameButForTheSideTrunk) {
 // A saved wall comes back in every state, each picture straight on its label:
 // a knocked-out piranha floats at once, without the dying stretch.
 TEST(Bedroom1Test, ASavedWallComesBackStraightToEveryLabel) {
-    struct Snapshot {
-        const char* name;
-        std::function<void(Bedroom1&)> play;
-    };
+    using Snapshot = testsupport::Snapshot<Bedroom1>;
     const Snapshot snapshots[] = {
         {"closet emptied, piranha out cold and talked to, padlock frozen",
          [](Bedroom1& b) {
@@ -402,20 +351,13 @@ TEST(Bedroom1Test, ASavedWallComesBackStraightToEveryLabel) {
             snap.play(played);
             played.s.stage.advance(700);
             record = played.view.getSaveData();
-            for (RoomItemBase* i : played.view._allItems) statuses.push_back(i->status());
+            statuses = testsupport::statusesOf(played.view);
             talked = played.view.itemPiranha->talkedTo;
         }
         Bedroom1 b;
         b.view.restoreSavedData(record);
         EXPECT_EQ(b.view.itemPiranha->talkedTo, talked);
-        for (std::size_t i = 0; i < b.view._allItems.size(); ++i) {
-            RoomItemBase* item = b.view._allItems[i];
-            const std::string& f = item->clip()->name();
-            EXPECT_EQ(item->status(), statuses[i]) << f;
-            const int frame = item->status() == "normal" ? 1 : item->clip()->frameOfLabel(item->status());
-            EXPECT_EQ(item->clip()->currentFrame(), frame) << f;
-            EXPECT_EQ(item->clip()->isPlaying(), ItemBase::isLoopingStatus(item->status())) << f;
-        }
+        testsupport::expectOnTheirLabels(b.view, statuses);
         EXPECT_EQ(b.view.getSaveData(), record) << "the record round-trips";
         b.s.stage.advance(2000);
         EXPECT_EQ(b.view.itemPiranha->clip()->currentLabel(), b.view.itemPiranha->status())

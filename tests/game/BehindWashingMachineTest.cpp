@@ -8,59 +8,38 @@
 
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
-#include "support/WingViewStage.h"
+#include "support/VerbTable.h"
 #include "view/items/BehindWashingMachineReplies.h"
 #include "view/rooms/Room_BehindWashingMachine.h"
 
 using namespace platform;
 using namespace BehindWashingMachineReplies;
-using testsupport::heardAllMatch;
 using testsupport::joined;
 
-namespace {
+using testsupport::said;
 
-std::string old(const Reply& r) { return std::string("old:") + r.english; }
+namespace {
 
 const std::string ENGINEER = "achievement:" + AchievementsData::achievementEngineer;
 
 // The side panel on screen, with its own two signals in the log.
-struct Panel {
-    Panel() : view(s.build<Room_BehindWashingMachine>()) {
-        s.show(view);
-        view.signalOnMachineFixed.add([this] { s.log.push_back("machineFixed"); });
-        view.signalOnPanelOpened.add([this] { s.log.push_back("panelOpened"); });
+struct Panel : testsupport::OneView<Room_BehindWashingMachine> {
+    Panel() {
+        handleUnreached = true;
+        hear(view.signalOnMachineFixed, "machineFixed");
+        hear(view.signalOnPanelOpened, "panelOpened");
     }
-    RoomItemBase* object(const std::string& field) {
-        for (RoomItemBase* i : view._allItems)
-            if (i->clip()->name() == field) return i;
-        ADD_FAILURE() << "no object " << field;
-        return nullptr;
-    }
+    // Notes the panel's status as the tap comes.
     bool apply(RoomItemBase* item, const std::string& verb, const std::string& carried = "") {
-        s.verb(verb, carried);
-        s.log.clear();
-        if (s.tap(item->clip())) return true;
-        item->onClicked(nullptr);
-        return false;
+        panelBefore = view.itemCover->status();
+        return OneView::apply(item, verb, carried);
     }
-
-    testsupport::WingViewStage s;
-    Room_BehindWashingMachine& view;
+    std::string panelBefore;
 };
 
-using Setup = std::function<void(Room_BehindWashingMachine&)>;
-
-struct Row {
-    const char* object;
-    const char* verb;
-    const char* carried;
-    const char* state;
-    bool reachable;
-    std::vector<std::string> heard;
-    const char* after;
-    Setup setup = nullptr;
-    const char* panelAfter = nullptr;  // the panel's status after the tap, where it changes
-};
+using Row = testsupport::VerbRowOn<Panel>;
+using testsupport::AlsoAfter;
+using testsupport::offTheTap;
 
 void panelOpened(Room_BehindWashingMachine& v) { v.itemCover->status("opened"); }
 void pipeFixed(Room_BehindWashingMachine& v) {
@@ -72,98 +51,94 @@ void gearsFixed(Room_BehindWashingMachine& v) {
     v.itemGears->status("fixed");
 }
 
-const std::vector<Row> kRows = {
-    // The screws: only the knife undoes them, in any state, and the panel shuts again.
-    {"itemScrews", "look", "", "", true, {old(SCREWS_LOOK)}, "normal"},
-    {"itemScrews", "use", "", "", true, {old(SCREWS_USE)}, "normal"},
-    {"itemScrews", "talk", "", "", true, {old(SCREWS_TALK)}, "normal"},
-    {"itemScrews", "take", "", "", true, {"write:cant_take*"}, "normal"},
-    {"itemScrews", "item", "knife", "", true, {old(SCREWS_KNIFE), "save", "save"}, "unscrewed", nullptr, "closed"},
-    {"itemScrews",
-     "item",
-     "knife",
-     "unscrewed",
-     true,
-     {old(SCREWS_KNIFE), "save", "save"},
-     "unscrewed",
-     panelOpened,
-     "closed"},
-    {"itemScrews", "item", "gum", "", true, {"write:cant_do*"}, "normal"},
-    // The panel.
-    {"itemCover", "look", "", "", true, {old(PANEL_LOOK)}, "locked"},
-    {"itemCover", "use", "", "", true, {old(PANEL_SCREWED)}, "locked"},
-    {"itemCover", "use", "", "closed", true, {old(PANEL_OPEN), "save", "panelOpened"}, "opened"},
-    {"itemCover", "use", "", "opened", true, {old(PANEL_OPEN), "save", "panelOpened"}, "opened"},
-    {"itemCover", "take", "", "", true, {"write:cant_take*"}, "locked"},
-    {"itemCover", "item", "knife", "", true, {"write:cant_do*"}, "locked"},
-    // The gears, behind the shut panel until it opens.
-    {"itemGears", "look", "", "", false, {old(GEARS_LOOK_BROKEN)}, "broken"},
-    {"itemGears", "look", "", "", true, {old(GEARS_LOOK_BROKEN)}, "broken", panelOpened},
-    {"itemGears", "look", "", "fixed", true, {old(GEARS_FIXED)}, "fixed", panelOpened},
-    {"itemGears",
-     "item",
-     "strapfixed",
-     "",
-     true,
-     {old(GEARS_FIXED), "used:strapfixed", "save", "save"},
-     "fixed",
-     panelOpened},
-    {"itemGears",
-     "item",
-     "strapfixed",
-     "",
-     true,
-     {old(GEARS_FIXED), "used:strapfixed", "save", "save", "machineFixed", ENGINEER},
-     "fixed",
-     pipeFixed},
-    {"itemGears", "item", "strap", "", true, {old(GEARS_WRONG)}, "broken", panelOpened},
-    {"itemGears", "item", "strapfixed", "fixed", true, {old(GEARS_ALREADY_FIXED)}, "fixed", pipeFixed},
-    {"itemGears", "item", "strap", "fixed", true, {old(GEARS_ALREADY_FIXED)}, "fixed", panelOpened},
-    {"itemGears", "use", "", "", true, {"write:cant_use*"}, "broken", panelOpened},
-    // The pipe: the gum, hardened by the extinguisher.
-    {"itemPipe", "look", "", "", false, {old(PIPE_LOOK_BROKEN)}, "broken"},
-    {"itemPipe", "look", "", "", true, {old(PIPE_LOOK_BROKEN)}, "broken", panelOpened},
-    {"itemPipe", "look", "", "gum", true, {old(PIPE_LOOK_GUM)}, "gum", panelOpened},
-    {"itemPipe", "look", "", "fixed", true, {old(PIPE_LOOK_FIXED)}, "fixed", panelOpened},
-    {"itemPipe", "item", "gum", "", true, {old(PIPE_GUM), "used:gum", "save", "save"}, "gum", panelOpened},
-    {"itemPipe", "item", "gum", "fixed", true, {old(PIPE_GUM), "used:gum", "save", "save"}, "gum", panelOpened},
-    {"itemPipe", "item", "extinguisher", "gum", true, {old(PIPE_HARDENED), "save"}, "fixed", panelOpened},
-    {"itemPipe",
-     "item",
-     "extinguisher",
-     "gum",
-     true,
-     {old(PIPE_HARDENED), "save", "machineFixed", ENGINEER},
-     "fixed",
-     gearsFixed},
-    {"itemPipe", "item", "extinguisher", "", true, {"write:cant_do*"}, "broken", panelOpened},
-    {"itemPipe", "item", "extinguisher", "fixed", true, {"write:cant_do*"}, "fixed", gearsFixed},
-    {"itemPipe", "item", "knife", "gum", true, {"write:cant_do*"}, "gum", panelOpened},
-    {"itemPipe", "take", "", "", true, {"write:cant_take*"}, "broken", panelOpened},
-};
+std::vector<Row> rows() {
+    std::vector<Row> t = {
+        // The screws: only the knife undoes them, in any state, and the panel shuts again.
+        {"itemScrews", "look", "", "", {said(SCREWS_LOOK)}, "normal"},
+        {"itemScrews", "use", "", "", {said(SCREWS_USE)}, "normal"},
+        {"itemScrews", "talk", "", "", {said(SCREWS_TALK)}, "normal"},
+        {"itemScrews", "take", "", "", {"write:cant_take*"}, "normal"},
+        {"itemScrews",
+         "item",
+         "knife",
+         "",
+         {said(SCREWS_KNIFE), "save", "save"},
+         "unscrewed",
+         false,
+         nullptr,
+         AlsoAfter{{"itemCover", "closed"}}},
+        {"itemScrews",
+         "item",
+         "knife",
+         "unscrewed",
+         {said(SCREWS_KNIFE), "save", "save"},
+         "unscrewed",
+         false,
+         panelOpened,
+         AlsoAfter{{"itemCover", "closed"}}},
+        {"itemScrews", "item", "gum", "", {"write:cant_do*"}, "normal"},
+        // The panel.
+        {"itemCover", "look", "", "", {said(PANEL_LOOK)}, "locked"},
+        {"itemCover", "use", "", "", {said(PANEL_SCREWED)}, "locked"},
+        {"itemCover", "use", "", "closed", {said(PANEL_OPEN), "save", "panelOpened"}, "opened"},
+        {"itemCover", "use", "", "opened", {said(PANEL_OPEN), "save", "panelOpened"}, "opened"},
+        {"itemCover", "take", "", "", {"write:cant_take*"}, "locked"},
+        {"itemCover", "item", "knife", "", {"write:cant_do*"}, "locked"},
+        // The gears, behind the shut panel until it opens.
+        offTheTap(Row{"itemGears", "look", "", "", {said(GEARS_LOOK_BROKEN)}, "broken"}),
+        {"itemGears", "look", "", "", {said(GEARS_LOOK_BROKEN)}, "broken", false, panelOpened},
+        {"itemGears", "look", "", "fixed", {said(GEARS_FIXED)}, "fixed", false, panelOpened},
+        {"itemGears",
+         "item",
+         "strapfixed",
+         "",
+         {said(GEARS_FIXED), "used:strapfixed", "save", "save"},
+         "fixed",
+         false,
+         panelOpened},
+        {"itemGears",
+         "item",
+         "strapfixed",
+         "",
+         {said(GEARS_FIXED), "used:strapfixed", "save", "save", "machineFixed", ENGINEER},
+         "fixed",
+         false,
+         pipeFixed},
+        {"itemGears", "item", "strap", "", {said(GEARS_WRONG)}, "broken", false, panelOpened},
+        {"itemGears", "item", "strapfixed", "fixed", {said(GEARS_ALREADY_FIXED)}, "fixed", false, pipeFixed},
+        {"itemGears", "item", "strap", "fixed", {said(GEARS_ALREADY_FIXED)}, "fixed", false, panelOpened},
+        {"itemGears", "use", "", "", {"write:cant_use*"}, "broken", false, panelOpened},
+        // The pipe: the gum, hardened by the extinguisher.
+        offTheTap(Row{"itemPipe", "look", "", "", {said(PIPE_LOOK_BROKEN)}, "broken"}),
+        {"itemPipe", "look", "", "", {said(PIPE_LOOK_BROKEN)}, "broken", false, panelOpened},
+        {"itemPipe", "look", "", "gum", {said(PIPE_LOOK_GUM)}, "gum", false, panelOpened},
+        {"itemPipe", "look", "", "fixed", {said(PIPE_LOOK_FIXED)}, "fixed", false, panelOpened},
+        {"itemPipe", "item", "gum", "", {said(PIPE_GUM), "used:gum", "save", "save"}, "gum", false, panelOpened},
+        {"itemPipe", "item", "gum", "fixed", {said(PIPE_GUM), "used:gum", "save", "save"}, "gum", false, panelOpened},
+        {"itemPipe", "item", "extinguisher", "gum", {said(PIPE_HARDENED), "save"}, "fixed", false, panelOpened},
+        {"itemPipe",
+         "item",
+         "extinguisher",
+         "gum",
+         {said(PIPE_HARDENED), "save", "machineFixed", ENGINEER},
+         "fixed",
+         false,
+         gearsFixed},
+        {"itemPipe", "item", "extinguisher", "", {"write:cant_do*"}, "broken", false, panelOpened},
+        {"itemPipe", "item", "extinguisher", "fixed", {"write:cant_do*"}, "fixed", false, gearsFixed},
+        {"itemPipe", "item", "knife", "gum", {"write:cant_do*"}, "gum", false, panelOpened},
+        {"itemPipe", "take", "", "", {"write:cant_take*"}, "broken", false, panelOpened},
+    };
+    // A tap on anything but the panel leaves the panel as it was, unless the row says otherwise.
+    for (Row& row : t)
+        if (std::string(row.object) != "itemCover" && !row.check)
+            row.check = [](Panel& p) { EXPECT_EQ(p.view.itemCover->status(), p.panelBefore); };
+    return t;
+}
 
 }  // namespace
 
-TEST(BehindWashingMachineTest, EveryObjectAnswersEveryVerbInEveryState) {
-    for (const Row& row : kRows) {
-        SCOPED_TRACE(std::string(row.object) + " " + row.verb + " " + row.carried + " in '" + row.state + "'");
-        Panel p;
-        if (row.setup) row.setup(p.view);
-        RoomItemBase* item = p.object(row.object);
-        ASSERT_NE(item, nullptr);
-        if (*row.state) item->status(row.state);
-        const std::string panelBefore = p.view.itemCover->status();
-        const bool reached = p.apply(item, row.verb, row.carried);
-        EXPECT_EQ(reached, row.reachable)
-            << (row.reachable ? "the tap should reach it" : "the art should keep the tap off");
-        EXPECT_TRUE(heardAllMatch(row.heard, p.s.log))
-            << "heard " << joined(p.s.log) << ", expected " << joined(row.heard);
-        EXPECT_EQ(item->status(), row.after);
-        if (item != p.view.itemCover) {
-            EXPECT_EQ(p.view.itemCover->status(), row.panelAfter ? row.panelAfter : panelBefore.c_str());
-        }
-    }
-}
+TEST(BehindWashingMachineTest, EveryObjectAnswersEveryVerbInEveryState) { testsupport::runVerbTable(rows()); }
 
 // Whichever repair comes second completes the machine: one event, one achievement.
 TEST(BehindWashingMachineTest, TheSecondRepairFixesTheMachineOnce) {

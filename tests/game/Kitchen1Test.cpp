@@ -8,7 +8,7 @@
 
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
-#include "support/WingViewStage.h"
+#include "support/VerbTable.h"
 #include "view/items/Kitchen1Replies.h"
 #include "view/rooms/Room_Kitchen1.h"
 
@@ -17,18 +17,17 @@ using testsupport::heardAllMatch;
 using testsupport::joined;
 namespace R = Kitchen1Replies;
 
-namespace {
+using testsupport::said;
 
-std::string said(const Reply& r) { return std::string("old:") + r.english; }
+namespace {
 
 const std::string SAVE = "save";
 const std::string BUSBOY = "achievement:" + AchievementsData::achievementBusboy;
 const std::string SHED_SOME_LIGHT = "achievement:" + AchievementsData::achievementShedSomeLight;
 
 // The wall on screen, with its own nine signals in the log by short names.
-struct Kitchen1 {
-    Kitchen1() : view(s.build<Room_Kitchen1>()) {
-        s.show(view);
+struct Kitchen1 : testsupport::OneView<Room_Kitchen1> {
+    Kitchen1() {
         const std::pair<Signal<>*, const char*> own[] = {
             {&view.signalOnCabinet1DoorOpened, "cabinet1Opened"},
             {&view.signalOnCabinet1DoorClosed, "cabinet1Closed"},
@@ -40,16 +39,7 @@ struct Kitchen1 {
             {&view.signalOnSinkAddedSoda, "sinkSoda"},
             {&view.signalOnCheckDisgustingThingsLicked, "licked"},
         };
-        for (const auto& [signal, name] : own) {
-            const std::string n = name;
-            signal->add([this, n] { s.log.push_back(n); });
-        }
-    }
-    RoomItemBase* object(const std::string& field) {
-        for (RoomItemBase* i : view._allItems)
-            if (i->clip()->name() == field) return i;
-        ADD_FAILURE() << "no object " << field;
-        return nullptr;
+        for (const auto& [signal, name] : own) hear(*signal, name);
     }
     // Puts objects in a state as play would have: a status, or "shown" for a
     // spoon or knife its open drawer shows.
@@ -61,16 +51,6 @@ struct Kitchen1 {
                 object(field)->status(state);
         }
     }
-    // The verb, then a tap on the object where a player can reach it; the
-    // log then holds that tap's requests. False when nothing of it can be reached.
-    bool apply(RoomItemBase* item, const std::string& verb, const std::string& carried = "") {
-        s.verb(verb, carried);
-        s.log.clear();
-        return s.tap(item->clip());
-    }
-    bool apply(const std::string& field, const std::string& verb, const std::string& carried = "") {
-        return apply(object(field), verb, carried);
-    }
     // The view's own signals in the log, without the replies and saves.
     std::vector<std::string> own() const {
         static const std::vector<std::string> names = {"cabinet1Opened", "cabinet1Closed", "cabinet2Opened",
@@ -81,9 +61,6 @@ struct Kitchen1 {
             if (std::find(names.begin(), names.end(), h) != names.end()) out.push_back(h);
         return out;
     }
-
-    testsupport::WingViewStage s;
-    Room_Kitchen1& view;
 };
 
 using States = std::vector<std::pair<const char*, const char*>>;
@@ -93,207 +70,194 @@ const States FREEZER_OPEN = {{"itemFreezerDoor", "opened"}};
 const States SPOON_OUT = {{"itemDrawer1", "opened"}, {"itemSpoon", "shown"}};
 const States KNIFE_OUT = {{"itemDrawer2", "opened"}, {"itemKnife", "shown"}};
 
-struct Row {
-    const char* object;
-    const char* verb;
-    const char* carried;  // the object used, for "item"
-    States before;        // set before the tap, the object's own status among them
-    std::vector<std::string> heard;
-    const char* after;  // the object's status after the tap
-    bool takenAfter = false;
-};
+using Row = testsupport::VerbRowOn<Kitchen1>;
+using testsupport::SetFirst;
 
 const std::vector<Row> kRows = {
     // The matchbox: nothing to be had in the dark.
-    {"itemMatchbox", "look", "", {}, {said(R::MATCHBOX_LOOK_DARK)}, "dark"},
-    {"itemMatchbox", "take", "", {}, {said(R::MATCHBOX_TAKE_DARK)}, "dark"},
-    {"itemMatchbox", "look", "", {{"itemMatchbox", "pickable"}}, {"write:look_matchbox"}, "pickable"},
+    {"itemMatchbox", "look", "", "", {said(R::MATCHBOX_LOOK_DARK)}, "dark"},
+    {"itemMatchbox", "take", "", "", {said(R::MATCHBOX_TAKE_DARK)}, "dark"},
+    {"itemMatchbox", "look", "", "pickable", {"write:look_matchbox"}, "pickable"},
     {"itemMatchbox",
      "take",
      "",
-     {{"itemMatchbox", "pickable"}},
+     "pickable",
      {"write:take_matchbox", "pickup:matchbox", SAVE, SHED_SOME_LIGHT},
      "pickable",
      true},
-    {"itemMatchbox", "use", "", {}, {"write:cant_use*"}, "dark"},
-    {"itemMatchbox", "talk", "", {}, {"write:cant_talk*"}, "dark"},
-    {"itemMatchbox", "item", "knife", {{"itemMatchbox", "pickable"}}, {"write:cant_do*"}, "pickable"},
+    {"itemMatchbox", "use", "", "", {"write:cant_use*"}, "dark"},
+    {"itemMatchbox", "talk", "", "", {"write:cant_talk*"}, "dark"},
+    {"itemMatchbox", "item", "knife", "pickable", {"write:cant_do*"}, "pickable"},
     // The doors other views show: the reply, the change, the view's signal, one more save.
-    {"itemCabinetDoor1", "look", "", {}, {said(R::CABINET_LOOK)}, "closed"},
-    {"itemCabinetDoor1", "use", "", {}, {said(R::CABINET_OPEN), SAVE, "cabinet1Opened", SAVE}, "opened"},
-    {"itemCabinetDoor1",
+    {"itemCabinetDoor1", "look", "", "", {said(R::CABINET_LOOK)}, "closed"},
+    {"itemCabinetDoor1", "use", "", "", {said(R::CABINET_OPEN), SAVE, "cabinet1Opened", SAVE}, "opened"},
+    {"itemCabinetDoor1", "use", "", "opened", {said(R::CABINET_CLOSE), SAVE, "cabinet1Closed", SAVE}, "closed"},
+    {"itemCabinetDoor1", "take", "", "", {"write:cant_take*"}, "closed"},
+    {"itemCabinetDoor1", "item", "knife", "", {"write:cant_do*"}, "closed"},
+    {"itemCabinetDoor2", "look", "", "", {said(R::CABINET_LOOK)}, "closed"},
+    {"itemCabinetDoor2", "use", "", "", {said(R::CABINET_OPEN), SAVE, "cabinet2Opened", SAVE}, "opened"},
+    {"itemCabinetDoor2", "use", "", "opened", {said(R::CABINET_CLOSE), SAVE, "cabinet2Closed", SAVE}, "closed"},
+    {"itemCabinetDoor2", "talk", "", "", {"write:cant_talk*"}, "closed"},
+    {"itemFridgeDoor", "look", "", "", {said(R::FRIDGE_DOOR_LOOK)}, "closed"},
+    {"itemFridgeDoor", "use", "", "", {said(R::FRIDGE_DOOR_OPEN), SAVE, "fridgeOpened", SAVE}, "opened"},
+    {"itemFridgeDoor",
      "use",
      "",
-     {{"itemCabinetDoor1", "opened"}},
-     {said(R::CABINET_CLOSE), SAVE, "cabinet1Closed", SAVE},
-     "closed"},
-    {"itemCabinetDoor1", "take", "", {}, {"write:cant_take*"}, "closed"},
-    {"itemCabinetDoor1", "item", "knife", {}, {"write:cant_do*"}, "closed"},
-    {"itemCabinetDoor2", "look", "", {}, {said(R::CABINET_LOOK)}, "closed"},
-    {"itemCabinetDoor2", "use", "", {}, {said(R::CABINET_OPEN), SAVE, "cabinet2Opened", SAVE}, "opened"},
-    {"itemCabinetDoor2",
-     "use",
      "",
-     {{"itemCabinetDoor2", "opened"}},
-     {said(R::CABINET_CLOSE), SAVE, "cabinet2Closed", SAVE},
-     "closed"},
-    {"itemCabinetDoor2", "talk", "", {}, {"write:cant_talk*"}, "closed"},
-    {"itemFridgeDoor", "look", "", {}, {said(R::FRIDGE_DOOR_LOOK)}, "closed"},
-    {"itemFridgeDoor", "use", "", {}, {said(R::FRIDGE_DOOR_OPEN), SAVE, "fridgeOpened", SAVE}, "opened"},
-    {"itemFridgeDoor", "use", "", FRIDGE_OPEN, {said(R::FRIDGE_DOOR_CLOSE), SAVE, "fridgeClosed", SAVE}, "closed"},
-    {"itemFridgeDoor", "take", "", {}, {"write:cant_take*"}, "closed"},
+     {said(R::FRIDGE_DOOR_CLOSE), SAVE, "fridgeClosed", SAVE},
+     "closed",
+     false,
+     SetFirst{FRIDGE_OPEN}},
+    {"itemFridgeDoor", "take", "", "", {"write:cant_take*"}, "closed"},
     // The drawers tell only their view, and ask for one more save.
-    {"itemDrawer1", "look", "", {}, {said(R::DRAWER_LOOK)}, "closed"},
-    {"itemDrawer1", "use", "", {}, {said(R::DRAWER_OPEN), SAVE, SAVE}, "opened"},
-    {"itemDrawer1", "use", "", {{"itemDrawer1", "opened"}}, {said(R::DRAWER_CLOSE), SAVE, SAVE}, "closed"},
-    {"itemDrawer2", "use", "", {}, {said(R::DRAWER_OPEN), SAVE, SAVE}, "opened"},
-    {"itemDrawer2", "use", "", {{"itemDrawer2", "opened"}}, {said(R::DRAWER_CLOSE), SAVE, SAVE}, "closed"},
-    {"itemDrawer3", "look", "", {}, {said(R::DRAWER_LOOK)}, "closed"},
-    {"itemDrawer3", "use", "", {}, {said(R::DRAWER_OPEN), SAVE, SAVE}, "opened"},
-    {"itemDrawer3", "use", "", {{"itemDrawer3", "opened"}}, {said(R::DRAWER_CLOSE), SAVE, SAVE}, "closed"},
-    {"itemDrawer3", "take", "", {}, {"write:cant_take*"}, "closed"},
+    {"itemDrawer1", "look", "", "", {said(R::DRAWER_LOOK)}, "closed"},
+    {"itemDrawer1", "use", "", "", {said(R::DRAWER_OPEN), SAVE, SAVE}, "opened"},
+    {"itemDrawer1", "use", "", "opened", {said(R::DRAWER_CLOSE), SAVE, SAVE}, "closed"},
+    {"itemDrawer2", "use", "", "", {said(R::DRAWER_OPEN), SAVE, SAVE}, "opened"},
+    {"itemDrawer2", "use", "", "opened", {said(R::DRAWER_CLOSE), SAVE, SAVE}, "closed"},
+    {"itemDrawer3", "look", "", "", {said(R::DRAWER_LOOK)}, "closed"},
+    {"itemDrawer3", "use", "", "", {said(R::DRAWER_OPEN), SAVE, SAVE}, "opened"},
+    {"itemDrawer3", "use", "", "opened", {said(R::DRAWER_CLOSE), SAVE, SAVE}, "closed"},
+    {"itemDrawer3", "take", "", "", {"write:cant_take*"}, "closed"},
     // The freezer and the oven tell no one.
-    {"itemFreezerDoor", "look", "", {}, {"write:look_fridge"}, "closed"},
-    {"itemFreezerDoor", "use", "", {}, {"write:use_freezerclosed", SAVE}, "opened"},
-    {"itemFreezerDoor", "use", "", FREEZER_OPEN, {"write:use_freezeropened", SAVE}, "closed"},
-    {"itemFreezerDoor", "talk", "", {}, {"write:cant_talk*"}, "closed"},
-    {"itemOvenDoor", "look", "", {}, {said(R::OVEN_DOOR_LOOK)}, "closed"},
-    {"itemOvenDoor", "use", "", {}, {said(R::OVEN_DOOR_OPEN), SAVE}, "opened"},
-    {"itemOvenDoor", "use", "", {{"itemOvenDoor", "opened"}}, {said(R::OVEN_DOOR_CLOSE), SAVE}, "closed"},
-    {"itemOvenDoor", "take", "", {}, {"write:cant_take*"}, "closed"},
+    {"itemFreezerDoor", "look", "", "", {"write:look_fridge"}, "closed"},
+    {"itemFreezerDoor", "use", "", "", {"write:use_freezerclosed", SAVE}, "opened"},
+    {"itemFreezerDoor", "use", "", "", {"write:use_freezeropened", SAVE}, "closed", false, SetFirst{FREEZER_OPEN}},
+    {"itemFreezerDoor", "talk", "", "", {"write:cant_talk*"}, "closed"},
+    {"itemOvenDoor", "look", "", "", {said(R::OVEN_DOOR_LOOK)}, "closed"},
+    {"itemOvenDoor", "use", "", "", {said(R::OVEN_DOOR_OPEN), SAVE}, "opened"},
+    {"itemOvenDoor", "use", "", "opened", {said(R::OVEN_DOOR_CLOSE), SAVE}, "closed"},
+    {"itemOvenDoor", "take", "", "", {"write:cant_take*"}, "closed"},
     // The faucet: a joke, then up, then down again.
-    {"itemFaucet", "look", "", {}, {said(R::FAUCET_LOOK)}, "down"},
-    {"itemFaucet", "use", "", {}, {said(R::FAUCET_USE), SAVE}, "up"},
-    {"itemFaucet", "use", "", {{"itemFaucet", "up"}}, {said(R::FAUCET_USE), SAVE}, "down"},
-    {"itemFaucet", "take", "", {}, {"write:cant_take*"}, "down"},
+    {"itemFaucet", "look", "", "", {said(R::FAUCET_LOOK)}, "down"},
+    {"itemFaucet", "use", "", "", {said(R::FAUCET_USE), SAVE}, "up"},
+    {"itemFaucet", "use", "", "up", {said(R::FAUCET_USE), SAVE}, "down"},
+    {"itemFaucet", "take", "", "", {"write:cant_take*"}, "down"},
     // Things that only tell about themselves.
-    {"itemDarkness", "look", "", {}, {said(R::DARKNESS_LOOK)}, "normal"},
-    {"itemDarkness", "use", "", {}, {"write:cant_use*"}, "normal"},
-    {"itemDarkness", "take", "", {}, {"write:cant_take*"}, "normal"},
-    {"itemPipes", "look", "", {}, {said(R::PIPES_LOOK)}, "normal"},
-    {"itemPipes", "use", "", {}, {"write:cant_use*"}, "normal"},
-    {"itemSocket", "look", "", {}, {said(R::SOCKET_LOOK)}, "normal"},
-    {"itemSocket", "use", "", {}, {"write:cant_use*"}, "normal"},
-    {"itemSocket", "item", "adaptor", {}, {"write:cant_do*"}, "normal"},
-    {"itemTaps", "look", "", {}, {said(R::TAPS_LOOK)}, "normal"},
-    {"itemTaps", "use", "", {}, {said(R::TAPS_USE)}, "normal"},
-    {"itemTaps", "talk", "", {}, {"write:cant_talk*"}, "normal"},
-    {"itemOven", "look", "", {}, {said(R::OVEN_LOOK)}, "normal"},
-    {"itemOven", "use", "", {}, {said(R::OVEN_USE)}, "normal"},
-    {"itemFridge", "look", "", {}, {said(R::FRIDGE_LOOK)}, "normal"},
-    {"itemFridge", "use", "", {}, {"write:cant_use*"}, "normal"},
-    {"itemFridgeDrawer", "look", "", FRIDGE_OPEN, {said(R::FRIDGE_DRAWER_LOOK)}, "normal"},
-    {"itemFridgeDrawer", "use", "", FRIDGE_OPEN, {said(R::FRIDGE_DRAWER_USE)}, "normal"},
-    {"itemFridgeDrawer", "take", "", FRIDGE_OPEN, {"write:cant_take*"}, "normal"},
+    {"itemDarkness", "look", "", "", {said(R::DARKNESS_LOOK)}, "normal"},
+    {"itemDarkness", "use", "", "", {"write:cant_use*"}, "normal"},
+    {"itemDarkness", "take", "", "", {"write:cant_take*"}, "normal"},
+    {"itemPipes", "look", "", "", {said(R::PIPES_LOOK)}, "normal"},
+    {"itemPipes", "use", "", "", {"write:cant_use*"}, "normal"},
+    {"itemSocket", "look", "", "", {said(R::SOCKET_LOOK)}, "normal"},
+    {"itemSocket", "use", "", "", {"write:cant_use*"}, "normal"},
+    {"itemSocket", "item", "adaptor", "", {"write:cant_do*"}, "normal"},
+    {"itemTaps", "look", "", "", {said(R::TAPS_LOOK)}, "normal"},
+    {"itemTaps", "use", "", "", {said(R::TAPS_USE)}, "normal"},
+    {"itemTaps", "talk", "", "", {"write:cant_talk*"}, "normal"},
+    {"itemOven", "look", "", "", {said(R::OVEN_LOOK)}, "normal"},
+    {"itemOven", "use", "", "", {said(R::OVEN_USE)}, "normal"},
+    {"itemFridge", "look", "", "", {said(R::FRIDGE_LOOK)}, "normal"},
+    {"itemFridge", "use", "", "", {"write:cant_use*"}, "normal"},
+    {"itemFridgeDrawer", "look", "", "", {said(R::FRIDGE_DRAWER_LOOK)}, "normal", false, SetFirst{FRIDGE_OPEN}},
+    {"itemFridgeDrawer", "use", "", "", {said(R::FRIDGE_DRAWER_USE)}, "normal", false, SetFirst{FRIDGE_OPEN}},
+    {"itemFridgeDrawer", "take", "", "", {"write:cant_take*"}, "normal", false, SetFirst{FRIDGE_OPEN}},
     // The spoon and the knife, once their drawers show them.
-    {"itemSpoon", "look", "", SPOON_OUT, {said(R::SPOON_LOOK)}, "normal"},
-    {"itemSpoon", "take", "", SPOON_OUT, {said(R::SPOON_TAKE), "pickup:spoon", SAVE}, "normal", true},
-    {"itemSpoon", "use", "", SPOON_OUT, {"write:cant_use*"}, "normal"},
-    {"itemKnife", "look", "", KNIFE_OUT, {said(R::KNIFE_LOOK)}, "normal"},
-    {"itemKnife", "take", "", KNIFE_OUT, {said(R::KNIFE_TAKE), "pickup:knife", SAVE}, "normal", true},
-    {"itemKnife", "talk", "", KNIFE_OUT, {"write:cant_talk*"}, "normal"},
+    {"itemSpoon", "look", "", "", {said(R::SPOON_LOOK)}, "normal", false, SetFirst{SPOON_OUT}},
+    {"itemSpoon", "take", "", "", {said(R::SPOON_TAKE), "pickup:spoon", SAVE}, "normal", true, SetFirst{SPOON_OUT}},
+    {"itemSpoon", "use", "", "", {"write:cant_use*"}, "normal", false, SetFirst{SPOON_OUT}},
+    {"itemKnife", "look", "", "", {said(R::KNIFE_LOOK)}, "normal", false, SetFirst{KNIFE_OUT}},
+    {"itemKnife", "take", "", "", {said(R::KNIFE_TAKE), "pickup:knife", SAVE}, "normal", true, SetFirst{KNIFE_OUT}},
+    {"itemKnife", "talk", "", "", {"write:cant_talk*"}, "normal", false, SetFirst{KNIFE_OUT}},
     // The food.
-    {"itemBread", "look", "", FREEZER_OPEN, {said(R::BREAD_LOOK)}, "normal"},
-    {"itemBread", "take", "", FREEZER_OPEN, {said(R::BREAD_TAKE), "pickup:frozenbread", SAVE}, "normal", true},
-    {"itemBread", "talk", "", FREEZER_OPEN, {said(R::BREAD_TALK)}, "normal"},
-    {"itemBread", "use", "", FREEZER_OPEN, {"write:cant_use*"}, "normal"},
-    {"itemCoke", "look", "", FRIDGE_OPEN, {said(R::COKE_LOOK)}, "normal"},
-    {"itemCoke", "take", "", FRIDGE_OPEN, {said(R::COKE_TAKE), "pickup:coke", SAVE}, "normal", true},
-    {"itemCoke", "talk", "", FRIDGE_OPEN, {said(R::COKE_TALK)}, "normal"},
-    {"itemCheese", "look", "", FRIDGE_OPEN, {said(R::CHEESE_LOOK)}, "normal"},
-    {"itemCheese", "take", "", FRIDGE_OPEN, {said(R::CHEESE_TAKE), "pickup:cheese", SAVE}, "normal"},
-    {"itemCheese", "talk", "", FRIDGE_OPEN, {said(R::CHEESE_TALK)}, "normal"},
-    {"itemCheese", "item", "knife", FRIDGE_OPEN, {"write:cant_do*"}, "normal"},
+    {"itemBread", "look", "", "", {said(R::BREAD_LOOK)}, "normal", false, SetFirst{FREEZER_OPEN}},
+    {"itemBread",
+     "take",
+     "",
+     "",
+     {said(R::BREAD_TAKE), "pickup:frozenbread", SAVE},
+     "normal",
+     true,
+     SetFirst{FREEZER_OPEN}},
+    {"itemBread", "talk", "", "", {said(R::BREAD_TALK)}, "normal", false, SetFirst{FREEZER_OPEN}},
+    {"itemBread", "use", "", "", {"write:cant_use*"}, "normal", false, SetFirst{FREEZER_OPEN}},
+    {"itemCoke", "look", "", "", {said(R::COKE_LOOK)}, "normal", false, SetFirst{FRIDGE_OPEN}},
+    {"itemCoke", "take", "", "", {said(R::COKE_TAKE), "pickup:coke", SAVE}, "normal", true, SetFirst{FRIDGE_OPEN}},
+    {"itemCoke", "talk", "", "", {said(R::COKE_TALK)}, "normal", false, SetFirst{FRIDGE_OPEN}},
+    {"itemCheese", "look", "", "", {said(R::CHEESE_LOOK)}, "normal", false, SetFirst{FRIDGE_OPEN}},
+    {"itemCheese",
+     "take",
+     "",
+     "",
+     {said(R::CHEESE_TAKE), "pickup:cheese", SAVE},
+     "normal",
+     false,
+     SetFirst{FRIDGE_OPEN}},
+    {"itemCheese", "talk", "", "", {said(R::CHEESE_TALK)}, "normal", false, SetFirst{FRIDGE_OPEN}},
+    {"itemCheese", "item", "knife", "", {"write:cant_do*"}, "normal", false, SetFirst{FRIDGE_OPEN}},
     // One icicle a game, cut with the knife, which stays in the bag.
-    {"itemIcicles", "look", "", FREEZER_OPEN, {said(R::ICICLES_LOOK)}, "normal"},
-    {"itemIcicles", "take", "", FREEZER_OPEN, {said(R::ICICLES_TAKE)}, "normal"},
-    {"itemIcicles", "talk", "", FREEZER_OPEN, {said(R::ICICLES_TALK)}, "normal"},
-    {"itemIcicles", "item", "knife", FREEZER_OPEN, {said(R::ICICLES_CUT), SAVE, "pickup:icicle", SAVE}, "taken"},
+    {"itemIcicles", "look", "", "", {said(R::ICICLES_LOOK)}, "normal", false, SetFirst{FREEZER_OPEN}},
+    {"itemIcicles", "take", "", "", {said(R::ICICLES_TAKE)}, "normal", false, SetFirst{FREEZER_OPEN}},
+    {"itemIcicles", "talk", "", "", {said(R::ICICLES_TALK)}, "normal", false, SetFirst{FREEZER_OPEN}},
     {"itemIcicles",
      "item",
      "knife",
-     {{"itemFreezerDoor", "opened"}, {"itemIcicles", "taken"}},
-     {said(R::ICICLES_HAVE_ONE)},
-     "taken"},
-    {"itemIcicles", "item", "spoon", FREEZER_OPEN, {"write:cant_do*"}, "normal"},
-    // The plug: three pins, then the adaptor, then in the socket; the blender follows.
-    {"itemPlug", "look", "", {}, {said(R::PLUG_LOOK_UNPLUGGED)}, "unplugged"},
-    {"itemPlug", "look", "", {{"itemPlug", "adaptor"}}, {said(R::PLUG_LOOK_ADAPTOR)}, "adaptor"},
-    {"itemPlug", "look", "", {{"itemPlug", "plugged"}}, {said(R::PLUG_LOOK_PLUGGED)}, "plugged"},
-    {"itemPlug", "take", "", {}, {"write:cant_take*"}, "unplugged"},
-    {"itemPlug",
-     "take",
      "",
-     {{"itemPlug", "adaptor"}},
-     {said(R::PLUG_TAKE_ADAPTOR), SAVE, "pickup:adaptor", SAVE},
-     "unplugged"},
-    {"itemPlug", "take", "", {{"itemPlug", "plugged"}}, {"write:cant_take*"}, "plugged"},
-    {"itemPlug", "use", "", {}, {said(R::PLUG_NO_FIT)}, "unplugged"},
-    {"itemPlug", "use", "", {{"itemPlug", "adaptor"}}, {said(R::PLUG_IN), SAVE, SAVE}, "plugged"},
+     {said(R::ICICLES_CUT), SAVE, "pickup:icicle", SAVE},
+     "taken",
+     false,
+     SetFirst{FREEZER_OPEN}},
+    {"itemIcicles",
+     "item",
+     "knife",
+     "",
+     {said(R::ICICLES_HAVE_ONE)},
+     "taken",
+     false,
+     SetFirst{{{"itemFreezerDoor", "opened"}, {"itemIcicles", "taken"}}}},
+    {"itemIcicles", "item", "spoon", "", {"write:cant_do*"}, "normal", false, SetFirst{FREEZER_OPEN}},
+    // The plug: three pins, then the adaptor, then in the socket; the blender follows.
+    {"itemPlug", "look", "", "", {said(R::PLUG_LOOK_UNPLUGGED)}, "unplugged"},
+    {"itemPlug", "look", "", "adaptor", {said(R::PLUG_LOOK_ADAPTOR)}, "adaptor"},
+    {"itemPlug", "look", "", "plugged", {said(R::PLUG_LOOK_PLUGGED)}, "plugged"},
+    {"itemPlug", "take", "", "", {"write:cant_take*"}, "unplugged"},
+    {"itemPlug", "take", "", "adaptor", {said(R::PLUG_TAKE_ADAPTOR), SAVE, "pickup:adaptor", SAVE}, "unplugged"},
+    {"itemPlug", "take", "", "plugged", {"write:cant_take*"}, "plugged"},
+    {"itemPlug", "use", "", "", {said(R::PLUG_NO_FIT)}, "unplugged"},
+    {"itemPlug", "use", "", "adaptor", {said(R::PLUG_IN), SAVE, SAVE}, "plugged"},
     {"itemPlug",
      "use",
      "",
-     {{"itemPlug", "plugged"}, {"itemBlender", "plugged"}},
+     "",
      {said(R::PLUG_OUT), SAVE, SAVE},
-     "adaptor"},
-    {"itemPlug", "item", "adaptor", {}, {said(R::PLUG_ADAPTOR_FITTED), "used:adaptor", SAVE, SAVE}, "adaptor"},
-    // As written: the adaptor fits in any status.
-    {"itemPlug",
-     "item",
      "adaptor",
-     {{"itemPlug", "plugged"}},
-     {said(R::PLUG_ADAPTOR_FITTED), "used:adaptor", SAVE, SAVE},
-     "adaptor"},
-    {"itemPlug", "item", "bread", {}, {"write:cant_do*"}, "unplugged"},
-    {"itemPlug", "talk", "", {}, {"write:cant_talk*"}, "unplugged"},
-    {"itemBlender", "look", "", {}, {said(R::BLENDER_LOOK)}, "unplugged"},
-    {"itemBlender", "use", "", {}, {said(R::BLENDER_USE_UNPLUGGED)}, "unplugged"},
-    {"itemBlender", "use", "", {{"itemBlender", "plugged"}}, {said(R::BLENDER_USE_EMPTY)}, "plugged"},
-    {"itemBlender", "talk", "", {}, {said(R::BLENDER_TALK)}, "unplugged"},
-    {"itemBlender", "take", "", {}, {"write:cant_take*"}, "unplugged"},
-    {"itemBlender", "item", "bread", {}, {said(R::BLENDER_NOT_WORKING)}, "unplugged"},
-    {"itemBlender", "item", "frozenbread", {}, {said(R::BLENDER_NOT_WORKING)}, "unplugged"},
-    {"itemBlender", "item", "knife", {}, {said(R::BLENDER_NOT_WORKING)}, "unplugged"},
+     false,
+     SetFirst{{{"itemPlug", "plugged"}, {"itemBlender", "plugged"}}}},
+    {"itemPlug", "item", "adaptor", "", {said(R::PLUG_ADAPTOR_FITTED), "used:adaptor", SAVE, SAVE}, "adaptor"},
+    // As written: the adaptor fits in any status.
+    {"itemPlug", "item", "adaptor", "plugged", {said(R::PLUG_ADAPTOR_FITTED), "used:adaptor", SAVE, SAVE}, "adaptor"},
+    {"itemPlug", "item", "bread", "", {"write:cant_do*"}, "unplugged"},
+    {"itemPlug", "talk", "", "", {"write:cant_talk*"}, "unplugged"},
+    {"itemBlender", "look", "", "", {said(R::BLENDER_LOOK)}, "unplugged"},
+    {"itemBlender", "use", "", "", {said(R::BLENDER_USE_UNPLUGGED)}, "unplugged"},
+    {"itemBlender", "use", "", "plugged", {said(R::BLENDER_USE_EMPTY)}, "plugged"},
+    {"itemBlender", "talk", "", "", {said(R::BLENDER_TALK)}, "unplugged"},
+    {"itemBlender", "take", "", "", {"write:cant_take*"}, "unplugged"},
+    {"itemBlender", "item", "bread", "", {said(R::BLENDER_NOT_WORKING)}, "unplugged"},
+    {"itemBlender", "item", "frozenbread", "", {said(R::BLENDER_NOT_WORKING)}, "unplugged"},
+    {"itemBlender", "item", "knife", "", {said(R::BLENDER_NOT_WORKING)}, "unplugged"},
     {"itemBlender",
      "item",
      "bread",
-     {{"itemBlender", "plugged"}},
+     "plugged",
      {said(R::BLENDER_CRUMBS), "used:bread", SAVE, "pickup:crumbs", SAVE},
      "plugged"},
-    {"itemBlender", "item", "frozenbread", {{"itemBlender", "plugged"}}, {said(R::BLENDER_TOO_HARD)}, "plugged"},
-    {"itemBlender", "item", "cheese", {{"itemBlender", "plugged"}}, {said(R::BLENDER_REFUSE)}, "plugged"},
+    {"itemBlender", "item", "frozenbread", "plugged", {said(R::BLENDER_TOO_HARD)}, "plugged"},
+    {"itemBlender", "item", "cheese", "plugged", {said(R::BLENDER_REFUSE)}, "plugged"},
     // The sink's looks and licks; what goes into it has a table of its own.
-    {"itemSink", "look", "", {}, {said(R::SINK_LOOK_VOMIT)}, "normal"},
-    {"itemSink", "look", "", {{"itemSink", "coke"}}, {said(R::SINK_LOOK_COKE)}, "coke"},
-    {"itemSink", "look", "", {{"itemSink", "soda"}}, {said(R::SINK_LOOK_SODA)}, "soda"},
-    {"itemSink", "talk", "", {}, {said(R::SINK_LICK_VOMIT), "licked", SAVE}, "normal"},
-    {"itemSink", "talk", "", {{"itemSink", "coke"}}, {said(R::SINK_LICK_COKE)}, "coke"},
-    {"itemSink", "talk", "", {{"itemSink", "soda"}}, {said(R::SINK_LICK_SODA)}, "soda"},
-    {"itemSink", "take", "", {}, {"write:cant_take*"}, "normal"},
-    {"itemSink", "use", "", {}, {"write:cant_use*"}, "normal"},
+    {"itemSink", "look", "", "", {said(R::SINK_LOOK_VOMIT)}, "normal"},
+    {"itemSink", "look", "", "coke", {said(R::SINK_LOOK_COKE)}, "coke"},
+    {"itemSink", "look", "", "soda", {said(R::SINK_LOOK_SODA)}, "soda"},
+    {"itemSink", "talk", "", "", {said(R::SINK_LICK_VOMIT), "licked", SAVE}, "normal"},
+    {"itemSink", "talk", "", "coke", {said(R::SINK_LICK_COKE)}, "coke"},
+    {"itemSink", "talk", "", "soda", {said(R::SINK_LICK_SODA)}, "soda"},
+    {"itemSink", "take", "", "", {"write:cant_take*"}, "normal"},
+    {"itemSink", "use", "", "", {"write:cant_use*"}, "normal"},
 };
 
 }  // namespace
 
-TEST(Kitchen1Test, EveryObjectAnswersEveryVerbInEveryState) {
-    for (const Row& row : kRows) {
-        std::string before;
-        for (const auto& [f, st] : row.before) before += std::string(" ") + f + "=" + st;
-        SCOPED_TRACE(std::string(row.object) + " " + row.verb + " " + row.carried + " after" + before);
-        Kitchen1 k;
-        k.put(row.before);
-        RoomItemBase* item = k.object(row.object);
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(k.apply(item, row.verb, row.carried)) << "the tap should reach it";
-        EXPECT_TRUE(heardAllMatch(row.heard, k.s.log))
-            << "heard " << joined(k.s.log) << ", expected " << joined(row.heard);
-        EXPECT_EQ(item->status(), row.after);
-        EXPECT_EQ(item->taken(), row.takenAfter);
-        if (row.takenAfter) {
-            EXPECT_FALSE(item->visible());
-        }
-    }
-}
+TEST(Kitchen1Test, EveryObjectAnswersEveryVerbInEveryState) { testsupport::runVerbTable(kRows); }
 
 // What goes into the sink, by the sink's state, the faucet and the object in
 // hand: the coke, then the baking soda, then the plate, which comes out shiny
@@ -535,17 +499,18 @@ TEST(Kitchen1Test, ANewViewAndANewGameStartTheSame) {
         SCOPED_TRACE(when);
         ASSERT_EQ(k.view._allItems.size(), 27u);
         ASSERT_EQ(k.view._allMovers.size(), 3u);
+        testsupport::expectAtStart(
+            k.view,
+            [](const std::string& f) {
+                return f == "itemMatchbox"                                                    ? "dark"
+                       : f == "itemBlender" || f == "itemPlug"                                ? "unplugged"
+                       : f == "itemFaucet"                                                    ? "down"
+                       : f.find("Door") != std::string::npos || f.rfind("itemDrawer", 0) == 0 ? "closed"
+                                                                                              : "normal";
+            },
+            [](const std::string& f) { return f == "itemSpoon" || f == "itemKnife" || f == "sunbeam"; });
         for (RoomItemBase* item : k.view._allItems) {
-            const std::string f = item->clip()->name();
-            const std::string start = f == "itemMatchbox"                     ? "dark"
-                                      : f == "itemBlender" || f == "itemPlug" ? "unplugged"
-                                      : f == "itemFaucet"                     ? "down"
-                                      : f.find("Door") != std::string::npos || f.rfind("itemDrawer", 0) == 0 ? "closed"
-                                                                                                             : "normal";
-            EXPECT_EQ(item->status(), start) << f;
-            EXPECT_EQ(item->clip()->currentFrame(), start == "normal" ? 1 : item->clip()->frameOfLabel(start)) << f;
-            EXPECT_FALSE(item->taken()) << f;
-            EXPECT_EQ(item->hidden(), f == "itemSpoon" || f == "itemKnife" || f == "sunbeam") << f;
+            const std::string& f = item->clip()->name();
             EXPECT_EQ(item->type(), f == "sunbeam" ? ItemBase::TYPE_BACKGROUND : ItemBase::TYPE_STANDARD) << f;
         }
         EXPECT_FALSE(k.view.itemSink->wasLicked.get());
@@ -579,10 +544,7 @@ TEST(Kitchen1Test, ANewViewAndANewGameStartTheSame) {
 // A saved wall comes back in every state, each picture straight on its
 // label, with no signal to other views: their copies come back from their own records.
 TEST(Kitchen1Test, ASavedWallComesBackStraightToEveryLabelAndTellsNoOne) {
-    struct Snapshot {
-        const char* name;
-        std::function<void(Kitchen1&)> play;
-    };
+    using Snapshot = testsupport::Snapshot<Kitchen1>;
     const Snapshot snapshots[] = {
         {"everything open, the spoon and knife out, the mixture made, plugged in",
          [](Kitchen1& k) {

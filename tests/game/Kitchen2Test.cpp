@@ -8,68 +8,40 @@
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
 #include "support/GameScreen.h"
-#include "support/WingViewStage.h"
+#include "support/VerbTable.h"
 #include "view/items/Kitchen2Replies.h"
 #include "view/rooms/Room_BehindWashingMachine.h"
 #include "view/rooms/Room_Kitchen2.h"
 
 using namespace platform;
 using namespace Kitchen2Replies;
-using testsupport::heardAllMatch;
 using testsupport::joined;
+
+using testsupport::said;
 
 namespace {
 
-std::string old(const Reply& r) { return std::string("old:") + r.english; }
-
 // The laundry corner on screen, with its own four peg signals in the log.
-struct Kitchen2 {
-    Kitchen2() : view(s.build<Room_Kitchen2>()) {
-        s.show(view);
-        view.signalOnMirrorHanged.add([this] { s.log.push_back("mirrorHanged"); });
-        view.signalOnMirrorUnhanged.add([this] { s.log.push_back("mirrorUnhanged"); });
-        view.signalOnPegHanged.add([this] { s.log.push_back("pegHanged"); });
-        view.signalOnPegUnhanged.add([this] { s.log.push_back("pegUnhanged"); });
-    }
-    RoomItemBase* object(const std::string& field) {
-        for (RoomItemBase* i : view._allItems)
-            if (i->clip()->name() == field) return i;
-        ADD_FAILURE() << "no object " << field;
-        return nullptr;
-    }
-    // The verb, then a tap on the object; the log then holds that tap's requests.
-    // Where the art keeps taps from the object, the tap is the object's own handler.
-    bool apply(RoomItemBase* item, const std::string& verb, const std::string& carried = "") {
-        s.verb(verb, carried);
-        s.log.clear();
-        if (s.tap(item->clip())) return true;
-        item->onClicked(nullptr);
-        return false;
+struct Kitchen2 : testsupport::OneView<Room_Kitchen2> {
+    Kitchen2() {
+        handleUnreached = true;
+        hear(view.signalOnMirrorHanged, "mirrorHanged");
+        hear(view.signalOnMirrorUnhanged, "mirrorUnhanged");
+        hear(view.signalOnPegHanged, "pegHanged");
+        hear(view.signalOnPegUnhanged, "pegUnhanged");
     }
     // How long the drum's cycle runs, from its label to the clip's last frame.
     double cycleMs() const {
         const Clip& drum = *view.itemWasherContainer->clip();
         return (drum.totalFrames() - drum.frameOfLabel("washingcycle")) * 1000.0 / 30.0;
     }
-
-    testsupport::WingViewStage s;
-    Room_Kitchen2& view;
 };
 
-using Setup = std::function<void(Room_Kitchen2&)>;
 using Statuses = std::vector<std::pair<const char*, const char*>>;
 
-struct Row {
-    const char* object;
-    const char* verb;
-    const char* carried;  // the object used, for "item"
-    const char* state;    // set before the tap; "" keeps the start state
-    bool reachable;       // whether the art lets the tap reach the object then
-    std::vector<std::string> heard;
-    const char* after;  // the object's status after the tap
-    Setup setup = nullptr;
-    Statuses others = {};  // other objects' statuses after the tap
-};
+using Row = testsupport::VerbRowOn<Kitchen2>;
+using testsupport::AlsoAfter;
+using testsupport::offTheTap;
 
 void doorOpened(Room_Kitchen2& v) { v.itemWasherDoor->status("opened"); }
 void doorClosed(Room_Kitchen2& v) { v.itemWasherDoor->status("closed"); }
@@ -83,245 +55,222 @@ void pegTaken(Room_Kitchen2& v) { v.itemPeg->taken(true); }
 
 const std::vector<Row> kRows = {
     // The machine and its instructions, which teach the controls once.
-    {"itemWasher", "look", "", "", true, {old(WASHER_LOOK)}, "normal"},
-    {"itemWasher", "take", "", "", true, {"write:cant_take*"}, "normal"},
-    {"itemWasher", "use", "", "", true, {"write:cant_use*"}, "normal"},
-    {"itemWasher", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
-    {"itemWasher", "item", "knife", "", true, {"write:cant_do*"}, "normal"},
+    {"itemWasher", "look", "", "", {said(WASHER_LOOK)}, "normal"},
+    {"itemWasher", "take", "", "", {"write:cant_take*"}, "normal"},
+    {"itemWasher", "use", "", "", {"write:cant_use*"}, "normal"},
+    {"itemWasher", "talk", "", "", {"write:cant_talk*"}, "normal"},
+    {"itemWasher", "item", "knife", "", {"write:cant_do*"}, "normal"},
     {"itemWasherInstructions",
      "look",
      "",
      "",
-     true,
-     {old(INSTRUCTIONS_FIRST_READ), "save", "save"},
+     {said(INSTRUCTIONS_FIRST_READ), "save", "save"},
      "normal",
+     false,
      nullptr,
-     {{"itemWasherDial", "off"}, {"itemWasherSideCover", "closed"}}},
+     AlsoAfter{{"itemWasherDial", "off"}, {"itemWasherSideCover", "closed"}}},
     {"itemWasherInstructions",
      "look",
      "",
      "",
-     true,
-     {old(INSTRUCTIONS_READ_AGAIN)},
+     {said(INSTRUCTIONS_READ_AGAIN)},
      "normal",
+     false,
      instructionsRead,
-     {{"itemWasherDial", "normal"}, {"itemWasherSideCover", "normal"}}},
-    {"itemWasherInstructions", "take", "", "", true, {"write:cant_take*"}, "normal"},
-    {"itemWasherInstructions", "use", "", "", true, {"write:cant_use*"}, "normal"},
+     AlsoAfter{{"itemWasherDial", "normal"}, {"itemWasherSideCover", "normal"}}},
+    {"itemWasherInstructions", "take", "", "", {"write:cant_take*"}, "normal"},
+    {"itemWasherInstructions", "use", "", "", {"write:cant_use*"}, "normal"},
     // The dial: what it tells and does in each state.
-    {"itemWasherDial", "look", "", "", true, {old(DIAL_LOOK_UNKNOWN)}, "normal"},
-    {"itemWasherDial", "look", "", "off", true, {old(DIAL_LOOK_OFF)}, "off"},
-    {"itemWasherDial", "look", "", "fixed", true, {old(DIAL_LOOK_OFF)}, "fixed"},
-    {"itemWasherDial", "look", "", "on", true, {old(DIAL_LOOK_ON)}, "on"},
-    {"itemWasherDial", "look", "", "ready", true, {old(DIAL_LOOK_ON)}, "ready"},
-    {"itemWasherDial", "look", "", "stopped", true, {old(DIAL_LOOK_ON)}, "stopped"},
-    {"itemWasherDial", "look", "", "started", true, {old(DIAL_LOOK_STARTED)}, "started"},
-    {"itemWasherDial", "use", "", "", true, {old(DIAL_USE_UNKNOWN)}, "normal"},
-    {"itemWasherDial", "use", "", "off", true, {old(DIAL_USE_OFF)}, "off"},
+    {"itemWasherDial", "look", "", "", {said(DIAL_LOOK_UNKNOWN)}, "normal"},
+    {"itemWasherDial", "look", "", "off", {said(DIAL_LOOK_OFF)}, "off"},
+    {"itemWasherDial", "look", "", "fixed", {said(DIAL_LOOK_OFF)}, "fixed"},
+    {"itemWasherDial", "look", "", "on", {said(DIAL_LOOK_ON)}, "on"},
+    {"itemWasherDial", "look", "", "ready", {said(DIAL_LOOK_ON)}, "ready"},
+    {"itemWasherDial", "look", "", "stopped", {said(DIAL_LOOK_ON)}, "stopped"},
+    {"itemWasherDial", "look", "", "started", {said(DIAL_LOOK_STARTED)}, "started"},
+    {"itemWasherDial", "use", "", "", {said(DIAL_USE_UNKNOWN)}, "normal"},
+    {"itemWasherDial", "use", "", "off", {said(DIAL_USE_OFF)}, "off"},
     {"itemWasherDial",
      "use",
      "",
      "fixed",
-     true,
-     {old(DIAL_USE_FIXED), "save", "save"},
+     {said(DIAL_USE_FIXED), "save", "save"},
      "on",
+     false,
      nullptr,
-     {{"itemWasherDoor", "closed"}}},
+     AlsoAfter{{"itemWasherDoor", "closed"}}},
     // Switched on, the door unlocks whatever it showed.
     {"itemWasherDial",
      "use",
      "",
      "fixed",
-     true,
-     {old(DIAL_USE_FIXED), "save", "save"},
+     {said(DIAL_USE_FIXED), "save", "save"},
      "on",
+     false,
      doorOpened,
-     {{"itemWasherDoor", "closed"}}},
-    {"itemWasherDial", "use", "", "on", true, {old(DIAL_USE_ON)}, "on"},
+     AlsoAfter{{"itemWasherDoor", "closed"}}},
+    {"itemWasherDial", "use", "", "on", {said(DIAL_USE_ON)}, "on"},
     {"itemWasherDial",
      "use",
      "",
      "ready",
-     true,
-     {old(CYCLE_STARTS), "save", "save", "save"},
+     {said(CYCLE_STARTS), "save", "save", "save"},
      "started",
+     false,
      readyToWash,
-     {{"itemWasherDoor", "washing"}, {"itemWasherContainer", "washingcycle"}}},
+     AlsoAfter{{"itemWasherDoor", "washing"}, {"itemWasherContainer", "washingcycle"}}},
     {"itemWasherDial",
      "use",
      "",
      "ready",
-     true,
-     {old(CYCLE_DOOR_OPEN)},
+     {said(CYCLE_DOOR_OPEN)},
      "ready",
+     false,
      [](Room_Kitchen2& v) {
          readyToWash(v);
          doorOpened(v);
      },
-     {{"itemWasherDoor", "opened"}, {"itemWasherContainer", "champagne"}}},
+     AlsoAfter{{"itemWasherDoor", "opened"}, {"itemWasherContainer", "champagne"}}},
     {"itemWasherDial",
      "use",
      "",
      "ready",
-     true,
-     {old(CYCLE_DRUM_EMPTY)},
+     {said(CYCLE_DRUM_EMPTY)},
      "ready",
+     false,
      doorClosed,
-     {{"itemWasherDoor", "closed"}, {"itemWasherContainer", "empty"}}},
-    {"itemWasherDial", "use", "", "started", true, {old(DIAL_USE_STARTED)}, "started"},
-    {"itemWasherDial", "use", "", "stopped", true, {old(DIAL_USE_STOPPED)}, "stopped"},
-    {"itemWasherDial", "take", "", "", true, {"write:cant_take*"}, "normal"},
-    {"itemWasherDial", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
-    {"itemWasherDial", "item", "champagne", "", true, {"write:cant_do*"}, "normal"},
+     AlsoAfter{{"itemWasherDoor", "closed"}, {"itemWasherContainer", "empty"}}},
+    {"itemWasherDial", "use", "", "started", {said(DIAL_USE_STARTED)}, "started"},
+    {"itemWasherDial", "use", "", "stopped", {said(DIAL_USE_STOPPED)}, "stopped"},
+    {"itemWasherDial", "take", "", "", {"write:cant_take*"}, "normal"},
+    {"itemWasherDial", "talk", "", "", {"write:cant_talk*"}, "normal"},
+    {"itemWasherDial", "item", "champagne", "", {"write:cant_do*"}, "normal"},
     // The door: locked until the machine is on; not a door of the shared kind.
-    {"itemWasherDoor", "look", "", "", true, {"write:look_washerdoor"}, "locked"},
-    {"itemWasherDoor", "look", "", "opened", true, {"write:look_washerdoor"}, "opened"},
-    {"itemWasherDoor", "use", "", "", true, {old(DOOR_LOCKED)}, "locked"},
-    {"itemWasherDoor", "use", "", "closed", true, {"write:use_washerdoorclosed", "save"}, "opened"},
-    {"itemWasherDoor", "use", "", "opened", true, {"write:use_washerdooropened", "save"}, "closed"},
-    {"itemWasherDoor", "use", "", "washing", true, {"write:use_washerdoorwashing"}, "washing"},
-    {"itemWasherDoor", "take", "", "", true, {"write:cant_take*"}, "locked"},
-    {"itemWasherDoor", "item", "champagne", "closed", true, {"write:cant_do*"}, "closed"},
+    {"itemWasherDoor", "look", "", "", {"write:look_washerdoor"}, "locked"},
+    {"itemWasherDoor", "look", "", "opened", {"write:look_washerdoor"}, "opened"},
+    {"itemWasherDoor", "use", "", "", {said(DOOR_LOCKED)}, "locked"},
+    {"itemWasherDoor", "use", "", "closed", {"write:use_washerdoorclosed", "save"}, "opened"},
+    {"itemWasherDoor", "use", "", "opened", {"write:use_washerdooropened", "save"}, "closed"},
+    {"itemWasherDoor", "use", "", "washing", {"write:use_washerdoorwashing"}, "washing"},
+    {"itemWasherDoor", "take", "", "", {"write:cant_take*"}, "locked"},
+    {"itemWasherDoor", "item", "champagne", "closed", {"write:cant_do*"}, "closed"},
     // The drum, within reach only through the open door.
-    {"itemWasherContainer", "look", "", "", false, {old(DRUM_LOOK_EMPTY)}, "empty"},
-    {"itemWasherContainer", "look", "", "", true, {old(DRUM_LOOK_EMPTY)}, "empty", doorOpened},
-    {"itemWasherContainer", "look", "", "champagne", true, {old(DRUM_LOOK_CHAMPAGNE)}, "champagne", doorOpened},
-    {"itemWasherContainer", "look", "", "champagneshook", true, {old(DRUM_LOOK_SHOOK)}, "champagneshook", doorOpened},
-    {"itemWasherContainer", "look", "", "washingcycle", false, {old(DRUM_LOOK_SPINNING)}, "washingcycle", washing},
+    offTheTap(Row{"itemWasherContainer", "look", "", "", {said(DRUM_LOOK_EMPTY)}, "empty"}),
+    {"itemWasherContainer", "look", "", "", {said(DRUM_LOOK_EMPTY)}, "empty", false, doorOpened},
+    {"itemWasherContainer", "look", "", "champagne", {said(DRUM_LOOK_CHAMPAGNE)}, "champagne", false, doorOpened},
+    {"itemWasherContainer", "look", "", "champagneshook", {said(DRUM_LOOK_SHOOK)}, "champagneshook", false, doorOpened},
+    offTheTap(Row{
+        "itemWasherContainer", "look", "", "washingcycle", {said(DRUM_LOOK_SPINNING)}, "washingcycle", false, washing}),
     {"itemWasherContainer",
      "take",
      "",
      "champagne",
-     true,
-     {old(DRUM_TAKE_CHAMPAGNE), "pickup:champagne", "save", "save", "save"},
+     {said(DRUM_TAKE_CHAMPAGNE), "pickup:champagne", "save", "save", "save"},
      "empty",
+     false,
      doorOpened,
-     {{"itemWasherDial", "on"}}},
+     AlsoAfter{{"itemWasherDial", "on"}}},
     {"itemWasherContainer",
      "take",
      "",
      "champagneshook",
-     true,
-     {old(DRUM_TAKE_SHOOK), "change:champagne:shook:later", "save", "pickup:champagneshook", "save", "save"},
+     {said(DRUM_TAKE_SHOOK), "change:champagne:shook:later", "save", "pickup:champagneshook", "save", "save"},
      "empty",
-     doorOpened,
-     {{"itemWasherDial", "normal"}}},
-    {"itemWasherContainer", "take", "", "", true, {"write:cant_take*"}, "empty", doorOpened},
-    {"itemWasherContainer", "take", "", "washingcycle", false, {"write:cant_take*"}, "washingcycle", washing},
-    {"itemWasherContainer",
-     "item",
-     "champagne",
-     "",
-     true,
-     {old(DRUM_PUT_CHAMPAGNE), "used:champagne", "save", "save", "save"},
-     "champagne",
-     doorOpened,
-     {{"itemWasherDial", "ready"}}},
-    // Behind the locked door the drum cannot be reached: no cycle skips the repair.
-    {"itemWasherContainer",
-     "item",
-     "champagne",
-     "",
      false,
-     {old(DRUM_PUT_CHAMPAGNE), "used:champagne", "save", "save", "save"},
-     "champagne"},
-    {"itemWasherContainer", "item", "champagneopened", "", true, {old(DRUM_OPEN_BOTTLE)}, "empty", doorOpened},
-    {"itemWasherContainer", "item", "champagneshook", "", true, {old(DRUM_SHAKEN_ALREADY)}, "empty", doorOpened},
-    {"itemWasherContainer", "item", "knife", "", true, {"write:cant_do*"}, "empty", doorOpened},
-    {"itemWasherContainer", "use", "", "", true, {"write:cant_use*"}, "empty", doorOpened},
-    {"itemWasherContainer", "talk", "", "", true, {"write:cant_talk*"}, "empty", doorOpened},
-    // The side cover leads behind the machine only between the instructions and the repair.
-    {"itemWasherSideCover", "look", "", "", true, {old(SIDE_COVER_NOTHING_YET)}, "normal"},
-    {"itemWasherSideCover", "use", "", "", true, {old(SIDE_COVER_NOTHING_YET)}, "normal"},
-    {"itemWasherSideCover", "look", "", "closed", true, {old(SIDE_COVER_CLOSER), "swap:washer_pannel:2"}, "closed"},
-    {"itemWasherSideCover", "use", "", "closed", true, {old(SIDE_COVER_CLOSER), "swap:washer_pannel:2"}, "closed"},
-    {"itemWasherSideCover", "use", "", "opened", true, {old(SIDE_COVER_CLOSER), "swap:washer_pannel:2"}, "opened"},
-    {"itemWasherSideCover", "look", "", "fixed", true, {old(SIDE_COVER_FIXED)}, "fixed"},
-    {"itemWasherSideCover", "use", "", "fixed", true, {old(SIDE_COVER_FIXED)}, "fixed"},
-    {"itemWasherSideCover", "take", "", "closed", true, {"write:cant_take*"}, "closed"},
-    {"itemWasherSideCover", "item", "knife", "closed", true, {"write:cant_do*"}, "closed"},
-    // The laundry: the deodorant, then the mallet inside.
-    {"itemDirtyLaundry", "look", "", "", true, {old(LAUNDRY_LOOK_SMELLY)}, "normal"},
-    {"itemDirtyLaundry", "look", "", "notsmelly", true, {old(LAUNDRY_LOOK_FRESH)}, "notsmelly"},
-    {"itemDirtyLaundry", "look", "", "empty", true, {old(LAUNDRY_LOOK_FRESH)}, "empty"},
-    {"itemDirtyLaundry", "take", "", "", true, {old(LAUNDRY_TAKE_SMELLY)}, "normal"},
-    {"itemDirtyLaundry", "take", "", "notsmelly", true, {old(LAUNDRY_TAKE_FRESH)}, "notsmelly"},
-    {"itemDirtyLaundry", "take", "", "empty", true, {old(LAUNDRY_TAKE_FRESH)}, "empty"},
-    {"itemDirtyLaundry", "use", "", "", true, {old(LAUNDRY_USE_SMELLY)}, "normal"},
-    {"itemDirtyLaundry",
-     "use",
+     doorOpened,
+     AlsoAfter{{"itemWasherDial", "normal"}}},
+    {"itemWasherContainer", "take", "", "", {"write:cant_take*"}, "empty", false, doorOpened},
+    offTheTap(
+        Row{"itemWasherContainer", "take", "", "washingcycle", {"write:cant_take*"}, "washingcycle", false, washing}),
+    {"itemWasherContainer",
+     "item",
+     "champagne",
      "",
-     "notsmelly",
-     true,
-     {old(LAUNDRY_FIND_MALLET), "pickup:mallet", "save", "save"},
-     "empty"},
-    {"itemDirtyLaundry", "use", "", "empty", true, {old(LAUNDRY_NOTHING_MORE)}, "empty"},
-    {"itemDirtyLaundry", "item", "deodorant", "", true, {old(LAUNDRY_SPRAY), "save"}, "notsmelly"},
-    {"itemDirtyLaundry", "item", "deodorant", "notsmelly", true, {old(LAUNDRY_FRESH_ALREADY)}, "notsmelly"},
-    {"itemDirtyLaundry", "item", "deodorant", "empty", true, {old(LAUNDRY_FRESH_ALREADY)}, "empty"},
-    {"itemDirtyLaundry", "item", "mallet", "", true, {"write:cant_do*"}, "normal"},
-    {"itemDirtyLaundry", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
-    {"itemLaundryBasket", "look", "", "", true, {old(BASKET_LOOK)}, "normal"},
-    {"itemLaundryBasket", "take", "", "", true, {"write:cant_take*"}, "normal"},
-    {"itemLaundryBasket", "use", "", "", true, {"write:cant_use*"}, "normal"},
+     {said(DRUM_PUT_CHAMPAGNE), "used:champagne", "save", "save", "save"},
+     "champagne",
+     false,
+     doorOpened,
+     AlsoAfter{{"itemWasherDial", "ready"}}},
+    // Behind the locked door the drum cannot be reached: no cycle skips the repair.
+    offTheTap(Row{"itemWasherContainer",
+                  "item",
+                  "champagne",
+                  "",
+                  {said(DRUM_PUT_CHAMPAGNE), "used:champagne", "save", "save", "save"},
+                  "champagne"}),
+    {"itemWasherContainer", "item", "champagneopened", "", {said(DRUM_OPEN_BOTTLE)}, "empty", false, doorOpened},
+    {"itemWasherContainer", "item", "champagneshook", "", {said(DRUM_SHAKEN_ALREADY)}, "empty", false, doorOpened},
+    {"itemWasherContainer", "item", "knife", "", {"write:cant_do*"}, "empty", false, doorOpened},
+    {"itemWasherContainer", "use", "", "", {"write:cant_use*"}, "empty", false, doorOpened},
+    {"itemWasherContainer", "talk", "", "", {"write:cant_talk*"}, "empty", false, doorOpened},
+    // The side cover leads behind the machine only between the instructions and the repair.
+    {"itemWasherSideCover", "look", "", "", {said(SIDE_COVER_NOTHING_YET)}, "normal"},
+    {"itemWasherSideCover", "use", "", "", {said(SIDE_COVER_NOTHING_YET)}, "normal"},
+    {"itemWasherSideCover", "look", "", "closed", {said(SIDE_COVER_CLOSER), "swap:washer_pannel:2"}, "closed"},
+    {"itemWasherSideCover", "use", "", "closed", {said(SIDE_COVER_CLOSER), "swap:washer_pannel:2"}, "closed"},
+    {"itemWasherSideCover", "use", "", "opened", {said(SIDE_COVER_CLOSER), "swap:washer_pannel:2"}, "opened"},
+    {"itemWasherSideCover", "look", "", "fixed", {said(SIDE_COVER_FIXED)}, "fixed"},
+    {"itemWasherSideCover", "use", "", "fixed", {said(SIDE_COVER_FIXED)}, "fixed"},
+    {"itemWasherSideCover", "take", "", "closed", {"write:cant_take*"}, "closed"},
+    {"itemWasherSideCover", "item", "knife", "closed", {"write:cant_do*"}, "closed"},
+    // The laundry: the deodorant, then the mallet inside.
+    {"itemDirtyLaundry", "look", "", "", {said(LAUNDRY_LOOK_SMELLY)}, "normal"},
+    {"itemDirtyLaundry", "look", "", "notsmelly", {said(LAUNDRY_LOOK_FRESH)}, "notsmelly"},
+    {"itemDirtyLaundry", "look", "", "empty", {said(LAUNDRY_LOOK_FRESH)}, "empty"},
+    {"itemDirtyLaundry", "take", "", "", {said(LAUNDRY_TAKE_SMELLY)}, "normal"},
+    {"itemDirtyLaundry", "take", "", "notsmelly", {said(LAUNDRY_TAKE_FRESH)}, "notsmelly"},
+    {"itemDirtyLaundry", "take", "", "empty", {said(LAUNDRY_TAKE_FRESH)}, "empty"},
+    {"itemDirtyLaundry", "use", "", "", {said(LAUNDRY_USE_SMELLY)}, "normal"},
+    {"itemDirtyLaundry", "use", "", "notsmelly", {said(LAUNDRY_FIND_MALLET), "pickup:mallet", "save", "save"}, "empty"},
+    {"itemDirtyLaundry", "use", "", "empty", {said(LAUNDRY_NOTHING_MORE)}, "empty"},
+    {"itemDirtyLaundry", "item", "deodorant", "", {said(LAUNDRY_SPRAY), "save"}, "notsmelly"},
+    {"itemDirtyLaundry", "item", "deodorant", "notsmelly", {said(LAUNDRY_FRESH_ALREADY)}, "notsmelly"},
+    {"itemDirtyLaundry", "item", "deodorant", "empty", {said(LAUNDRY_FRESH_ALREADY)}, "empty"},
+    {"itemDirtyLaundry", "item", "mallet", "", {"write:cant_do*"}, "normal"},
+    {"itemDirtyLaundry", "talk", "", "", {"write:cant_talk*"}, "normal"},
+    {"itemLaundryBasket", "look", "", "", {said(BASKET_LOOK)}, "normal"},
+    {"itemLaundryBasket", "take", "", "", {"write:cant_take*"}, "normal"},
+    {"itemLaundryBasket", "use", "", "", {"write:cant_use*"}, "normal"},
     // The clothes line and the peg on it.
-    {"itemClothesLine", "look", "", "", true, {old(LINE_LOOK)}, "normal"},
-    {"itemClothesLine", "take", "", "", true, {old(LINE_TAKE)}, "normal"},
+    {"itemClothesLine", "look", "", "", {said(LINE_LOOK)}, "normal"},
+    {"itemClothesLine", "take", "", "", {said(LINE_TAKE)}, "normal"},
     {"itemClothesLine",
      "item",
      "peg",
      "",
-     true,
-     {old(LINE_PEG_BACK), "used:peg", "save", "save", "pegHanged"},
+     {said(LINE_PEG_BACK), "used:peg", "save", "save", "pegHanged"},
      "normal",
+     false,
      pegTaken,
-     {{"itemPeg", "normal"}}},
-    {"itemClothesLine", "item", "mirror2", "", true, {"write:cant_reach"}, "normal"},
-    {"itemClothesLine", "use", "", "", true, {"write:cant_use*"}, "normal"},
-    {"itemPeg", "look", "", "", true, {old(PEG_LOOK)}, "normal"},
-    {"itemPeg", "look", "", "mirror", true, {old(PEG_LOOK_MIRROR)}, "mirror"},
-    {"itemPeg", "take", "", "", true, {old(PEG_TAKE), "pickup:peg", "save", "pegUnhanged"}, "normal"},
+     AlsoAfter{{"itemPeg", "normal"}}},
+    {"itemClothesLine", "item", "mirror2", "", {"write:cant_reach"}, "normal"},
+    {"itemClothesLine", "use", "", "", {"write:cant_use*"}, "normal"},
+    {"itemPeg", "look", "", "", {said(PEG_LOOK)}, "normal"},
+    {"itemPeg", "look", "", "mirror", {said(PEG_LOOK_MIRROR)}, "mirror"},
+    {"itemPeg", "take", "", "", {said(PEG_TAKE), "pickup:peg", "save", "pegUnhanged"}, "normal", true},
     {"itemPeg",
      "take",
      "",
      "mirror",
-     true,
-     {old(PEG_TAKE_MIRROR), "save", "pickup:mirror2", "save", "mirrorUnhanged"},
+     {said(PEG_TAKE_MIRROR), "save", "pickup:mirror2", "save", "mirrorUnhanged"},
      "normal"},
     {"itemPeg",
      "item",
      "mirror2",
      "",
-     true,
-     {old(PEG_HANG_MIRROR), "save", "used:mirror2", "save", "mirrorHanged"},
+     {said(PEG_HANG_MIRROR), "save", "used:mirror2", "save", "mirrorHanged"},
      "mirror"},
-    {"itemPeg", "item", "peg", "", true, {"write:cant_do*"}, "normal"},
-    {"itemPeg", "use", "", "", true, {"write:cant_use*"}, "normal"},
-    {"itemPeg", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
+    {"itemPeg", "item", "peg", "", {"write:cant_do*"}, "normal"},
+    {"itemPeg", "use", "", "", {"write:cant_use*"}, "normal"},
+    {"itemPeg", "talk", "", "", {"write:cant_talk*"}, "normal"},
     // The copy of kitchen_3's tall cabinet takes no taps; it has the shared answers only.
-    {"itemSideCabinet", "look", "", "", false, {"write:cant_look"}, "closed"},
-    {"itemSideCabinet", "use", "", "opened", false, {"write:cant_use*"}, "opened"},
+    offTheTap(Row{"itemSideCabinet", "look", "", "", {"write:cant_look"}, "closed"}),
+    offTheTap(Row{"itemSideCabinet", "use", "", "opened", {"write:cant_use*"}, "opened"}),
 };
 
 }  // namespace
 
-TEST(Kitchen2Test, EveryObjectAnswersEveryVerbInEveryState) {
-    for (const Row& row : kRows) {
-        SCOPED_TRACE(std::string(row.object) + " " + row.verb + " " + row.carried + " in '" + row.state + "'");
-        Kitchen2 k;
-        if (row.setup) row.setup(k.view);
-        RoomItemBase* item = k.object(row.object);
-        ASSERT_NE(item, nullptr);
-        if (*row.state) item->status(row.state);
-        const bool reached = k.apply(item, row.verb, row.carried);
-        EXPECT_EQ(reached, row.reachable)
-            << (row.reachable ? "the tap should reach it" : "the art should keep the tap off");
-        EXPECT_TRUE(heardAllMatch(row.heard, k.s.log))
-            << "heard " << joined(k.s.log) << ", expected " << joined(row.heard);
-        EXPECT_EQ(item->status(), row.after);
-        for (const auto& [field, status] : row.others) EXPECT_EQ(k.object(field)->status(), status) << field;
-    }
-}
+TEST(Kitchen2Test, EveryObjectAnswersEveryVerbInEveryState) { testsupport::runVerbTable(kRows); }
 
 TEST(Kitchen2Test, ThePegTakenLeavesTheLineAndComesBackOnIt) {
     Kitchen2 k;
@@ -344,18 +293,16 @@ TEST(Kitchen2Test, ANewViewAndANewGameStartTheSame) {
     Kitchen2 k;
     auto expectStart = [&](const std::string& when) {
         SCOPED_TRACE(when);
-        for (RoomItemBase* item : k.view._allItems) {
-            const std::string& f = item->clip()->name();
-            const std::string start = f == "itemWasherDoor"        ? "locked"
-                                      : f == "itemWasherContainer" ? "empty"
-                                      : f == "itemSideCabinet"     ? "closed"
-                                                                   : "normal";
-            EXPECT_EQ(item->status(), start) << f;
-            EXPECT_FALSE(item->taken()) << f;
-            EXPECT_EQ(item->hidden(), f == "sunbeam1" || f == "sunbeam2") << f;
-            EXPECT_EQ(item->clip()->currentFrame(), start == "normal" ? 1 : item->clip()->frameOfLabel(start)) << f;
-            EXPECT_FALSE(item->clip()->isPlaying()) << f;
-        }
+        testsupport::expectAtStart(
+            k.view,
+            [](const std::string& f) {
+                return f == "itemWasherDoor"        ? "locked"
+                       : f == "itemWasherContainer" ? "empty"
+                       : f == "itemSideCabinet"     ? "closed"
+                                                    : "normal";
+            },
+            [](const std::string& f) { return f == "sunbeam1" || f == "sunbeam2"; });
+        for (RoomItemBase* item : k.view._allItems) EXPECT_FALSE(item->clip()->isPlaying()) << item->clip()->name();
         EXPECT_FALSE(k.view.itemWasherInstructions->alreadyRead);
         EXPECT_EQ(k.view._allItems.size(), 13u);
         EXPECT_EQ(k.view._allMovers.size(), 2u);
@@ -382,7 +329,7 @@ TEST(Kitchen2Test, ANewViewAndANewGameStartTheSame) {
     expectStart("a while into the new game");
     EXPECT_TRUE(k.s.log.empty()) << joined(k.s.log);
     k.apply(k.view.itemWasherInstructions, "look");
-    EXPECT_EQ(k.s.log.front(), old(INSTRUCTIONS_FIRST_READ));
+    EXPECT_EQ(k.s.log.front(), said(INSTRUCTIONS_FIRST_READ));
     EXPECT_EQ(k.view.itemWasherDial->status(), "off");
 }
 
@@ -538,20 +485,16 @@ TEST(Kitchen2Test, ASavedCornerComesBackStraightToEveryLabel) {
             Kitchen2 played;
             snap.play(played);
             record = played.view.getSaveData();
-            for (RoomItemBase* i : played.view._allItems) statuses.push_back(i->status());
+            statuses = testsupport::statusesOf(played.view);
         }
         Kitchen2 k;
         k.view.restoreSavedData(record);
         EXPECT_EQ(k.view.getSaveData(), record) << "the record round-trips";
-        for (std::size_t i = 0; i < k.view._allItems.size(); ++i) {
-            RoomItemBase* item = k.view._allItems[i];
-            const std::string& f = item->clip()->name();
-            EXPECT_EQ(item->status(), statuses[i]) << f;
-            const int frame = item->status() == "normal" ? 1 : item->clip()->frameOfLabel(item->status());
-            EXPECT_EQ(item->clip()->currentFrame(), frame) << f;
-            EXPECT_EQ(item->clip()->isPlaying(), snap.cycling && f == "itemWasherContainer") << f;
-            EXPECT_EQ(item->visible(), !item->taken() && !item->hidden()) << f;
-        }
+        testsupport::expectOnTheirLabels(k.view, statuses, [&snap](const RoomItemBase& item) {
+            return snap.cycling && item.clip()->name() == "itemWasherContainer";
+        });
+        for (RoomItemBase* item : k.view._allItems)
+            EXPECT_EQ(item->visible(), !item->taken() && !item->hidden()) << item->clip()->name();
         EXPECT_EQ(k.view.itemWasherInstructions->alreadyRead.get(), record["items"]["1"]["alreadyRead"].get<bool>());
         if (snap.cycling) {
             EXPECT_EQ(k.view.itemWasherDial->status(), "started");

@@ -6,7 +6,7 @@
 
 #include "model/RoomsData.h"
 #include "support/GameScreen.h"
-#include "support/WingViewStage.h"
+#include "support/VerbTable.h"
 #include "view/items/Kitchen3Replies.h"
 #include "view/rooms/Room_Balcony.h"
 #include "view/rooms/Room_Kitchen1.h"
@@ -18,87 +18,52 @@
 
 using namespace platform;
 using namespace Kitchen3Replies;
-using testsupport::heardAllMatch;
 using testsupport::joined;
+
+using testsupport::said;
 
 namespace {
 
-std::string old(const Reply& r) { return std::string("old:") + r.english; }
-
 // The third kitchen wall on screen, with its own two signals in the log.
-struct Kitchen3 {
-    Kitchen3() : view(s.build<Room_Kitchen3>()) {
-        s.show(view);
-        view.signalOnCabinetOpened.add([this] { s.log.push_back("cabinetOpened"); });
-        view.signalOnCabinetClosed.add([this] { s.log.push_back("cabinetClosed"); });
+struct Kitchen3 : testsupport::OneView<Room_Kitchen3> {
+    Kitchen3() {
+        visibleUnlessTaken = true;
+        hear(view.signalOnCabinetOpened, "cabinetOpened");
+        hear(view.signalOnCabinetClosed, "cabinetClosed");
     }
-    RoomItemBase* object(const std::string& field) {
-        for (RoomItemBase* i : view._allItems)
-            if (i->clip()->name() == field) return i;
-        ADD_FAILURE() << "no object " << field;
-        return nullptr;
-    }
-    bool apply(RoomItemBase* item, const std::string& verb, const std::string& carried = "") {
-        s.verb(verb, carried);
-        s.log.clear();
-        return s.tap(item->clip());
-    }
-
-    testsupport::WingViewStage s;
-    Room_Kitchen3& view;
 };
 
-struct Row {
-    const char* object;
-    const char* verb;
-    const char* carried;
-    const char* state;
-    std::vector<std::string> heard;
-    const char* after;
-    bool takenAfter = false;
-};
+using Row = testsupport::VerbRowOn<Kitchen3>;
+using testsupport::AlsoAfter;
+using testsupport::offTheTap;
 
 const std::vector<Row> kRows = {
-    {"itemLightSwitch", "look", "", "", {old(SWITCH_LOOK)}, "normal"},
-    {"itemLightSwitch", "use", "", "", {old(SWITCH_USE)}, "normal"},
+    {"itemLightSwitch", "look", "", "", {said(SWITCH_LOOK)}, "normal"},
+    {"itemLightSwitch", "use", "", "", {said(SWITCH_USE)}, "normal"},
     {"itemLightSwitch", "take", "", "", {"write:cant_take*"}, "normal"},
     {"itemLightSwitch", "talk", "", "", {"write:cant_talk*"}, "normal"},
-    {"itemCabinetDoor", "look", "", "", {old(CABINET_DOOR_LOOK)}, "closed"},
-    {"itemCabinetDoor", "look", "", "opened", {old(CABINET_DOOR_LOOK)}, "opened"},
-    {"itemCabinetDoor", "use", "", "", {old(CABINET_OPEN), "save", "cabinetOpened"}, "opened"},
-    {"itemCabinetDoor", "use", "", "opened", {old(CABINET_CLOSE), "save", "cabinetClosed"}, "closed"},
+    {"itemCabinetDoor", "look", "", "", {said(CABINET_DOOR_LOOK)}, "closed"},
+    {"itemCabinetDoor", "look", "", "opened", {said(CABINET_DOOR_LOOK)}, "opened"},
+    {"itemCabinetDoor", "use", "", "", {said(CABINET_OPEN), "save", "cabinetOpened"}, "opened"},
+    {"itemCabinetDoor", "use", "", "opened", {said(CABINET_CLOSE), "save", "cabinetClosed"}, "closed"},
     {"itemCabinetDoor", "take", "", "", {"write:cant_take*"}, "closed"},
     {"itemCabinetDoor", "item", "tape", "", {"write:cant_do*"}, "closed"},
     {"itemCabinet", "look", "", "", {"write:look_tallcabinet"}, "normal"},
     {"itemCabinet", "use", "", "", {"write:cant_use*"}, "normal"},
     {"itemCabinet", "take", "", "", {"write:cant_take*"}, "normal"},
-    {"itemSilverPaint", "look", "", "", {old(PAINT_LOOK)}, "normal"},
-    {"itemSilverPaint", "take", "", "", {old(PAINT_TAKE), "pickup:silverpaint", "save"}, "normal", true},
+    {"itemSilverPaint", "look", "", "", {said(PAINT_LOOK)}, "normal"},
+    {"itemSilverPaint", "take", "", "", {said(PAINT_TAKE), "pickup:silverpaint", "save"}, "normal", true},
     {"itemSilverPaint", "use", "", "", {"write:cant_use*"}, "normal"},
     {"itemSilverPaint", "item", "knife", "", {"write:cant_do*"}, "normal"},
-    {"itemDuctTape", "look", "", "", {old(TAPE_LOOK)}, "normal"},
-    {"itemDuctTape", "take", "", "", {old(TAPE_TAKE), "pickup:tape", "save"}, "normal", true},
+    {"itemDuctTape", "look", "", "", {said(TAPE_LOOK)}, "normal"},
+    {"itemDuctTape", "take", "", "", {said(TAPE_TAKE), "pickup:tape", "save"}, "normal", true},
     {"itemDuctTape", "use", "", "", {"write:cant_use*"}, "normal"},
     {"itemDuctTape", "talk", "", "", {"write:cant_talk*"}, "normal"},
 };
 
 }  // namespace
 
-TEST(Kitchen3Test, EveryObjectAnswersEveryVerbInEveryState) {
-    for (const Row& row : kRows) {
-        SCOPED_TRACE(std::string(row.object) + " " + row.verb + " " + row.carried + " in '" + row.state + "'");
-        Kitchen3 k;
-        RoomItemBase* item = k.object(row.object);
-        ASSERT_NE(item, nullptr);
-        if (*row.state) item->status(row.state);
-        EXPECT_TRUE(k.apply(item, row.verb, row.carried)) << "the tap should reach it";
-        EXPECT_TRUE(heardAllMatch(row.heard, k.s.log))
-            << "heard " << joined(k.s.log) << ", expected " << joined(row.heard);
-        EXPECT_EQ(item->status(), row.after);
-        EXPECT_EQ(item->taken(), row.takenAfter);
-        EXPECT_EQ(item->visible(), !row.takenAfter);
-    }
-}
+TEST(Kitchen3Test, EveryObjectAnswersEveryVerbInEveryState) { testsupport::runVerbTable(kRows); }
 
 // The copies of other views' objects take no taps in any state they are shown in:
 // a tap on the peg's copy would give a second peg or mirror and leave the beam wrong.
@@ -147,22 +112,21 @@ TEST(Kitchen3Test, ThePaintAndTheTapeAreTakenOnceAndTheSwitchChangesNothing) {
     ASSERT_TRUE(k.apply(k.view.itemLightSwitch, "use"));
     ASSERT_TRUE(k.apply(k.view.itemLightSwitch, "use"));
     EXPECT_EQ(k.view.getSaveData(), before);
-    EXPECT_EQ(k.s.log, std::vector<std::string>{old(SWITCH_USE)});
+    EXPECT_EQ(k.s.log, std::vector<std::string>{said(SWITCH_USE)});
 }
 
 TEST(Kitchen3Test, ANewGameAndASavedGameBringEveryObjectAndTheArrowBack) {
     Kitchen3 k;
     auto expectStart = [&](const std::string& when) {
         SCOPED_TRACE(when);
-        for (RoomItemBase* item : k.view._allItems) {
-            const std::string& f = item->clip()->name();
-            const bool closed = f == "itemCabinetDoor" || f == "itemSideCabinetDoor1" || f == "itemSideCabinetDoor2";
-            const std::string start = closed ? "closed" : "normal";
-            EXPECT_EQ(item->status(), start) << f;
-            EXPECT_FALSE(item->taken()) << f;
-            EXPECT_EQ(item->hidden(), f == "itemSunbeam1" || f == "itemSunbeam2") << f;
-            EXPECT_EQ(item->clip()->currentFrame(), closed ? item->clip()->frameOfLabel("closed") : 1) << f;
-        }
+        testsupport::expectAtStart(
+            k.view,
+            [](const std::string& f) {
+                const bool closed =
+                    f == "itemCabinetDoor" || f == "itemSideCabinetDoor1" || f == "itemSideCabinetDoor2";
+                return closed ? "closed" : "normal";
+            },
+            [](const std::string& f) { return f == "itemSunbeam1" || f == "itemSunbeam2"; });
         Clip& arrow = *k.view.moverKitchen1->clip();
         EXPECT_EQ(arrow.currentFrame(), arrow.frameOfLabel("closed"));
         EXPECT_EQ(k.view._allItems.size(), 12u);

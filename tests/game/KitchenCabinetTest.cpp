@@ -7,104 +7,97 @@
 
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
-#include "support/WingViewStage.h"
+#include "support/VerbTable.h"
 #include "view/items/KitchenCabinetReplies.h"
 #include "view/rooms/Room_KitchenCabinet.h"
 
-using testsupport::heardAllMatch;
-using testsupport::joined;
 namespace R = KitchenCabinetReplies;
 
-namespace {
+using testsupport::said;
 
-std::string said(const Reply& r) { return std::string("old:") + r.english; }
+namespace {
 
 const std::string SAVE = "save";
 const std::string CELEBRATION = "achievement:" + AchievementsData::achievementCelebrationTime;
 
-struct Cupboard {
-    Cupboard() : view(s.build<Room_KitchenCabinet>()) { s.show(view); }
-    RoomItemBase* object(const std::string& field) {
-        for (RoomItemBase* i : view._allItems)
-            if (i->clip()->name() == field) return i;
-        ADD_FAILURE() << "no object " << field;
-        return nullptr;
-    }
-    bool apply(const std::string& field, const std::string& verb, const std::string& carried = "") {
-        s.verb(verb, carried);
-        s.log.clear();
-        return s.tap(object(field)->clip());
-    }
-
-    testsupport::WingViewStage s;
-    Room_KitchenCabinet& view;
+struct Cupboard : testsupport::OneView<Room_KitchenCabinet> {
+    Cupboard() { visibleUnlessTaken = true; }
 };
 
 using States = std::vector<std::pair<const char*, const char*>>;
 
-struct Row {
-    const char* object;
-    const char* verb;
-    const char* carried;
-    States before;
-    std::vector<std::string> heard;
-    const char* after;
-    bool takenAfter = false;
-};
+using Row = testsupport::VerbRowOn<Cupboard>;
+using testsupport::SetFirst;
 
 const States ALL_OPEN = {{"itemDoor1", "opened"}, {"itemDoor2", "opened"}, {"itemDoor3", "opened"}};
 
 const std::vector<Row> kRows = {
     // The doors answer alike and tell no one.
-    {"itemDoor1", "look", "", {}, {said(R::DOOR_LOOK)}, "closed"},
-    {"itemDoor1", "use", "", {}, {said(R::DOOR_OPEN), SAVE}, "opened"},
-    {"itemDoor1", "use", "", {{"itemDoor1", "opened"}}, {said(R::DOOR_CLOSE), SAVE}, "closed"},
-    {"itemDoor1", "take", "", {}, {"write:cant_take*"}, "closed"},
-    {"itemDoor2", "look", "", {}, {said(R::DOOR_LOOK)}, "closed"},
-    {"itemDoor2", "use", "", {}, {said(R::DOOR_OPEN), SAVE}, "opened"},
-    {"itemDoor2", "use", "", {{"itemDoor2", "opened"}}, {said(R::DOOR_CLOSE), SAVE}, "closed"},
-    {"itemDoor2", "talk", "", {}, {"write:cant_talk*"}, "closed"},
-    {"itemDoor3", "look", "", {}, {said(R::DOOR_LOOK)}, "closed"},
-    {"itemDoor3", "use", "", {}, {said(R::DOOR_OPEN), SAVE}, "opened"},
-    {"itemDoor3", "use", "", {{"itemDoor3", "opened"}}, {said(R::DOOR_CLOSE), SAVE}, "closed"},
-    {"itemDoor3", "item", "champagne", {}, {"write:cant_do*"}, "closed"},
+    {"itemDoor1", "look", "", "", {said(R::DOOR_LOOK)}, "closed"},
+    {"itemDoor1", "use", "", "", {said(R::DOOR_OPEN), SAVE}, "opened"},
+    {"itemDoor1", "use", "", "opened", {said(R::DOOR_CLOSE), SAVE}, "closed"},
+    {"itemDoor1", "take", "", "", {"write:cant_take*"}, "closed"},
+    {"itemDoor2", "look", "", "", {said(R::DOOR_LOOK)}, "closed"},
+    {"itemDoor2", "use", "", "", {said(R::DOOR_OPEN), SAVE}, "opened"},
+    {"itemDoor2", "use", "", "opened", {said(R::DOOR_CLOSE), SAVE}, "closed"},
+    {"itemDoor2", "talk", "", "", {"write:cant_talk*"}, "closed"},
+    {"itemDoor3", "look", "", "", {said(R::DOOR_LOOK)}, "closed"},
+    {"itemDoor3", "use", "", "", {said(R::DOOR_OPEN), SAVE}, "opened"},
+    {"itemDoor3", "use", "", "opened", {said(R::DOOR_CLOSE), SAVE}, "closed"},
+    {"itemDoor3", "item", "champagne", "", {"write:cant_do*"}, "closed"},
     // One plate a game; the stack stays.
-    {"itemPlates", "look", "", ALL_OPEN, {said(R::PLATES_LOOK)}, "normal"},
-    {"itemPlates", "take", "", ALL_OPEN, {SAVE, said(R::PLATES_TAKE), "pickup:china", SAVE}, "taken"},
+    {"itemPlates", "look", "", "", {said(R::PLATES_LOOK)}, "normal", false, SetFirst{ALL_OPEN}},
     {"itemPlates",
      "take",
      "",
-     {{"itemDoor1", "opened"}, {"itemPlates", "taken"}},
+     "",
+     {SAVE, said(R::PLATES_TAKE), "pickup:china", SAVE},
+     "taken",
+     false,
+     SetFirst{ALL_OPEN}},
+    {"itemPlates",
+     "take",
+     "",
+     "",
      {said(R::PLATES_TAKEN_ALREADY)},
-     "taken"},
-    {"itemPlates", "use", "", ALL_OPEN, {"write:cant_use*"}, "normal"},
-    {"itemPlates", "talk", "", ALL_OPEN, {"write:cant_talk*"}, "normal"},
+     "taken",
+     false,
+     SetFirst{{{"itemDoor1", "opened"}, {"itemPlates", "taken"}}}},
+    {"itemPlates", "use", "", "", {"write:cant_use*"}, "normal", false, SetFirst{ALL_OPEN}},
+    {"itemPlates", "talk", "", "", {"write:cant_talk*"}, "normal", false, SetFirst{ALL_OPEN}},
     // The jars: nothing in them, whatever the verb.
-    {"itemMiscJars", "look", "", ALL_OPEN, {said(R::JARS_LOOK)}, "normal"},
-    {"itemMiscJars", "take", "", ALL_OPEN, {said(R::JARS_TAKE)}, "normal"},
-    {"itemMiscJars", "talk", "", ALL_OPEN, {said(R::JARS_TALK)}, "normal"},
-    {"itemMiscJars", "use", "", ALL_OPEN, {"write:cant_use*"}, "normal"},
-    {"itemMiscJars", "item", "coke", ALL_OPEN, {"write:cant_do*"}, "normal"},
+    {"itemMiscJars", "look", "", "", {said(R::JARS_LOOK)}, "normal", false, SetFirst{ALL_OPEN}},
+    {"itemMiscJars", "take", "", "", {said(R::JARS_TAKE)}, "normal", false, SetFirst{ALL_OPEN}},
+    {"itemMiscJars", "talk", "", "", {said(R::JARS_TALK)}, "normal", false, SetFirst{ALL_OPEN}},
+    {"itemMiscJars", "use", "", "", {"write:cant_use*"}, "normal", false, SetFirst{ALL_OPEN}},
+    {"itemMiscJars", "item", "coke", "", {"write:cant_do*"}, "normal", false, SetFirst{ALL_OPEN}},
     // The baking soda, in the catalogue's words.
-    {"itemBakingSoda", "look", "", ALL_OPEN, {"write:look_bakingpowder"}, "normal"},
-    {"itemBakingSoda", "take", "", ALL_OPEN, {"write:take_bakingpowder", "pickup:bakingsoda", SAVE}, "normal", true},
-    {"itemBakingSoda", "talk", "", ALL_OPEN, {"write:talkto_bakingpowder"}, "normal"},
-    {"itemBakingSoda", "use", "", ALL_OPEN, {"write:cant_use*"}, "normal"},
-    {"itemCabinet", "look", "", {}, {said(R::CUPBOARD_LOOK)}, "normal"},
-    {"itemCabinet", "take", "", {}, {"write:cant_take*"}, "normal"},
-    {"itemCabinet", "use", "", ALL_OPEN, {"write:cant_use*"}, "normal"},
+    {"itemBakingSoda", "look", "", "", {"write:look_bakingpowder"}, "normal", false, SetFirst{ALL_OPEN}},
+    {"itemBakingSoda",
+     "take",
+     "",
+     "",
+     {"write:take_bakingpowder", "pickup:bakingsoda", SAVE},
+     "normal",
+     true,
+     SetFirst{ALL_OPEN}},
+    {"itemBakingSoda", "talk", "", "", {"write:talkto_bakingpowder"}, "normal", false, SetFirst{ALL_OPEN}},
+    {"itemBakingSoda", "use", "", "", {"write:cant_use*"}, "normal", false, SetFirst{ALL_OPEN}},
+    {"itemCabinet", "look", "", "", {said(R::CUPBOARD_LOOK)}, "normal"},
+    {"itemCabinet", "take", "", "", {"write:cant_take*"}, "normal"},
+    {"itemCabinet", "use", "", "", {"write:cant_use*"}, "normal", false, SetFirst{ALL_OPEN}},
     // The key on top: out of reach but for the cork of the shaken champagne.
-    {"itemToiletKey", "look", "", {}, {said(R::KEY_LOOK)}, "normal"},
-    {"itemToiletKey", "take", "", {}, {said(R::KEY_OUT_OF_REACH)}, "normal"},
-    {"itemToiletKey", "use", "", {}, {said(R::KEY_OUT_OF_REACH)}, "normal"},
-    {"itemToiletKey", "talk", "", {}, {"write:cant_talk*"}, "normal"},
-    {"itemToiletKey", "item", "champagne", {}, {said(R::KEY_SHAKE_FIRST)}, "normal"},
-    {"itemToiletKey", "item", "champagneopened", {}, {"write:cant_reach"}, "normal"},
-    {"itemToiletKey", "item", "cork", {}, {"write:cant_reach"}, "normal"},
+    {"itemToiletKey", "look", "", "", {said(R::KEY_LOOK)}, "normal"},
+    {"itemToiletKey", "take", "", "", {said(R::KEY_OUT_OF_REACH)}, "normal"},
+    {"itemToiletKey", "use", "", "", {said(R::KEY_OUT_OF_REACH)}, "normal"},
+    {"itemToiletKey", "talk", "", "", {"write:cant_talk*"}, "normal"},
+    {"itemToiletKey", "item", "champagne", "", {said(R::KEY_SHAKE_FIRST)}, "normal"},
+    {"itemToiletKey", "item", "champagneopened", "", {"write:cant_reach"}, "normal"},
+    {"itemToiletKey", "item", "cork", "", {"write:cant_reach"}, "normal"},
     {"itemToiletKey",
      "item",
      "champagneshook",
-     {},
+     "",
      {said(R::KEY_KNOCKED_DOWN), "used:champagneshook", SAVE, "pickup:toiletkey", SAVE, CELEBRATION},
      "normal",
      true},
@@ -112,22 +105,7 @@ const std::vector<Row> kRows = {
 
 }  // namespace
 
-TEST(KitchenCabinetTest, EveryObjectAnswersEveryVerbInEveryState) {
-    for (const Row& row : kRows) {
-        std::string before;
-        for (const auto& [f, st] : row.before) before += std::string(" ") + f + "=" + st;
-        SCOPED_TRACE(std::string(row.object) + " " + row.verb + " " + row.carried + " after" + before);
-        Cupboard c;
-        for (const auto& [f, st] : row.before) c.object(f)->status(st);
-        ASSERT_TRUE(c.apply(row.object, row.verb, row.carried)) << "the tap should reach it";
-        EXPECT_TRUE(heardAllMatch(row.heard, c.s.log))
-            << "heard " << joined(c.s.log) << ", expected " << joined(row.heard);
-        RoomItemBase* item = c.object(row.object);
-        EXPECT_EQ(item->status(), row.after);
-        EXPECT_EQ(item->taken(), row.takenAfter);
-        EXPECT_EQ(item->visible(), !row.takenAfter);
-    }
-}
+TEST(KitchenCabinetTest, EveryObjectAnswersEveryVerbInEveryState) { testsupport::runVerbTable(kRows); }
 
 TEST(KitchenCabinetTest, OnePlateAndOneKeyAGameAndTheBakingSodaOnce) {
     Cupboard c;

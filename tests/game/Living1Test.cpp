@@ -7,11 +7,10 @@
 
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
-#include "support/WingViewStage.h"
+#include "support/VerbTable.h"
 #include "view/rooms/Room_Living1.h"
 
 using namespace platform;
-using testsupport::heardAllMatch;
 using testsupport::joined;
 
 namespace {
@@ -19,50 +18,26 @@ namespace {
 const std::string POP = "achievement:" + AchievementsData::achievementPopGoesTheWorld;
 
 // The entrance wall on screen, with its own four clock signals in the log.
-struct Living1 {
-    Living1() : view(s.build<Room_Living1>()) {
-        s.show(view);
-        view.signalOnClockDoorOpened.add([this] { s.log.push_back("clockDoorOpened"); });
-        view.signalOnClockDoorClosed.add([this] { s.log.push_back("clockDoorClosed"); });
-        view.signalOnClockLensPushed.add([this] { s.log.push_back("clockLensPushed"); });
-        view.signalOnClockLensTaken.add([this] { s.log.push_back("clockLensTaken"); });
+struct Living1 : testsupport::OneView<Room_Living1> {
+    Living1() {
+        handleUnreached = true;
+        hear(view.signalOnClockDoorOpened, "clockDoorOpened");
+        hear(view.signalOnClockDoorClosed, "clockDoorClosed");
+        hear(view.signalOnClockLensPushed, "clockLensPushed");
+        hear(view.signalOnClockLensTaken, "clockLensTaken");
     }
     RoomItemBase* object(const std::string& field) {
-        if (field == "itemSpines") return view.itemSpines;
-        for (RoomItemBase* i : view._allItems)
-            if (i->clip()->name() == field) return i;
-        ADD_FAILURE() << "no object " << field;
-        return nullptr;
-    }
-    // The verb, then a tap on the object; the log then holds that tap's requests.
-    // Where the art keeps taps from the object, the tap is the object's own handler.
-    bool apply(RoomItemBase* item, const std::string& verb, const std::string& carried = "") {
-        s.verb(verb, carried);
-        s.log.clear();
-        if (s.tap(item->clip())) return true;
-        item->onClicked(nullptr);
-        return false;
+        // The spines are no saved object of the view's list.
+        return field == "itemSpines" ? view.itemSpines : OneView::object(field);
     }
     void popWithLoadedStraw(RoomItemBase* balloon) {
         ASSERT_TRUE(apply(balloon, "item", "strawloaded")) << balloon->clip()->name();
     }
-
-    testsupport::WingViewStage s;
-    Room_Living1& view;
 };
 
-using Setup = std::function<void(Room_Living1&)>;
-
-struct Row {
-    const char* object;
-    const char* verb;
-    const char* carried;  // the object used, for "item"
-    const char* state;    // set before the tap; "" keeps the start state
-    bool reachable;       // whether the art lets the tap reach the object then
-    std::vector<std::string> heard;
-    const char* after;  // the object's status after the tap
-    Setup setup = nullptr;
-};
+using Row = testsupport::VerbRowOn<Living1>;
+using testsupport::AlsoAfter;
+using testsupport::offTheTap;
 
 void blueAndRedPopped(Room_Living1& v) {
     v.itemBalloonBlue->status("popped");
@@ -74,16 +49,15 @@ const std::string OUCH = "old:Ouch! That pricks.";
 
 const std::vector<Row> kRows = {
     // The balloons: out of reach but for the loaded straw, which pops them in any status.
-    {"itemBalloonBlue", "look", "", "", true, {"write:look_blueballoon"}, "normal"},
-    {"itemBalloonBlue", "take", "", "", true, {"write:cant_reach"}, "normal"},
-    {"itemBalloonBlue", "use", "", "", true, {"write:cant_reach"}, "normal"},
-    {"itemBalloonBlue", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
-    {"itemBalloonBlue", "item", "straw", "", true, {"write:cant_reach"}, "normal"},
+    {"itemBalloonBlue", "look", "", "", {"write:look_blueballoon"}, "normal"},
+    {"itemBalloonBlue", "take", "", "", {"write:cant_reach"}, "normal"},
+    {"itemBalloonBlue", "use", "", "", {"write:cant_reach"}, "normal"},
+    {"itemBalloonBlue", "talk", "", "", {"write:cant_talk*"}, "normal"},
+    {"itemBalloonBlue", "item", "straw", "", {"write:cant_reach"}, "normal"},
     {"itemBalloonBlue",
      "item",
      "strawloaded",
      "",
-     true,
      {"write:use_strawloaded_with_blueballoon4", "save", "change:strawloaded:unloaded:later", "save", "pickup:spine",
       "save"},
      "popped"},
@@ -91,32 +65,29 @@ const std::vector<Row> kRows = {
      "item",
      "strawloaded",
      "popped",
-     true,
      {"write:use_strawloaded_with_blueballoon4", "save", "change:strawloaded:unloaded:later", "save", "pickup:spine",
       "save"},
      "popped"},
-    {"itemBalloonRed", "look", "", "", true, {"write:look_redballoon"}, "normal"},
-    {"itemBalloonRed", "take", "", "", true, {"write:cant_reach"}, "normal"},
-    {"itemBalloonRed", "use", "", "", true, {"write:cant_reach"}, "normal"},
-    {"itemBalloonRed", "item", "spine", "", true, {"write:cant_reach"}, "normal"},
+    {"itemBalloonRed", "look", "", "", {"write:look_redballoon"}, "normal"},
+    {"itemBalloonRed", "take", "", "", {"write:cant_reach"}, "normal"},
+    {"itemBalloonRed", "use", "", "", {"write:cant_reach"}, "normal"},
+    {"itemBalloonRed", "item", "spine", "", {"write:cant_reach"}, "normal"},
     {"itemBalloonRed",
      "item",
      "strawloaded",
      "",
-     true,
      {"write:use_strawloaded_with_redballoon3", "save", "change:strawloaded:unloaded:later", "save", "pickup:spine",
       "save"},
      "popped"},
-    {"itemBalloonYellow", "look", "", "", true, {"write:look_yellowballoon"}, "normal"},
-    {"itemBalloonYellow", "take", "", "", true, {"write:cant_reach"}, "normal"},
-    {"itemBalloonYellow", "use", "", "", true, {"write:cant_reach"}, "normal"},
-    {"itemBalloonYellow", "item", "lens", "", true, {"write:cant_reach"}, "normal"},
+    {"itemBalloonYellow", "look", "", "", {"write:look_yellowballoon"}, "normal"},
+    {"itemBalloonYellow", "take", "", "", {"write:cant_reach"}, "normal"},
+    {"itemBalloonYellow", "use", "", "", {"write:cant_reach"}, "normal"},
+    {"itemBalloonYellow", "item", "lens", "", {"write:cant_reach"}, "normal"},
     // The spine stays in the yellow one; the pin's fall asks for its save.
     {"itemBalloonYellow",
      "item",
      "strawloaded",
      "",
-     true,
      {"write:use_strawloaded_with_yellowballoon", "save", "change:straw:unloaded:later", "save", "select:straw",
       "save"},
      "popped"},
@@ -124,207 +95,174 @@ const std::vector<Row> kRows = {
      "item",
      "strawloaded",
      "",
-     true,
      {"write:use_strawloaded_with_yellowballoon", "save", "change:straw:unloaded:later", "save", "select:straw", POP,
       "save"},
      "popped",
+     false,
      blueAndRedPopped},
     {"itemBalloonYellow",
      "item",
      "strawloaded",
      "popped",
-     true,
      {"write:use_strawloaded_with_yellowballoon", "save", "change:straw:unloaded:later", "save", "select:straw", POP,
       "save"},
      "popped",
+     false,
      blueAndRedPopped},
     // The cactus and the spines that stay on it.
-    {"itemCactus", "look", "", "", true, {"write:look_cactus"}, "normal"},
-    {"itemCactus", "talk", "", "", true, {"write:talkto_cactus"}, "normal"},
-    {"itemCactus", "take", "", "", true, {"write:cant_take*"}, "normal"},
-    {"itemCactus", "use", "", "", true, {"write:cant_use*"}, "normal"},
-    {"itemCactus", "item", "straw", "", true, {"write:cant_do*"}, "normal"},
-    {"itemSpines", "look", "", "", true, {"old:Spines. Perfectly normal for a cactus."}, "normal"},
-    {"itemSpines", "take", "", "", true, {"old:They're stuck fast. The cactus won't share these."}, "normal"},
-    {"itemSpines", "use", "", "", true, {OUCH}, "normal"},
-    {"itemSpines", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
-    {"itemSpines", "item", "straw", "", true, {"write:cant_do*"}, "normal"},
-    {"itemSpine", "look", "", "", true, {"old:A loose cactus spine, just waiting to be picked."}, "normal"},
-    {"itemSpine", "use", "", "", true, {OUCH}, "normal"},
-    {"itemSpine", "take", "", "", true, {"old:You pick up the spine. Carefully.", "pickup:spine", "save"}, "normal"},
-    {"itemSpine", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
-    {"itemCactusPot", "look", "", "", true, {"old:The cactus's pot. Plenty of dry dirt in it."}, "normal"},
-    {"itemCactusPot", "take", "", "", true, {"write:cant_take*"}, "normal"},
+    {"itemCactus", "look", "", "", {"write:look_cactus"}, "normal"},
+    {"itemCactus", "talk", "", "", {"write:talkto_cactus"}, "normal"},
+    {"itemCactus", "take", "", "", {"write:cant_take*"}, "normal"},
+    {"itemCactus", "use", "", "", {"write:cant_use*"}, "normal"},
+    {"itemCactus", "item", "straw", "", {"write:cant_do*"}, "normal"},
+    {"itemSpines", "look", "", "", {"old:Spines. Perfectly normal for a cactus."}, "normal"},
+    {"itemSpines", "take", "", "", {"old:They're stuck fast. The cactus won't share these."}, "normal"},
+    {"itemSpines", "use", "", "", {OUCH}, "normal"},
+    {"itemSpines", "talk", "", "", {"write:cant_talk*"}, "normal"},
+    {"itemSpines", "item", "straw", "", {"write:cant_do*"}, "normal"},
+    {"itemSpine", "look", "", "", {"old:A loose cactus spine, just waiting to be picked."}, "normal"},
+    {"itemSpine", "use", "", "", {OUCH}, "normal"},
+    {"itemSpine", "take", "", "", {"old:You pick up the spine. Carefully.", "pickup:spine", "save"}, "normal", true},
+    {"itemSpine", "talk", "", "", {"write:cant_talk*"}, "normal"},
+    {"itemCactusPot", "look", "", "", {"old:The cactus's pot. Plenty of dry dirt in it."}, "normal"},
+    {"itemCactusPot", "take", "", "", {"write:cant_take*"}, "normal"},
     // The hairpin: nothing to tap before its fall, taken in any status.
-    {"itemHairpin", "look", "", "", false, {"old:A hairpin lies in the dirt of the pot."}, "normal"},
-    {"itemHairpin", "take", "", "", false, {"old:You take the hairpin.", "pickup:hairpin", "save"}, "normal"},
-    {"itemHairpin", "look", "", "fallen", true, {"old:A hairpin lies in the dirt of the pot."}, "fallen"},
-    {"itemHairpin", "take", "", "fallen", true, {"old:You take the hairpin.", "pickup:hairpin", "save"}, "fallen"},
-    {"itemHairpin", "use", "", "fallen", true, {"write:cant_use*"}, "fallen"},
+    offTheTap(Row{"itemHairpin", "look", "", "", {"old:A hairpin lies in the dirt of the pot."}, "normal"}),
+    offTheTap(
+        Row{"itemHairpin", "take", "", "", {"old:You take the hairpin.", "pickup:hairpin", "save"}, "normal", true}),
+    {"itemHairpin", "look", "", "fallen", {"old:A hairpin lies in the dirt of the pot."}, "fallen"},
+    {"itemHairpin", "take", "", "fallen", {"old:You take the hairpin.", "pickup:hairpin", "save"}, "fallen", true},
+    {"itemHairpin", "use", "", "fallen", {"write:cant_use*"}, "fallen"},
     // The clock.
-    {"itemClock", "look", "", "", true, {"old:Such a big case for such a tiny clock."}, "normal"},
-    {"itemClock", "use", "", "", true, {"write:cant_use*"}, "normal"},
-    {"itemClockFront", "look", "", "", true, {"write:look_clock"}, "normal"},
-    {"itemClockFront", "use", "", "", true, {"write:cant_use*"}, "normal"},
-    {"itemClockDoor", "look", "", "", true, {"old:The clock's case looks like it can be opened."}, "locked"},
-    {"itemClockDoor", "look", "", "opened", true, {"old:The clock's case looks like it can be opened."}, "opened"},
-    {"itemClockDoor", "use", "", "", true, {"old:The clock door is locked."}, "locked"},
-    {"itemClockDoor",
-     "use",
-     "",
-     "closed",
-     true,
-     {"old:You open the clock.", "save", "clockDoorOpened", "save"},
-     "opened"},
-    {"itemClockDoor",
-     "use",
-     "",
-     "opened",
-     true,
-     {"old:You close the clock.", "save", "clockDoorClosed", "save"},
-     "closed"},
-    {"itemClockDoor", "take", "", "", true, {"write:cant_take*"}, "locked"},
-    {"itemClockDoor", "talk", "", "", true, {"write:cant_talk*"}, "locked"},
+    {"itemClock", "look", "", "", {"old:Such a big case for such a tiny clock."}, "normal"},
+    {"itemClock", "use", "", "", {"write:cant_use*"}, "normal"},
+    {"itemClockFront", "look", "", "", {"write:look_clock"}, "normal"},
+    {"itemClockFront", "use", "", "", {"write:cant_use*"}, "normal"},
+    {"itemClockDoor", "look", "", "", {"old:The clock's case looks like it can be opened."}, "locked"},
+    {"itemClockDoor", "look", "", "opened", {"old:The clock's case looks like it can be opened."}, "opened"},
+    {"itemClockDoor", "use", "", "", {"old:The clock door is locked."}, "locked"},
+    {"itemClockDoor", "use", "", "closed", {"old:You open the clock.", "save", "clockDoorOpened", "save"}, "opened"},
+    {"itemClockDoor", "use", "", "opened", {"old:You close the clock.", "save", "clockDoorClosed", "save"}, "closed"},
+    {"itemClockDoor", "take", "", "", {"write:cant_take*"}, "locked"},
+    {"itemClockDoor", "talk", "", "", {"write:cant_talk*"}, "locked"},
     // The clock key, used up in any status of the door.
     {"itemClockDoor",
      "item",
      "clockkey",
      "",
-     true,
      {"old:The tiny key fits! The clock door unlocks.", "used:clockkey", "save", "save", "clockDoorClosed", "save"},
      "closed"},
     {"itemClockDoor",
      "item",
      "clockkey",
      "opened",
-     true,
      {"old:The tiny key fits! The clock door unlocks.", "used:clockkey", "save", "save", "clockDoorClosed", "save"},
      "closed"},
     {"itemClockDoor",
      "item",
      "clockkey",
      "closed",
-     true,
      {"old:The tiny key fits! The clock door unlocks.", "used:clockkey", "save", "save", "clockDoorClosed", "save"},
      "closed"},
-    {"itemClockDoor", "item", "roomkey", "", true, {"write:wrong_key"}, "locked"},
-    {"itemClockDoor", "item", "balconykey", "", true, {"write:wrong_key"}, "locked"},
-    {"itemClockDoor", "item", "closetkey", "", true, {"write:wrong_key"}, "locked"},
-    {"itemClockDoor", "item", "fallkey", "", true, {"write:wrong_key"}, "locked"},
-    {"itemClockDoor", "item", "kitchenkey", "", true, {"write:wrong_key"}, "locked"},
-    {"itemClockDoor", "item", "smallsafekey", "", true, {"write:wrong_key"}, "locked"},
-    {"itemClockDoor", "item", "springkey", "", true, {"write:wrong_key"}, "locked"},
-    {"itemClockDoor", "item", "summerkey", "opened", true, {"write:wrong_key"}, "opened"},
-    {"itemClockDoor", "item", "toiletkey", "", true, {"write:wrong_key"}, "locked"},
-    {"itemClockDoor", "item", "winterkey", "", true, {"write:wrong_key"}, "locked"},
-    {"itemClockDoor", "item", "hairpin", "", true, {"write:cant_do*"}, "locked"},
+    {"itemClockDoor", "item", "roomkey", "", {"write:wrong_key"}, "locked"},
+    {"itemClockDoor", "item", "balconykey", "", {"write:wrong_key"}, "locked"},
+    {"itemClockDoor", "item", "closetkey", "", {"write:wrong_key"}, "locked"},
+    {"itemClockDoor", "item", "fallkey", "", {"write:wrong_key"}, "locked"},
+    {"itemClockDoor", "item", "kitchenkey", "", {"write:wrong_key"}, "locked"},
+    {"itemClockDoor", "item", "smallsafekey", "", {"write:wrong_key"}, "locked"},
+    {"itemClockDoor", "item", "springkey", "", {"write:wrong_key"}, "locked"},
+    {"itemClockDoor", "item", "summerkey", "opened", {"write:wrong_key"}, "opened"},
+    {"itemClockDoor", "item", "toiletkey", "", {"write:wrong_key"}, "locked"},
+    {"itemClockDoor", "item", "winterkey", "", {"write:wrong_key"}, "locked"},
+    {"itemClockDoor", "item", "hairpin", "", {"write:cant_do*"}, "locked"},
     // The lens: behind the clock door once pushed.
-    {"itemLens", "look", "", "", true, {"old:Either this clock is broken or its programmer was lazy."}, "normal"},
-    {"itemLens", "look", "", "pushed", false, {"old:The clock's glass has been pushed in."}, "pushed"},
-    {"itemLens", "look", "", "pickable", true, {"old:The clock's glass has been pushed in."}, "pickable", doorOpened},
+    {"itemLens", "look", "", "", {"old:Either this clock is broken or its programmer was lazy."}, "normal"},
+    offTheTap(Row{"itemLens", "look", "", "pushed", {"old:The clock's glass has been pushed in."}, "pushed"}),
+    {"itemLens", "look", "", "pickable", {"old:The clock's glass has been pushed in."}, "pickable", false, doorOpened},
     {"itemLens",
      "use",
      "",
      "",
-     true,
      {"save", "old:You push the glass and it falls in. That's no ordinary glass!", "clockLensPushed"},
      "pushed"},
     {"itemLens",
      "use",
      "",
      "",
-     true,
      {"save", "old:You push the glass and it falls in. That's no ordinary glass!", "save", "clockLensPushed"},
      "pickable",
-     doorOpened},
-    {"itemLens", "use", "", "pushed", false, {"old:It won't go in any further."}, "pushed"},
-    {"itemLens", "use", "", "pickable", true, {"old:It won't go in any further."}, "pickable", doorOpened},
-    {"itemLens", "take", "", "", true, {"old:You can't take it from there."}, "normal"},
-    {"itemLens",
-     "take",
-     "",
-     "pushed",
      false,
-     {"old:It's inside the clock, out of reach while the clock is closed."},
-     "pushed"},
+     doorOpened},
+    offTheTap(Row{"itemLens", "use", "", "pushed", {"old:It won't go in any further."}, "pushed"}),
+    {"itemLens", "use", "", "pickable", {"old:It won't go in any further."}, "pickable", false, doorOpened},
+    {"itemLens", "take", "", "", {"old:You can't take it from there."}, "normal"},
+    offTheTap(Row{"itemLens",
+                  "take",
+                  "",
+                  "pushed",
+                  {"old:It's inside the clock, out of reach while the clock is closed."},
+                  "pushed"}),
     {"itemLens",
      "take",
      "",
      "pickable",
-     true,
      {"save", "old:You take the lens out of the clock.", "pickup:lens", "save", "clockLensTaken"},
      "gone",
+     true,
      doorOpened},
-    {"itemLens", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
+    {"itemLens", "talk", "", "", {"write:cant_talk*"}, "normal"},
     // The light switch, the main door and its parts.
-    {"itemLightSwitch", "look", "", "", true, {"write:look_switch"}, "normal"},
-    {"itemLightSwitch", "use", "", "", true, {"write:use_switch"}, "normal"},
-    {"itemLightSwitch", "take", "", "", true, {"write:cant_take*"}, "normal"},
-    {"itemMainDoor", "look", "", "", true, {"write:look_maindoor"}, "normal"},
-    {"itemMainDoor", "use", "", "", true, {"write:look_lockeddoor"}, "normal"},
-    {"itemMainDoor", "item", "hairpin", "", true, {"write:use__with_maindoor"}, "normal"},
-    {"itemMainDoor", "item", "roomkey", "", true, {"write:use__with_maindoor"}, "normal"},
-    {"itemMainDoor", "take", "", "", true, {"write:cant_take*"}, "normal"},
-    {"itemMainDoor", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
-    {"itemMainDoorHandle", "look", "", "", true, {"write:look_maindoorhandle"}, "normal"},
-    {"itemMainDoorHandle", "use", "", "", true, {"write:cant_use*"}, "normal"},
-    {"itemMainDoorKeyhole", "look", "", "", true, {"write:look_maindoorkeyhole"}, "normal"},
-    {"itemMainDoorKeyhole", "item", "hairpin", "", true, {"write:use__with_mainkeyhole"}, "normal"},
-    {"itemMainDoorKeyhole", "use", "", "", true, {"write:cant_use*"}, "normal"},
-    {"itemMainDoorLatch", "look", "", "", true, {"write:look_petdoorclosed"}, "closed"},
-    {"itemMainDoorLatch", "look", "", "opened", true, {"write:look_petdooropened"}, "opened"},
-    {"itemMainDoorLatch", "use", "", "", true, {"write:use_petdoorclosed", "save"}, "opened"},
-    {"itemMainDoorLatch", "use", "", "opened", true, {"write:use_petdooropened", "save"}, "closed"},
-    {"itemMainDoorLatch", "talk", "", "", true, {"write:cant_talk*"}, "closed"},
-    {"itemMainDoorLatch", "talk", "", "opened", true, {"write:talkto_petdoor"}, "opened"},
-    {"itemMainDoorLatch", "take", "", "", true, {"write:cant_take*"}, "closed"},
-    {"itemMainDoorLockSmith", "look", "", "", true, {"write:look_locksmith"}, "normal"},
-    {"itemMainDoorLockSmith", "use", "", "", true, {"write:use_locksmith"}, "normal"},
-    {"itemMainDoorLockSmith", "take", "", "", true, {"write:take_locksmith"}, "normal"},
-    {"itemMainDoorLockSmith", "talk", "", "", true, {"write:talkto_locksmith", "save"}, "hidden"},
-    {"itemMainDoorLockSmith", "talk", "", "hidden", true, {"write:talkto_locksmith", "save"}, "hidden"},
-    {"itemMainDoorLockSmith", "item", "hairpin", "", true, {"write:cant_do*"}, "normal"},
-    {"itemMainDoorPeek", "look", "", "", true, {"write:look_peepholeclosed"}, "closed"},
-    {"itemMainDoorPeek", "look", "", "opened", true, {"write:look_peepholeopened"}, "opened"},
-    {"itemMainDoorPeek", "use", "", "", true, {"write:use_peepholeclosed", "save"}, "opened"},
-    {"itemMainDoorPeek", "use", "", "opened", true, {"write:use_peepholeopened", "save"}, "closed"},
-    {"itemMainDoorPeek", "talk", "", "", true, {"write:cant_talk*"}, "closed"},
-    {"itemMainDoorPeek", "talk", "", "opened", true, {"write:talkto_peephole"}, "opened"},
+    {"itemLightSwitch", "look", "", "", {"write:look_switch"}, "normal"},
+    {"itemLightSwitch", "use", "", "", {"write:use_switch"}, "normal"},
+    {"itemLightSwitch", "take", "", "", {"write:cant_take*"}, "normal"},
+    {"itemMainDoor", "look", "", "", {"write:look_maindoor"}, "normal"},
+    {"itemMainDoor", "use", "", "", {"write:look_lockeddoor"}, "normal"},
+    {"itemMainDoor", "item", "hairpin", "", {"write:use__with_maindoor"}, "normal"},
+    {"itemMainDoor", "item", "roomkey", "", {"write:use__with_maindoor"}, "normal"},
+    {"itemMainDoor", "take", "", "", {"write:cant_take*"}, "normal"},
+    {"itemMainDoor", "talk", "", "", {"write:cant_talk*"}, "normal"},
+    {"itemMainDoorHandle", "look", "", "", {"write:look_maindoorhandle"}, "normal"},
+    {"itemMainDoorHandle", "use", "", "", {"write:cant_use*"}, "normal"},
+    {"itemMainDoorKeyhole", "look", "", "", {"write:look_maindoorkeyhole"}, "normal"},
+    {"itemMainDoorKeyhole", "item", "hairpin", "", {"write:use__with_mainkeyhole"}, "normal"},
+    {"itemMainDoorKeyhole", "use", "", "", {"write:cant_use*"}, "normal"},
+    {"itemMainDoorLatch", "look", "", "", {"write:look_petdoorclosed"}, "closed"},
+    {"itemMainDoorLatch", "look", "", "opened", {"write:look_petdooropened"}, "opened"},
+    {"itemMainDoorLatch", "use", "", "", {"write:use_petdoorclosed", "save"}, "opened"},
+    {"itemMainDoorLatch", "use", "", "opened", {"write:use_petdooropened", "save"}, "closed"},
+    {"itemMainDoorLatch", "talk", "", "", {"write:cant_talk*"}, "closed"},
+    {"itemMainDoorLatch", "talk", "", "opened", {"write:talkto_petdoor"}, "opened"},
+    {"itemMainDoorLatch", "take", "", "", {"write:cant_take*"}, "closed"},
+    {"itemMainDoorLockSmith", "look", "", "", {"write:look_locksmith"}, "normal"},
+    {"itemMainDoorLockSmith", "use", "", "", {"write:use_locksmith"}, "normal"},
+    {"itemMainDoorLockSmith", "take", "", "", {"write:take_locksmith"}, "normal"},
+    {"itemMainDoorLockSmith", "talk", "", "", {"write:talkto_locksmith", "save"}, "hidden"},
+    {"itemMainDoorLockSmith", "talk", "", "hidden", {"write:talkto_locksmith", "save"}, "hidden"},
+    {"itemMainDoorLockSmith", "item", "hairpin", "", {"write:cant_do*"}, "normal"},
+    {"itemMainDoorPeek", "look", "", "", {"write:look_peepholeclosed"}, "closed"},
+    {"itemMainDoorPeek", "look", "", "opened", {"write:look_peepholeopened"}, "opened"},
+    {"itemMainDoorPeek", "use", "", "", {"write:use_peepholeclosed", "save"}, "opened"},
+    {"itemMainDoorPeek", "use", "", "opened", {"write:use_peepholeopened", "save"}, "closed"},
+    {"itemMainDoorPeek", "talk", "", "", {"write:cant_talk*"}, "closed"},
+    {"itemMainDoorPeek", "talk", "", "opened", {"write:talkto_peephole"}, "opened"},
 };
 
 }  // namespace
 
-TEST(Living1Test, EveryObjectAnswersEveryVerbInEveryState) {
-    for (const Row& row : kRows) {
-        SCOPED_TRACE(std::string(row.object) + " " + row.verb + " " + row.carried + " in '" + row.state + "'");
-        Living1 l;
-        if (row.setup) row.setup(l.view);
-        RoomItemBase* item = l.object(row.object);
-        ASSERT_NE(item, nullptr);
-        if (*row.state) item->status(row.state);
-        const bool reached = l.apply(item, row.verb, row.carried);
-        EXPECT_EQ(reached, row.reachable)
-            << (row.reachable ? "the tap should reach it" : "the art should keep the tap off");
-        EXPECT_TRUE(heardAllMatch(row.heard, l.s.log))
-            << "heard " << joined(l.s.log) << ", expected " << joined(row.heard);
-        EXPECT_EQ(item->status(), row.after);
-    }
-}
+TEST(Living1Test, EveryObjectAnswersEveryVerbInEveryState) { testsupport::runVerbTable(kRows); }
 
 TEST(Living1Test, ANewViewAndANewGameStartTheSame) {
     Living1 l;
     auto expectStart = [&](const std::string& when) {
         SCOPED_TRACE(when);
-        for (RoomItemBase* item : l.view._allItems) {
-            const std::string& f = item->clip()->name();
-            const std::string start = f == "itemClockDoor"                                    ? "locked"
-                                      : (f == "itemMainDoorLatch" || f == "itemMainDoorPeek") ? "closed"
-                                                                                              : "normal";
-            EXPECT_EQ(item->status(), start) << f;
-            EXPECT_FALSE(item->taken()) << f;
-            EXPECT_EQ(item->hidden(), f == "itemSunBeam") << f;
-            EXPECT_EQ(item->clip()->currentFrame(), start == "normal" ? 1 : item->clip()->frameOfLabel(start)) << f;
-        }
+        testsupport::expectAtStart(
+            l.view,
+            [](const std::string& f) {
+                return f == "itemClockDoor"                                    ? "locked"
+                       : (f == "itemMainDoorLatch" || f == "itemMainDoorPeek") ? "closed"
+                                                                               : "normal";
+            },
+            [](const std::string& f) { return f == "itemSunBeam"; });
         EXPECT_EQ(l.view._allItems.size(), 19u);
         EXPECT_EQ(l.view._allMovers.size(), 3u);
     };
@@ -583,10 +521,7 @@ TEST(Living1Test, ANewGameDuringThePetDoorsCountdownLeavesNothingToHappenLater) 
 // A saved game comes back in every state, each picture straight on its
 // label, with no run played again and no countdown.
 TEST(Living1Test, ASavedWallComesBackStraightToEveryLabel) {
-    struct Snapshot {
-        const char* name;
-        std::function<void(Living1&)> play;
-    };
+    using Snapshot = testsupport::Snapshot<Living1>;
     const Snapshot snapshots[] = {
         {"balloons popped, pin fallen, locksmith hidden, lens pickable, doors open",
          [](Living1& l) {
@@ -627,20 +562,13 @@ TEST(Living1Test, ASavedWallComesBackStraightToEveryLabel) {
             snap.play(played);
             // Saved in the middle of every run.
             record = played.view.getSaveData();
-            for (RoomItemBase* i : played.view._allItems) statuses.push_back(i->status());
+            statuses = testsupport::statusesOf(played.view);
         }
         Living1 l;
         // A countdown running when the record is applied does not survive it.
         l.apply(l.view.itemMainDoorLatch, "use");
         l.view.restoreSavedData(record);
-        for (std::size_t i = 0; i < l.view._allItems.size(); ++i) {
-            RoomItemBase* item = l.view._allItems[i];
-            const std::string& f = item->clip()->name();
-            EXPECT_EQ(item->status(), statuses[i]) << f;
-            const int frame = item->status() == "normal" ? 1 : item->clip()->frameOfLabel(item->status());
-            EXPECT_EQ(item->clip()->currentFrame(), frame) << f;
-            EXPECT_FALSE(item->clip()->isPlaying()) << f << " replays a run";
-        }
+        testsupport::expectOnTheirLabels(l.view, statuses, testsupport::nonePlay);
         EXPECT_EQ(l.view.getSaveData(), record) << "the record round-trips";
         EXPECT_FALSE(l.view.itemMainDoorLatch->closeTimer.running()) << "no countdown comes back";
         const int pinFrame = l.view.itemHairpin->clip()->currentFrame();

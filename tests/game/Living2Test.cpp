@@ -7,7 +7,7 @@
 
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
-#include "support/WingViewStage.h"
+#include "support/VerbTable.h"
 #include "view/rooms/Room_Living2.h"
 
 using namespace platform;
@@ -17,56 +17,20 @@ using testsupport::joined;
 namespace {
 
 // The safe wall on screen, with its own five signals in the log.
-struct Living2 {
-    Living2() : view(s.build<Room_Living2>()) {
-        s.show(view);
-        view.signalOnDoorOpened.add([this] { s.log.push_back("doorOpened"); });
-        view.signalOnDoorClosed.add([this] { s.log.push_back("doorClosed"); });
-        view.signalOnMirrorPlacedOnPainting.add([this] { s.log.push_back("mirrorPlaced"); });
-        view.signalOnPaintingHang.add([this] { s.log.push_back("paintingHang"); });
-        view.signalOnPaintingRemoved.add([this] { s.log.push_back("paintingRemoved"); });
+struct Living2 : testsupport::OneView<Room_Living2> {
+    Living2() {
+        handleUnreached = true;
+        hear(view.signalOnDoorOpened, "doorOpened");
+        hear(view.signalOnDoorClosed, "doorClosed");
+        hear(view.signalOnMirrorPlacedOnPainting, "mirrorPlaced");
+        hear(view.signalOnPaintingHang, "paintingHang");
+        hear(view.signalOnPaintingRemoved, "paintingRemoved");
     }
-    RoomItemBase* object(const std::string& field) {
-        for (RoomItemBase* i : view._allItems)
-            if (i->clip()->name() == field) return i;
-        ADD_FAILURE() << "no object " << field;
-        return nullptr;
-    }
-    // The verb, then a tap on the object; the log then holds that tap's requests.
-    // Where the art keeps taps from the object, the tap is the object's own handler.
-    bool apply(RoomItemBase* item, const std::string& verb, const std::string& carried = "") {
-        s.verb(verb, carried);
-        s.log.clear();
-        if (s.tap(item->clip())) return true;
-        item->onClicked(nullptr);
-        return false;
-    }
-    // A tap in the middle of what the clip draws, wherever the tap then lands.
-    void tapMiddleOf(RoomItemBase* item, const std::string& verb, const std::string& carried = "") {
-        s.verb(verb, carried);
-        s.log.clear();
-        const Rect b = item->clip()->bounds();
-        const Point p = item->clip()->localToGlobal({b.x + b.w / 2, b.y + b.h / 2});
-        ASSERT_TRUE(item->clip()->drawsAt(p.x, p.y)) << item->clip()->name();
-        s.stage.tapAt(p.x, p.y);
-    }
-
-    testsupport::WingViewStage s;
-    Room_Living2& view;
 };
 
-using Setup = std::function<void(Room_Living2&)>;
-
-struct Row {
-    const char* object;
-    const char* verb;
-    const char* carried;  // the object used, for "item"
-    const char* state;    // set before the tap; "" keeps the start state
-    bool reachable;       // whether the art lets the tap reach the object then
-    std::vector<std::string> heard;
-    const char* after;  // the object's status after the tap
-    Setup setup = nullptr;
-};
+using Row = testsupport::VerbRowOn<Living2>;
+using testsupport::AlsoAfter;
+using testsupport::offTheTap;
 
 void paintingMoved(Room_Living2& v) { v.itemPainting->status("moved"); }
 void topDrawerOpen(Room_Living2& v) {
@@ -89,160 +53,141 @@ const std::string OLD_TRICK = "old:A safe behind a painting. The oldest trick in
 
 const std::vector<Row> kRows = {
     // The door to the bedrooms: the room key unlocks it, whatever its status, and leaves it shut.
-    {"itemDoor", "look", "", "", true, {"write:look_lockeddoor"}, "locked"},
-    {"itemDoor", "look", "", "closed", true, {"write:look_door"}, "closed"},
-    {"itemDoor", "look", "", "opened", true, {"write:look_door"}, "opened"},
-    {"itemDoor", "use", "", "", true, {"write:use_lockeddoor"}, "locked"},
-    {"itemDoor", "use", "", "closed", true, {"write:use_closeddoor", "save", "doorOpened", "save"}, "opened"},
-    {"itemDoor", "use", "", "opened", true, {"write:use_openeddoor", "save", "doorClosed", "save"}, "closed"},
-    {"itemDoor", "item", "roomkey", "", true, {KEY_FITS, "used:roomkey", "save", "save"}, "closed"},
-    {"itemDoor", "item", "roomkey", "opened", true, {KEY_FITS, "used:roomkey", "save", "save"}, "closed"},
-    {"itemDoor", "item", "kitchenkey", "", true, {"write:wrong_key"}, "locked"},
-    {"itemDoor", "item", "clockkey", "", true, {"write:wrong_key"}, "locked"},
-    {"itemDoor", "item", "winterkey", "closed", true, {"write:wrong_key"}, "closed"},
-    {"itemDoor", "item", "hairpin", "", true, {"write:cant_do*"}, "locked"},
-    {"itemDoor", "take", "", "", true, {"write:cant_take*"}, "locked"},
-    {"itemDoor", "talk", "", "", true, {"write:cant_talk*"}, "locked"},
+    {"itemDoor", "look", "", "", {"write:look_lockeddoor"}, "locked"},
+    {"itemDoor", "look", "", "closed", {"write:look_door"}, "closed"},
+    {"itemDoor", "look", "", "opened", {"write:look_door"}, "opened"},
+    {"itemDoor", "use", "", "", {"write:use_lockeddoor"}, "locked"},
+    {"itemDoor", "use", "", "closed", {"write:use_closeddoor", "save", "doorOpened", "save"}, "opened"},
+    {"itemDoor", "use", "", "opened", {"write:use_openeddoor", "save", "doorClosed", "save"}, "closed"},
+    {"itemDoor", "item", "roomkey", "", {KEY_FITS, "used:roomkey", "save", "save"}, "closed"},
+    {"itemDoor", "item", "roomkey", "opened", {KEY_FITS, "used:roomkey", "save", "save"}, "closed"},
+    {"itemDoor", "item", "kitchenkey", "", {"write:wrong_key"}, "locked"},
+    {"itemDoor", "item", "clockkey", "", {"write:wrong_key"}, "locked"},
+    {"itemDoor", "item", "winterkey", "closed", {"write:wrong_key"}, "closed"},
+    {"itemDoor", "item", "hairpin", "", {"write:cant_do*"}, "locked"},
+    {"itemDoor", "take", "", "", {"write:cant_take*"}, "locked"},
+    {"itemDoor", "talk", "", "", {"write:cant_talk*"}, "locked"},
     // The top drawer opens freely.
-    {"itemDrawerTop", "look", "", "", true, {"write:look_l1topdrawerclosed"}, "closed"},
-    {"itemDrawerTop", "look", "", "opened", true, {"write:look_l1topdraweropened"}, "opened"},
-    {"itemDrawerTop", "take", "", "", true, {"write:cant_take*"}, "closed"},
-    {"itemDrawerTop", "take", "", "opened", true, {"write:take_tablecloth"}, "opened"},
-    {"itemDrawerTop", "use", "", "", true, {"write:use_closeddrawer", "save", "save"}, "opened"},
-    {"itemDrawerTop", "use", "", "opened", true, {"write:use_openeddrawer", "save", "save"}, "closed"},
-    {"itemDrawerTop", "item", "hairpin", "", true, {"write:cant_do*"}, "closed"},
-    {"itemDrawerTop", "item", "clockkey", "", true, {"write:cant_do*"}, "closed"},
-    {"itemDrawerTop", "talk", "", "", true, {"write:cant_talk*"}, "closed"},
+    {"itemDrawerTop", "look", "", "", {"write:look_l1topdrawerclosed"}, "closed"},
+    {"itemDrawerTop", "look", "", "opened", {"write:look_l1topdraweropened"}, "opened"},
+    {"itemDrawerTop", "take", "", "", {"write:cant_take*"}, "closed"},
+    {"itemDrawerTop", "take", "", "opened", {"write:take_tablecloth"}, "opened"},
+    {"itemDrawerTop", "use", "", "", {"write:use_closeddrawer", "save", "save"}, "opened"},
+    {"itemDrawerTop", "use", "", "opened", {"write:use_openeddrawer", "save", "save"}, "closed"},
+    {"itemDrawerTop", "item", "hairpin", "", {"write:cant_do*"}, "closed"},
+    {"itemDrawerTop", "item", "clockkey", "", {"write:cant_do*"}, "closed"},
+    {"itemDrawerTop", "talk", "", "", {"write:cant_talk*"}, "closed"},
     // The bottom drawer: locked until the hairpin picks it, which leaves it shut.
-    {"itemDrawerBottom", "look", "", "", true, {"write:look_drawerlocked"}, "locked"},
-    {"itemDrawerBottom", "look", "", "closed", true, {"write:look_l1topdrawerclosed"}, "closed"},
-    {"itemDrawerBottom", "look", "", "opened", true, {"write:look_l1topdraweropened"}, "opened"},
-    {"itemDrawerBottom", "take", "", "", true, {"write:take_tablecloth"}, "locked"},
-    {"itemDrawerBottom", "take", "", "closed", true, {"write:cant_take*"}, "closed"},
-    {"itemDrawerBottom", "take", "", "opened", true, {"write:take_tablecloth"}, "opened"},
-    {"itemDrawerBottom", "use", "", "", true, {"write:use_lockeddrawer"}, "locked"},
-    {"itemDrawerBottom", "use", "", "closed", true, {"write:use_closeddrawer", "save", "save"}, "opened"},
-    {"itemDrawerBottom", "use", "", "opened", true, {"write:use_openeddrawer", "save", "save"}, "closed"},
+    {"itemDrawerBottom", "look", "", "", {"write:look_drawerlocked"}, "locked"},
+    {"itemDrawerBottom", "look", "", "closed", {"write:look_l1topdrawerclosed"}, "closed"},
+    {"itemDrawerBottom", "look", "", "opened", {"write:look_l1topdraweropened"}, "opened"},
+    {"itemDrawerBottom", "take", "", "", {"write:take_tablecloth"}, "locked"},
+    {"itemDrawerBottom", "take", "", "closed", {"write:cant_take*"}, "closed"},
+    {"itemDrawerBottom", "take", "", "opened", {"write:take_tablecloth"}, "opened"},
+    {"itemDrawerBottom", "use", "", "", {"write:use_lockeddrawer"}, "locked"},
+    {"itemDrawerBottom", "use", "", "closed", {"write:use_closeddrawer", "save", "save"}, "opened"},
+    {"itemDrawerBottom", "use", "", "opened", {"write:use_openeddrawer", "save", "save"}, "closed"},
     {"itemDrawerBottom",
      "item",
      "hairpin",
      "",
-     true,
      {"write:use_hairpin_with_drawer", "used:hairpin", "save", "save"},
      "closed"},
     {"itemDrawerBottom",
      "item",
      "hairpin",
      "opened",
-     true,
      {"write:use_hairpin_with_drawer", "used:hairpin", "save", "save"},
      "closed"},
-    {"itemDrawerBottom", "item", "kitchenkey", "", true, {"write:wrong_key"}, "locked"},
-    {"itemDrawerBottom", "item", "roomkey", "", true, {"write:wrong_key"}, "locked"},
-    {"itemDrawerBottom", "item", "smallsafekey", "closed", true, {"write:wrong_key"}, "closed"},
-    {"itemDrawerBottom", "item", "mirror1", "", true, {"write:cant_do*"}, "locked"},
-    {"itemDrawerBottom", "talk", "", "", true, {"write:cant_talk*"}, "locked"},
+    {"itemDrawerBottom", "item", "kitchenkey", "", {"write:wrong_key"}, "locked"},
+    {"itemDrawerBottom", "item", "roomkey", "", {"write:wrong_key"}, "locked"},
+    {"itemDrawerBottom", "item", "smallsafekey", "closed", {"write:wrong_key"}, "closed"},
+    {"itemDrawerBottom", "item", "mirror1", "", {"write:cant_do*"}, "locked"},
+    {"itemDrawerBottom", "talk", "", "", {"write:cant_talk*"}, "locked"},
     // The keys, each in its place.
-    {"itemClockKey", "look", "", "", false, {"write:look_clockkey"}, "normal"},
-    {"itemClockKey", "look", "", "", true, {"write:look_clockkey"}, "normal", topDrawerOpen},
-    {"itemClockKey", "take", "", "", true, {"write:take_clockkey", "pickup:clockkey", "save"}, "normal", topDrawerOpen},
-    {"itemClockKey", "use", "", "", true, {"write:cant_use*"}, "normal", topDrawerOpen},
-    {"itemKitchenKey", "look", "", "", true, {"write:look_kitchenkey"}, "normal", bottomDrawerOpen},
+    offTheTap(Row{"itemClockKey", "look", "", "", {"write:look_clockkey"}, "normal"}),
+    {"itemClockKey", "look", "", "", {"write:look_clockkey"}, "normal", false, topDrawerOpen},
+    {"itemClockKey", "take", "", "", {"write:take_clockkey", "pickup:clockkey", "save"}, "normal", true, topDrawerOpen},
+    {"itemClockKey", "use", "", "", {"write:cant_use*"}, "normal", false, topDrawerOpen},
+    {"itemKitchenKey", "look", "", "", {"write:look_kitchenkey"}, "normal", false, bottomDrawerOpen},
     {"itemKitchenKey",
      "take",
      "",
      "",
-     true,
      {"write:take_kitchenkey", "pickup:kitchenkey", "save"},
      "normal",
+     true,
      bottomDrawerOpen},
-    {"itemBedroomKey", "look", "", "", false, {"write:look_roomkey"}, "normal"},
-    {"itemBedroomKey", "look", "", "", false, {"write:look_roomkey"}, "normal", paintingMoved},
-    {"itemBedroomKey", "look", "", "", true, {"write:look_roomkey"}, "normal", safeOpen},
-    {"itemBedroomKey", "take", "", "", true, {"write:take_kitchenkey", "pickup:roomkey", "save"}, "normal", safeOpen},
-    {"itemBedroomKey", "talk", "", "", true, {"write:cant_talk*"}, "normal", safeOpen},
+    offTheTap(Row{"itemBedroomKey", "look", "", "", {"write:look_roomkey"}, "normal"}),
+    offTheTap(Row{"itemBedroomKey", "look", "", "", {"write:look_roomkey"}, "normal", false, paintingMoved}),
+    {"itemBedroomKey", "look", "", "", {"write:look_roomkey"}, "normal", false, safeOpen},
+    {"itemBedroomKey", "take", "", "", {"write:take_kitchenkey", "pickup:roomkey", "save"}, "normal", true, safeOpen},
+    {"itemBedroomKey", "talk", "", "", {"write:cant_talk*"}, "normal", false, safeOpen},
     // The painting, hanging over the safe or lying on the floor.
-    {"itemPainting", "look", "", "", true, {ON_THE_WALL}, "normal"},
-    {"itemPainting", "look", "", "moved", true, {ON_THE_FLOOR}, "moved"},
+    {"itemPainting", "look", "", "", {ON_THE_WALL}, "normal"},
+    {"itemPainting", "look", "", "moved", {ON_THE_FLOOR}, "moved"},
     {"itemPainting",
      "use",
      "",
      "",
-     true,
      {"old:You lift the painting off its nail and set it down.", "save", "paintingRemoved"},
      "moved"},
     {"itemPainting",
      "use",
      "",
      "moved",
-     true,
      {"old:You hang the painting back where it was.", "save", "paintingHang"},
      "normal"},
     {"itemPainting",
      "item",
      "mirror1",
      "",
-     true,
      {"old:The mirror piece fits the frame's corner perfectly.", "used:mirror1", "save", "save", "mirrorPlaced"},
      "normal"},
-    {"itemPainting", "item", "mirror1", "moved", true, {"write:cant_do*"}, "moved"},
-    {"itemPainting", "item", "roomkey", "", true, {"write:cant_do*"}, "normal"},
-    {"itemPainting", "take", "", "", true, {"write:cant_take*"}, "normal"},
-    {"itemPainting", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
+    {"itemPainting", "item", "mirror1", "moved", {"write:cant_do*"}, "moved"},
+    {"itemPainting", "item", "roomkey", "", {"write:cant_do*"}, "normal"},
+    {"itemPainting", "take", "", "", {"write:cant_take*"}, "normal"},
+    {"itemPainting", "talk", "", "", {"write:cant_talk*"}, "normal"},
     // The corner of its frame: an empty corner shows nothing to tap.
-    {"itemMirrorCorner", "look", "", "", false, {"write:look_mirrorplaced"}, "normal"},
-    {"itemMirrorCorner", "look", "", "placed", true, {"write:look_mirrorplaced"}, "placed"},
-    {"itemMirrorCorner", "take", "", "placed", true, {"write:take_mirrorplaced"}, "placed"},
-    {"itemMirrorCorner", "use", "", "placed", true, {"write:cant_use*"}, "placed"},
+    offTheTap(Row{"itemMirrorCorner", "look", "", "", {"write:look_mirrorplaced"}, "normal"}),
+    {"itemMirrorCorner", "look", "", "placed", {"write:look_mirrorplaced"}, "placed"},
+    {"itemMirrorCorner", "take", "", "placed", {"write:take_mirrorplaced"}, "placed"},
+    {"itemMirrorCorner", "use", "", "placed", {"write:cant_use*"}, "placed"},
     // The safe front, under the painting until it is moved.
-    {"itemSafe", "look", "", "", false, {OLD_TRICK}, "normal"},
-    {"itemSafe", "look", "", "", true, {OLD_TRICK}, "normal", paintingMoved},
-    {"itemSafe", "take", "", "", true, {"write:cant_take*"}, "normal", paintingMoved},
-    {"itemSafe", "use", "", "", true, {"write:cant_use*"}, "normal", paintingMoved},
-    {"itemSafe", "item", "springkey", "", true, {"write:cant_do*"}, "normal", paintingMoved},
-    {"itemSafe", "talk", "", "", true, {"write:cant_talk*"}, "normal", paintingMoved},
+    offTheTap(Row{"itemSafe", "look", "", "", {OLD_TRICK}, "normal"}),
+    {"itemSafe", "look", "", "", {OLD_TRICK}, "normal", false, paintingMoved},
+    {"itemSafe", "take", "", "", {"write:cant_take*"}, "normal", false, paintingMoved},
+    {"itemSafe", "use", "", "", {"write:cant_use*"}, "normal", false, paintingMoved},
+    {"itemSafe", "item", "springkey", "", {"write:cant_do*"}, "normal", false, paintingMoved},
+    {"itemSafe", "talk", "", "", {"write:cant_talk*"}, "normal", false, paintingMoved},
     // The clock seen from here only shows the entrance's.
-    {"itemSideClock", "look", "", "", false, {"write:cant_look"}, "normal"},
-    {"itemSideClockDoor", "use", "", "", false, {"write:cant_use*"}, "locked"},
+    offTheTap(Row{"itemSideClock", "look", "", "", {"write:cant_look"}, "normal"}),
+    offTheTap(Row{"itemSideClockDoor", "use", "", "", {"write:cant_use*"}, "locked"}),
 };
 
 }  // namespace
 
-TEST(Living2Test, EveryObjectAnswersEveryVerbInEveryState) {
-    for (const Row& row : kRows) {
-        SCOPED_TRACE(std::string(row.object) + " " + row.verb + " " + row.carried + " in '" + row.state + "'");
-        Living2 l;
-        if (row.setup) row.setup(l.view);
-        RoomItemBase* item = l.object(row.object);
-        ASSERT_NE(item, nullptr);
-        if (*row.state) item->status(row.state);
-        const bool reached = l.apply(item, row.verb, row.carried);
-        EXPECT_EQ(reached, row.reachable)
-            << (row.reachable ? "the tap should reach it" : "the art should keep the tap off");
-        EXPECT_TRUE(heardAllMatch(row.heard, l.s.log))
-            << "heard " << joined(l.s.log) << ", expected " << joined(row.heard);
-        EXPECT_EQ(item->status(), row.after);
-    }
-}
+TEST(Living2Test, EveryObjectAnswersEveryVerbInEveryState) { testsupport::runVerbTable(kRows); }
 
 TEST(Living2Test, ANewViewAndANewGameStartTheSame) {
     Living2 l;
     auto expectStart = [&](const std::string& when) {
         SCOPED_TRACE(when);
-        for (RoomItemBase* item : l.view._allItems) {
-            const std::string& f = item->clip()->name();
-            const std::string start = f == "itemDoor" || f == "itemDrawerBottom" || f == "itemSideClockDoor" ? "locked"
-                                      : f == "itemDrawerTop"                                                 ? "closed"
-                                                                                                             : "normal";
+        const auto hidden = [](const std::string& f) {
             const bool slot = f.rfind("itemSafeSlot", 0) == 0 && f != "itemSafeSlotsBack";
-            const bool hidden = f == "itemClockKey" || f == "itemKitchenKey" || slot ||
-                                f.rfind("itemSafeCover", 0) == 0 || f.rfind("sunBeam", 0) == 0;
-            EXPECT_EQ(item->status(), start) << f;
-            EXPECT_FALSE(item->taken()) << f;
-            EXPECT_EQ(item->hidden(), hidden) << f;
-            EXPECT_EQ(item->visible(), !hidden) << f;
-            EXPECT_EQ(item->clip()->currentFrame(), start == "normal" ? 1 : item->clip()->frameOfLabel(start)) << f;
-        }
+            return f == "itemClockKey" || f == "itemKitchenKey" || slot || f.rfind("itemSafeCover", 0) == 0 ||
+                   f.rfind("sunBeam", 0) == 0;
+        };
+        testsupport::expectAtStart(
+            l.view,
+            [](const std::string& f) {
+                return f == "itemDoor" || f == "itemDrawerBottom" || f == "itemSideClockDoor" ? "locked"
+                       : f == "itemDrawerTop"                                                 ? "closed"
+                                                                                              : "normal";
+            },
+            hidden);
+        for (RoomItemBase* item : l.view._allItems)
+            EXPECT_EQ(item->visible(), !hidden(item->clip()->name())) << item->clip()->name();
         EXPECT_EQ(l.view._allItems.size(), 25u);
         for (BaseRoomMover* mover : l.view._allMovers) {
             EXPECT_TRUE(mover->isActive()) << mover->clip()->name();
@@ -453,10 +398,7 @@ TEST(Living2Test, TheOpenedSafeLeavesTheRoomKeyFreeOnScreenAndAfterARestore) {
 
 // A saved wall comes back in every state, each picture straight on its label.
 TEST(Living2Test, ASavedWallComesBackStraightToEveryLabel) {
-    struct Snapshot {
-        const char* name;
-        std::function<void(Living2&)> play;
-    };
+    using Snapshot = testsupport::Snapshot<Living2>;
     const Snapshot snapshots[] = {
         {"drawers open, keys taken, painting moved, copies showing the safe",
          [](Living2& l) {

@@ -10,63 +10,33 @@
 
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
-#include "support/WingViewStage.h"
+#include "support/VerbTable.h"
 #include "view/items/Living3Replies.h"
 #include "view/rooms/Room_Living3.h"
 
-using testsupport::heardAllMatch;
-using testsupport::joined;
 namespace R = Living3Replies;
 
-namespace {
+using testsupport::said;
 
-std::string said(const Reply& reply) { return std::string("old:") + reply.english; }
+namespace {
 
 const std::string FRESH_AIR = "achievement:" + AchievementsData::achievementInNeedOfFreshAir;
 
 // The window wall on screen, its own three signals in the log.
-struct Living3 {
-    Living3() : view(s.build<Room_Living3>()) {
-        s.show(view);
-        view.signalOnBlindsOpen.add([this] { s.log.push_back("blindsOpen"); });
-        view.signalOnBlindsClose.add([this] { s.log.push_back("blindsClose"); });
-        view.signalOnStrangeKeyPickedUp.add([this] { s.log.push_back("strangeKey"); });
+struct Living3 : testsupport::OneView<Room_Living3> {
+    Living3() {
+        handleUnreached = true;
+        hear(view.signalOnBlindsOpen, "blindsOpen");
+        hear(view.signalOnBlindsClose, "blindsClose");
+        hear(view.signalOnStrangeKeyPickedUp, "strangeKey");
     }
-    RoomItemBase* object(const std::string& field) {
-        for (RoomItemBase* i : view._allItems)
-            if (i->clip()->name() == field) return i;
-        ADD_FAILURE() << "no object " << field;
-        return nullptr;
-    }
-    // The verb, then a tap on the object; where the art keeps taps from it,
-    // the object's own handler. Says whether the tap reached it.
-    bool apply(RoomItemBase* item, const std::string& verb, const std::string& carried = "") {
-        s.verb(verb, carried);
-        s.log.clear();
-        if (s.tap(item->clip())) return true;
-        item->onClicked(nullptr);
-        return false;
-    }
-    int count(const std::string& heard) const {
-        return static_cast<int>(std::count(s.log.begin(), s.log.end(), heard));
-    }
-
-    testsupport::WingViewStage s;
-    Room_Living3& view;
 };
 
 using Setup = std::function<void(Living3&)>;
 
-struct Row {
-    const char* object;
-    const char* verb;
-    const char* carried;  // the object used, for "item"
-    const char* state;    // set before the tap; "" keeps the start state
-    bool reachable;       // whether the art lets the tap reach the object then
-    std::vector<std::string> heard;
-    const char* after;  // the object's status after the tap
-    Setup setup = nullptr;
-};
+using Row = testsupport::VerbRowOn<Living3>;
+using testsupport::AlsoAfter;
+using testsupport::offTheTap;
 
 void blindsUp(Living3& l) { l.view.balconyBlinds->status(ItemBase::STATUS_OPENED); }
 Setup movedTimes(unsigned n) {
@@ -75,154 +45,120 @@ Setup movedTimes(unsigned n) {
 
 const std::vector<Row> kRows = {
     // The balcony door: locked, unlocked by its key, then open for good.
-    {"balconyDoor", "look", "", "", true, {"write:look_lockeddoor"}, "locked"},
-    {"balconyDoor", "look", "", "closed", true, {"write:look_door"}, "closed"},
-    {"balconyDoor", "look", "", "opened", true, {"write:look_door"}, "opened"},
-    {"balconyDoor", "use", "", "", true, {"write:use_lockeddoor"}, "locked"},
-    {"balconyDoor", "use", "", "closed", true, {"write:use_closeddoor", "save", FRESH_AIR, "save"}, "opened"},
-    {"balconyDoor", "use", "", "opened", true, {"write:use_jammeddoor"}, "opened"},
-    {"balconyDoor",
-     "item",
-     "balconykey",
-     "",
-     true,
-     {"write:use_key_with_door", "used:balconykey", "save", "save"},
-     "closed"},
-    {"balconyDoor", "item", "roomkey", "", true, {"write:wrong_key"}, "locked"},
-    {"balconyDoor", "item", "clockkey", "", true, {"write:wrong_key"}, "locked"},
-    {"balconyDoor", "item", "closetkey", "", true, {"write:wrong_key"}, "locked"},
-    {"balconyDoor", "item", "fallkey", "", true, {"write:wrong_key"}, "locked"},
-    {"balconyDoor", "item", "kitchenkey", "", true, {"write:wrong_key"}, "locked"},
-    {"balconyDoor", "item", "smallsafekey", "", true, {"write:wrong_key"}, "locked"},
-    {"balconyDoor", "item", "springkey", "", true, {"write:wrong_key"}, "locked"},
-    {"balconyDoor", "item", "summerkey", "closed", true, {"write:wrong_key"}, "closed"},
-    {"balconyDoor", "item", "toiletkey", "", true, {"write:wrong_key"}, "locked"},
-    {"balconyDoor", "item", "winterkey", "", true, {"write:wrong_key"}, "locked"},
-    {"balconyDoor", "item", "knife", "", true, {"write:cant_do*"}, "locked"},
-    {"balconyDoor", "take", "", "", true, {"write:cant_take*"}, "locked"},
-    {"balconyDoor", "talk", "", "", true, {"write:cant_talk*"}, "locked"},
+    {"balconyDoor", "look", "", "", {"write:look_lockeddoor"}, "locked"},
+    {"balconyDoor", "look", "", "closed", {"write:look_door"}, "closed"},
+    {"balconyDoor", "look", "", "opened", {"write:look_door"}, "opened"},
+    {"balconyDoor", "use", "", "", {"write:use_lockeddoor"}, "locked"},
+    {"balconyDoor", "use", "", "closed", {"write:use_closeddoor", "save", FRESH_AIR, "save"}, "opened"},
+    {"balconyDoor", "use", "", "opened", {"write:use_jammeddoor"}, "opened"},
+    {"balconyDoor", "item", "balconykey", "", {"write:use_key_with_door", "used:balconykey", "save", "save"}, "closed"},
+    {"balconyDoor", "item", "roomkey", "", {"write:wrong_key"}, "locked"},
+    {"balconyDoor", "item", "clockkey", "", {"write:wrong_key"}, "locked"},
+    {"balconyDoor", "item", "closetkey", "", {"write:wrong_key"}, "locked"},
+    {"balconyDoor", "item", "fallkey", "", {"write:wrong_key"}, "locked"},
+    {"balconyDoor", "item", "kitchenkey", "", {"write:wrong_key"}, "locked"},
+    {"balconyDoor", "item", "smallsafekey", "", {"write:wrong_key"}, "locked"},
+    {"balconyDoor", "item", "springkey", "", {"write:wrong_key"}, "locked"},
+    {"balconyDoor", "item", "summerkey", "closed", {"write:wrong_key"}, "closed"},
+    {"balconyDoor", "item", "toiletkey", "", {"write:wrong_key"}, "locked"},
+    {"balconyDoor", "item", "winterkey", "", {"write:wrong_key"}, "locked"},
+    {"balconyDoor", "item", "knife", "", {"write:cant_do*"}, "locked"},
+    {"balconyDoor", "take", "", "", {"write:cant_take*"}, "locked"},
+    {"balconyDoor", "talk", "", "", {"write:cant_talk*"}, "locked"},
     // The strap: up, down, jammed by the skull, cut by the knife.
-    {"blindsStrap", "look", "", "", true, {said(R::STRAP_LOOK)}, "closed"},
-    {"blindsStrap", "look", "", "stuck", true, {said(R::STRAP_LOOK)}, "stuck"},
-    {"blindsStrap", "look", "", "cut", true, {said(R::STRAP_LOOK_CUT)}, "cut"},
-    {"blindsStrap", "use", "", "", true, {said(R::STRAP_UP), "save", "save", "blindsOpen", "save"}, "opened"},
+    {"blindsStrap", "look", "", "", {said(R::STRAP_LOOK)}, "closed"},
+    {"blindsStrap", "look", "", "stuck", {said(R::STRAP_LOOK)}, "stuck"},
+    {"blindsStrap", "look", "", "cut", {said(R::STRAP_LOOK_CUT)}, "cut"},
+    {"blindsStrap", "use", "", "", {said(R::STRAP_UP), "save", "save", "blindsOpen", "save"}, "opened"},
     {"blindsStrap",
      "use",
      "",
      "opened",
-     true,
      {said(R::STRAP_DOWN), "save", "save", "blindsClose", "save"},
      "closed",
+     false,
      blindsUp},
-    {"blindsStrap", "use", "", "stuck", true, {said(R::STRAP_STUCK)}, "stuck"},
-    {"blindsStrap", "use", "", "cut", true, {said(R::STRAP_USELESS)}, "cut"},
-    {"blindsStrap",
-     "item",
-     "knife",
-     "stuck",
-     true,
-     {"save", "save", said(R::STRAP_CUT), "pickup:strap", "save"},
-     "cut"},
-    {"blindsStrap", "item", "knife", "cut", true, {said(R::STRAP_CUT_ALREADY)}, "cut"},
-    {"blindsStrap", "item", "knife", "", true, {said(R::STRAP_DONT_CUT)}, "closed"},
-    {"blindsStrap", "item", "knife", "opened", true, {said(R::STRAP_DONT_CUT)}, "opened"},
-    {"blindsStrap", "item", "skull", "", true, {"write:cant_do*"}, "closed"},
-    {"blindsStrap", "take", "", "", true, {"write:cant_take*"}, "closed"},
-    {"blindsStrap", "talk", "", "", true, {"write:cant_talk*"}, "closed"},
+    {"blindsStrap", "use", "", "stuck", {said(R::STRAP_STUCK)}, "stuck"},
+    {"blindsStrap", "use", "", "cut", {said(R::STRAP_USELESS)}, "cut"},
+    {"blindsStrap", "item", "knife", "stuck", {"save", "save", said(R::STRAP_CUT), "pickup:strap", "save"}, "cut"},
+    {"blindsStrap", "item", "knife", "cut", {said(R::STRAP_CUT_ALREADY)}, "cut"},
+    {"blindsStrap", "item", "knife", "", {said(R::STRAP_DONT_CUT)}, "closed"},
+    {"blindsStrap", "item", "knife", "opened", {said(R::STRAP_DONT_CUT)}, "opened"},
+    {"blindsStrap", "item", "skull", "", {"write:cant_do*"}, "closed"},
+    {"blindsStrap", "take", "", "", {"write:cant_take*"}, "closed"},
+    {"blindsStrap", "talk", "", "", {"write:cant_talk*"}, "closed"},
     // The blinds: moved by the strap alone, jammed by the skull while up.
-    {"balconyBlinds", "look", "", "", true, {"write:look_blindsclosed"}, "closed"},
-    {"balconyBlinds", "look", "", "opened", true, {"write:look_blindsopened"}, "opened"},
-    {"balconyBlinds", "look", "", "skull", true, {"write:look_blindsjammed"}, "skull"},
-    {"balconyBlinds", "look", "", "stuck", true, {"write:look_blindsjammed"}, "stuck"},
+    {"balconyBlinds", "look", "", "", {"write:look_blindsclosed"}, "closed"},
+    {"balconyBlinds", "look", "", "opened", {"write:look_blindsopened"}, "opened"},
+    {"balconyBlinds", "look", "", "skull", {"write:look_blindsjammed"}, "skull"},
+    {"balconyBlinds", "look", "", "stuck", {"write:look_blindsjammed"}, "stuck"},
     {"balconyBlinds",
      "item",
      "skull",
      "opened",
-     true,
      {said(R::BLINDS_SKULL), "save", "used:skull", "save", "save"},
      "skull"},
-    {"balconyBlinds", "item", "skull", "", true, {"write:cant_do*"}, "closed"},
-    {"balconyBlinds", "item", "skull", "skull", true, {"write:cant_do*"}, "skull"},
-    {"balconyBlinds", "item", "skull", "stuck", true, {"write:cant_do*"}, "stuck"},
-    {"balconyBlinds", "item", "knife", "opened", true, {"write:cant_do*"}, "opened"},
-    {"balconyBlinds", "use", "", "", true, {"write:cant_use*"}, "closed"},
-    {"balconyBlinds", "take", "", "opened", true, {"write:cant_take*"}, "opened"},
-    {"balconyBlinds", "talk", "", "", true, {"write:cant_talk*"}, "closed"},
+    {"balconyBlinds", "item", "skull", "", {"write:cant_do*"}, "closed"},
+    {"balconyBlinds", "item", "skull", "skull", {"write:cant_do*"}, "skull"},
+    {"balconyBlinds", "item", "skull", "stuck", {"write:cant_do*"}, "stuck"},
+    {"balconyBlinds", "item", "knife", "opened", {"write:cant_do*"}, "opened"},
+    {"balconyBlinds", "use", "", "", {"write:cant_use*"}, "closed"},
+    {"balconyBlinds", "take", "", "opened", {"write:cant_take*"}, "opened"},
+    {"balconyBlinds", "talk", "", "", {"write:cant_talk*"}, "closed"},
     // The spring key: out of sight and silent until it lies on the floor.
-    {"springKey", "look", "", "", false, {}, "position1"},
-    {"springKey", "take", "", "", false, {}, "position1"},
-    {"springKey", "look", "", "position3", true, {}, "position3"},
-    {"springKey", "take", "", "position2", true, {}, "position2"},
-    {"springKey", "look", "", "floor", true, {said(R::SPRING_KEY_LOOK)}, "floor"},
+    offTheTap(Row{"springKey", "look", "", "", {}, "position1"}),
+    offTheTap(Row{"springKey", "take", "", "", {}, "position1"}),
+    {"springKey", "look", "", "position3", {}, "position3"},
+    {"springKey", "take", "", "position2", {}, "position2"},
+    {"springKey", "look", "", "floor", {said(R::SPRING_KEY_LOOK)}, "floor"},
     {"springKey",
      "take",
      "",
      "floor",
-     true,
      {said(R::SPRING_KEY_TAKE), "pickup:springkey", "save", "strangeKey"},
-     "floor"},
-    {"springKey", "use", "", "floor", true, {"write:cant_use*"}, "floor"},
-    {"springKey", "item", "knife", "floor", true, {"write:cant_do*"}, "floor"},
+     "floor",
+     true},
+    {"springKey", "use", "", "floor", {"write:cant_use*"}, "floor"},
+    {"springKey", "item", "knife", "floor", {"write:cant_do*"}, "floor"},
     // The spring painting shifts three times; the other three never move.
-    {"paintingSpring", "look", "", "", true, {said(R::SPRING_LOOK)}, "normal"},
-    {"paintingSpring", "use", "", "", true, {said(R::SPRING_MOVE1), "save"}, "normal"},
-    {"paintingSpring", "use", "", "", true, {said(R::SPRING_MOVE2), "save"}, "normal", movedTimes(1)},
-    {"paintingSpring", "use", "", "", true, {said(R::SPRING_MOVE3), "save"}, "normal", movedTimes(2)},
-    {"paintingSpring", "use", "", "", true, {said(R::PAINTING_STAYS)}, "normal", movedTimes(3)},
-    {"paintingSpring", "take", "", "", true, {"write:cant_take*"}, "normal"},
-    {"paintingSpring", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
-    {"paintingSummer", "look", "", "", true, {said(R::SUMMER_LOOK)}, "normal"},
-    {"paintingSummer", "use", "", "", true, {said(R::PAINTING_STAYS)}, "normal"},
-    {"paintingFall", "look", "", "", true, {said(R::FALL_LOOK)}, "normal"},
-    {"paintingFall", "use", "", "", true, {said(R::PAINTING_STAYS)}, "normal"},
-    {"paintingFall", "take", "", "", true, {"write:cant_take*"}, "normal"},
-    {"paintingWinter", "look", "", "", true, {said(R::WINTER_LOOK)}, "normal"},
-    {"paintingWinter", "use", "", "", true, {said(R::PAINTING_STAYS)}, "normal"},
-    {"paintingWinter", "item", "knife", "", true, {"write:cant_do*"}, "normal"},
+    {"paintingSpring", "look", "", "", {said(R::SPRING_LOOK)}, "normal"},
+    {"paintingSpring", "use", "", "", {said(R::SPRING_MOVE1), "save"}, "normal"},
+    {"paintingSpring", "use", "", "", {said(R::SPRING_MOVE2), "save"}, "normal", false, movedTimes(1)},
+    {"paintingSpring", "use", "", "", {said(R::SPRING_MOVE3), "save"}, "normal", false, movedTimes(2)},
+    {"paintingSpring", "use", "", "", {said(R::PAINTING_STAYS)}, "normal", false, movedTimes(3)},
+    {"paintingSpring", "take", "", "", {"write:cant_take*"}, "normal"},
+    {"paintingSpring", "talk", "", "", {"write:cant_talk*"}, "normal"},
+    {"paintingSummer", "look", "", "", {said(R::SUMMER_LOOK)}, "normal"},
+    {"paintingSummer", "use", "", "", {said(R::PAINTING_STAYS)}, "normal"},
+    {"paintingFall", "look", "", "", {said(R::FALL_LOOK)}, "normal"},
+    {"paintingFall", "use", "", "", {said(R::PAINTING_STAYS)}, "normal"},
+    {"paintingFall", "take", "", "", {"write:cant_take*"}, "normal"},
+    {"paintingWinter", "look", "", "", {said(R::WINTER_LOOK)}, "normal"},
+    {"paintingWinter", "use", "", "", {said(R::PAINTING_STAYS)}, "normal"},
+    {"paintingWinter", "item", "knife", "", {"write:cant_do*"}, "normal"},
     // The lemons: one is noticed at the first look, and that one is a key.
-    {"lemons", "look", "", "", true, {said(R::LEMONS_NOTICE), "save"}, "looked"},
-    {"lemons", "look", "", "looked", true, {said(R::LEMONS_ODD)}, "looked"},
-    {"lemons", "look", "", "taken", true, {said(R::LEMONS_LOOK)}, "taken"},
-    {"lemons", "take", "", "", true, {said(R::LEMONS_NO_USE)}, "normal"},
-    {"lemons",
-     "take",
-     "",
-     "looked",
-     true,
-     {said(R::LEMONS_TAKE), "save", "pickup:fallkey", "save", "strangeKey"},
-     "taken"},
-    {"lemons", "take", "", "taken", true, {said(R::LEMONS_NO_USE)}, "taken"},
-    {"lemons", "use", "", "", true, {"write:cant_use*"}, "normal"},
-    {"lemons", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
-    {"lemons", "item", "knife", "looked", true, {"write:cant_do*"}, "looked"},
-    {"tree", "look", "", "", true, {said(R::TREE_LOOK)}, "normal"},
-    {"tree", "talk", "", "", true, {said(R::TREE_TALK)}, "normal"},
-    {"tree", "take", "", "", true, {"write:cant_take*"}, "normal"},
-    {"tree", "use", "", "", true, {"write:cant_use*"}, "normal"},
+    {"lemons", "look", "", "", {said(R::LEMONS_NOTICE), "save"}, "looked"},
+    {"lemons", "look", "", "looked", {said(R::LEMONS_ODD)}, "looked"},
+    {"lemons", "look", "", "taken", {said(R::LEMONS_LOOK)}, "taken"},
+    {"lemons", "take", "", "", {said(R::LEMONS_NO_USE)}, "normal"},
+    {"lemons", "take", "", "looked", {said(R::LEMONS_TAKE), "save", "pickup:fallkey", "save", "strangeKey"}, "taken"},
+    {"lemons", "take", "", "taken", {said(R::LEMONS_NO_USE)}, "taken"},
+    {"lemons", "use", "", "", {"write:cant_use*"}, "normal"},
+    {"lemons", "talk", "", "", {"write:cant_talk*"}, "normal"},
+    {"lemons", "item", "knife", "looked", {"write:cant_do*"}, "looked"},
+    {"tree", "look", "", "", {said(R::TREE_LOOK)}, "normal"},
+    {"tree", "talk", "", "", {said(R::TREE_TALK)}, "normal"},
+    {"tree", "take", "", "", {"write:cant_take*"}, "normal"},
+    {"tree", "use", "", "", {"write:cant_use*"}, "normal"},
     // The balcony through the window answers as any plain object, though no tap reaches it.
-    {"balconyView", "look", "", "", false, {"write:cant_look"}, "normal", blindsUp},
-    {"balconyView", "take", "", "", false, {"write:cant_take*"}, "normal", blindsUp},
-    {"balconyView", "use", "", "", false, {"write:cant_use*"}, "normal", blindsUp},
+    offTheTap(Row{"balconyView", "look", "", "", {"write:cant_look"}, "normal", false, blindsUp}),
+    offTheTap(Row{"balconyView", "take", "", "", {"write:cant_take*"}, "normal", false, blindsUp}),
+    offTheTap(Row{"balconyView", "use", "", "", {"write:cant_use*"}, "normal", false, blindsUp}),
 };
 
 }  // namespace
 
-TEST(Living3Test, EveryObjectAnswersEveryVerbInEveryState) {
-    for (const Row& row : kRows) {
-        SCOPED_TRACE(std::string(row.object) + " " + row.verb + " " + row.carried + " in '" + row.state + "'");
-        Living3 l;
-        if (row.setup) row.setup(l);
-        RoomItemBase* item = l.object(row.object);
-        ASSERT_NE(item, nullptr);
-        if (*row.state) item->status(row.state);
-        const bool reached = l.apply(item, row.verb, row.carried);
-        EXPECT_EQ(reached, row.reachable)
-            << (row.reachable ? "the tap should reach it" : "the art should keep the tap off");
-        EXPECT_TRUE(heardAllMatch(row.heard, l.s.log))
-            << "heard " << joined(l.s.log) << ", expected " << joined(row.heard);
-        EXPECT_EQ(item->status(), row.after);
-    }
-}
+TEST(Living3Test, EveryObjectAnswersEveryVerbInEveryState) { testsupport::runVerbTable(kRows); }
 
 // The strap and the blinds through a whole game: the light path hears of
 // every raise and every lowering, and nothing else.
@@ -377,16 +313,14 @@ TEST(Living3Test, ANewViewAndANewGameStartTheSame) {
                                                                          {"balconyBlinds", "closed"},
                                                                          {"springKey", "position1"},
                                                                          {"itemSideTrophy", "rusty"}};
-        for (RoomItemBase* item : l.view._allItems) {
-            const std::string& f = item->clip()->name();
-            std::string start = "normal";
-            for (const auto& [field, status] : starts)
-                if (f == field) start = status;
-            EXPECT_EQ(item->status(), start) << f;
-            EXPECT_FALSE(item->taken()) << f;
-            EXPECT_EQ(item->hidden(), f == "sunBeam1") << f;
-            EXPECT_EQ(item->clip()->currentFrame(), start == "normal" ? 1 : item->clip()->frameOfLabel(start)) << f;
-        }
+        testsupport::expectAtStart(
+            l.view,
+            [&](const std::string& f) {
+                for (const auto& [field, status] : starts)
+                    if (f == field) return status;
+                return "normal";
+            },
+            [](const std::string& f) { return f == "sunBeam1"; });
         EXPECT_EQ(l.view.paintingSpring->movedCounter.get(), 0u);
         Item_BalconyView& w = *l.view.balconyView;
         EXPECT_FALSE(w.birdPerched);
@@ -420,10 +354,7 @@ TEST(Living3Test, ANewViewAndANewGameStartTheSame) {
 // A saved wall comes back in every state, each picture straight on its label,
 // with no fall played again.
 TEST(Living3Test, ASavedWallComesBackStraightToEveryLabel) {
-    struct Snapshot {
-        const char* name;
-        std::function<void(Living3&)> play;
-    };
+    using Snapshot = testsupport::Snapshot<Living3>;
     const Snapshot snapshots[] = {
         {"the start", [](Living3&) {}},
         {"door unlocked, painting shifted twice, lemons looked at",
@@ -466,20 +397,13 @@ TEST(Living3Test, ASavedWallComesBackStraightToEveryLabel) {
             Living3 played;
             snap.play(played);
             record = played.view.getSaveData();
-            for (RoomItemBase* i : played.view._allItems) statuses.push_back(i->status());
+            statuses = testsupport::statusesOf(played.view);
         }
         Living3 l;
         // A fall under way when the record is applied does not survive it.
         for (int use = 0; use < 3; ++use) l.apply(l.view.paintingSpring, "use");
         l.view.restoreSavedData(record);
-        for (std::size_t i = 0; i < l.view._allItems.size(); ++i) {
-            RoomItemBase* item = l.view._allItems[i];
-            const std::string& f = item->clip()->name();
-            EXPECT_EQ(item->status(), statuses[i]) << f;
-            const int frame = item->status() == "normal" ? 1 : item->clip()->frameOfLabel(item->status());
-            EXPECT_EQ(item->clip()->currentFrame(), frame) << f;
-            EXPECT_FALSE(item->clip()->isPlaying()) << f << " replays a run";
-        }
+        testsupport::expectOnTheirLabels(l.view, statuses, testsupport::nonePlay);
         EXPECT_EQ(l.view.getSaveData(), record) << "the record round-trips";
         Item_BalconyView& w = *l.view.balconyView;
         const nlohmann::json& window = record["items"]["10"];

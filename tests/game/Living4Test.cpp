@@ -8,7 +8,7 @@
 
 #include "model/RoomsData.h"
 #include "support/GameScreen.h"
-#include "support/WingViewStage.h"
+#include "support/VerbTable.h"
 #include "view/rooms/Room_Balcony.h"
 #include "view/rooms/Room_Living2.h"
 #include "view/rooms/Room_Living3.h"
@@ -16,55 +16,25 @@
 #include "view/rooms/Room_Safe1.h"
 
 using namespace platform;
-using testsupport::heardAllMatch;
-using testsupport::joined;
 
 namespace {
 
 // The trophy wall on screen, with its own six signals in the log.
-struct Living4 {
-    Living4() : view(s.build<Room_Living4>()) {
-        s.show(view);
-        view.signalOnDoorOpened.add([this] { s.log.push_back("doorOpened"); });
-        view.signalOnDoorClosed.add([this] { s.log.push_back("doorClosed"); });
-        view.signalOnLeftSpeakerBroken.add([this] { s.log.push_back("leftSpeakerBroken"); });
-        view.signalOnTrophyPlateChangeState.add(
-            [this](const std::string& status) { s.log.push_back("plateChange:" + status); });
-        view.signalOnTrophyPlateAppear.add([this] { s.log.push_back("plateAppear"); });
-        view.signalOnTrophyPlateDisappear.add([this] { s.log.push_back("plateDisappear"); });
+struct Living4 : testsupport::OneView<Room_Living4> {
+    Living4() {
+        handleUnreached = true;
+        hear(view.signalOnDoorOpened, "doorOpened");
+        hear(view.signalOnDoorClosed, "doorClosed");
+        hear(view.signalOnLeftSpeakerBroken, "leftSpeakerBroken");
+        hear(view.signalOnTrophyPlateChangeState, "plateChange:");
+        hear(view.signalOnTrophyPlateAppear, "plateAppear");
+        hear(view.signalOnTrophyPlateDisappear, "plateDisappear");
     }
-    RoomItemBase* object(const std::string& field) {
-        for (RoomItemBase* i : view._allItems)
-            if (i->clip()->name() == field) return i;
-        ADD_FAILURE() << "no object " << field;
-        return nullptr;
-    }
-    // The verb, then a tap on the object; the log then holds that tap's requests.
-    // Where the art keeps taps from the object, the tap is the object's own handler.
-    bool apply(RoomItemBase* item, const std::string& verb, const std::string& carried = "") {
-        s.verb(verb, carried);
-        s.log.clear();
-        if (s.tap(item->clip())) return true;
-        item->onClicked(nullptr);
-        return false;
-    }
-
-    testsupport::WingViewStage s;
-    Room_Living4& view;
 };
 
-using Setup = std::function<void(Room_Living4&)>;
-
-struct Row {
-    const char* object;
-    const char* verb;
-    const char* carried;  // the object used, for "item"
-    const char* state;    // set before the tap; "" keeps the start state
-    bool reachable;       // whether the art lets the tap reach the object then
-    std::vector<std::string> heard;
-    const char* after;  // the object's status after the tap
-    Setup setup = nullptr;
-};
+using Row = testsupport::VerbRowOn<Living4>;
+using testsupport::AlsoAfter;
+using testsupport::offTheTap;
 
 void atPlace2(Room_Living4& v) {
     v.itemTrophy->position = 2;
@@ -85,118 +55,72 @@ const std::string ALREADY = "old:It's already destroyed. Let it rest in pieces."
 
 const std::vector<Row> kRows = {
     // The trophy: its plate taken, polished elsewhere and put back; its base moved.
-    {"itemTrophy", "look", "", "", true, {ACE}, "rusty"},
-    {"itemTrophy", "look", "", "shiny", true, {ACE}, "shiny"},
-    {"itemTrophy", "look", "", "none", true, {BASE}, "none"},
-    {"itemTrophy", "take", "", "", true, {PICK_PLATE, "pickup:plate", "save", "save", "plateChange:none"}, "none"},
-    {"itemTrophy",
-     "take",
-     "",
-     "shiny",
-     true,
-     {PICK_PLATE, "pickup:plateshiny", "save", "save", "plateChange:none"},
-     "none"},
-    {"itemTrophy", "take", "", "none", true, {"old:No need to take the wooden base."}, "none"},
-    {"itemTrophy", "use", "", "", true, {MOVE, "plateDisappear"}, "rusty"},
-    {"itemTrophy", "use", "", "none", true, {MOVE, "plateDisappear"}, "none"},
-    {"itemTrophy", "use", "", "shiny", true, {MOVE, "plateAppear"}, "shiny", atPlace2},
-    {"itemTrophy",
-     "item",
-     "plate",
-     "none",
-     true,
-     {PLACE_PLATE, "used:plate", "save", "save", "plateChange:rusty"},
-     "rusty"},
+    {"itemTrophy", "look", "", "", {ACE}, "rusty"},
+    {"itemTrophy", "look", "", "shiny", {ACE}, "shiny"},
+    {"itemTrophy", "look", "", "none", {BASE}, "none"},
+    {"itemTrophy", "take", "", "", {PICK_PLATE, "pickup:plate", "save", "save", "plateChange:none"}, "none"},
+    {"itemTrophy", "take", "", "shiny", {PICK_PLATE, "pickup:plateshiny", "save", "save", "plateChange:none"}, "none"},
+    {"itemTrophy", "take", "", "none", {"old:No need to take the wooden base."}, "none"},
+    {"itemTrophy", "use", "", "", {MOVE, "plateDisappear"}, "rusty"},
+    {"itemTrophy", "use", "", "none", {MOVE, "plateDisappear"}, "none"},
+    {"itemTrophy", "use", "", "shiny", {MOVE, "plateAppear"}, "shiny", false, atPlace2},
+    {"itemTrophy", "item", "plate", "none", {PLACE_PLATE, "used:plate", "save", "save", "plateChange:rusty"}, "rusty"},
     {"itemTrophy",
      "item",
      "plateshiny",
      "none",
-     true,
      {PLACE_PLATE, "used:plate", "save", "save", "plateChange:shiny"},
      "shiny"},
     // Whatever the base held before.
-    {"itemTrophy",
-     "item",
-     "plateshiny",
-     "",
-     true,
-     {PLACE_PLATE, "used:plate", "save", "save", "plateChange:shiny"},
-     "shiny"},
-    {"itemTrophy",
-     "item",
-     "plate",
-     "shiny",
-     true,
-     {PLACE_PLATE, "used:plate", "save", "save", "plateChange:rusty"},
-     "rusty"},
-    {"itemTrophy", "item", "mallet", "", true, {"write:cant_do*"}, "rusty"},
-    {"itemTrophy", "talk", "", "", true, {"write:cant_talk*"}, "rusty"},
+    {"itemTrophy", "item", "plateshiny", "", {PLACE_PLATE, "used:plate", "save", "save", "plateChange:shiny"}, "shiny"},
+    {"itemTrophy", "item", "plate", "shiny", {PLACE_PLATE, "used:plate", "save", "save", "plateChange:rusty"}, "rusty"},
+    {"itemTrophy", "item", "mallet", "", {"write:cant_do*"}, "rusty"},
+    {"itemTrophy", "talk", "", "", {"write:cant_talk*"}, "rusty"},
     // The green book.
-    {"itemBook1", "look", "", "", true, {"old:A green book. Very green."}, "normal"},
-    {"itemBook1", "take", "", "", true, {"old:You take the green book.", "pickup:book1", "save"}, "normal"},
-    {"itemBook1", "use", "", "", true, {"write:cant_use*"}, "normal"},
+    {"itemBook1", "look", "", "", {"old:A green book. Very green."}, "normal"},
+    {"itemBook1", "take", "", "", {"old:You take the green book.", "pickup:book1", "save"}, "normal", true},
+    {"itemBook1", "use", "", "", {"write:cant_use*"}, "normal"},
     // The speakers: the mallet breaks either and stays in the bag.
-    {"itemSpeakerLeft", "look", "", "", true, {"old:The stereo's left speaker."}, "normal"},
-    {"itemSpeakerLeft", "look", "", "broken", true, {"old:You smashed it. It won't play another note."}, "broken"},
-    {"itemSpeakerLeft", "item", "mallet", "", true, {SMASH, "save", "leftSpeakerBroken"}, "broken"},
-    {"itemSpeakerLeft", "item", "mallet", "broken", true, {ALREADY}, "broken"},
-    {"itemSpeakerLeft", "item", "magnet", "", true, {"write:cant_do*"}, "normal"},
-    {"itemSpeakerLeft", "take", "", "", true, {"write:cant_take*"}, "normal"},
-    {"itemSpeakerLeft", "use", "", "", true, {"write:cant_use*"}, "normal"},
-    {"itemSpeakerRight", "look", "", "", true, {"old:The stereo's right speaker."}, "normal"},
-    {"itemSpeakerRight", "look", "", "broken", true, {"old:You destroyed it. Only scraps are left."}, "broken"},
-    {"itemSpeakerRight", "item", "mallet", "", true, {SMASH, "save"}, "broken"},
-    {"itemSpeakerRight", "item", "mallet", "broken", true, {ALREADY}, "broken"},
-    {"itemSpeakerRight", "item", "plate", "", true, {"write:cant_do*"}, "normal"},
-    {"itemSpeakerRight", "talk", "", "", true, {"write:cant_talk*"}, "normal"},
+    {"itemSpeakerLeft", "look", "", "", {"old:The stereo's left speaker."}, "normal"},
+    {"itemSpeakerLeft", "look", "", "broken", {"old:You smashed it. It won't play another note."}, "broken"},
+    {"itemSpeakerLeft", "item", "mallet", "", {SMASH, "save", "leftSpeakerBroken"}, "broken"},
+    {"itemSpeakerLeft", "item", "mallet", "broken", {ALREADY}, "broken"},
+    {"itemSpeakerLeft", "item", "magnet", "", {"write:cant_do*"}, "normal"},
+    {"itemSpeakerLeft", "take", "", "", {"write:cant_take*"}, "normal"},
+    {"itemSpeakerLeft", "use", "", "", {"write:cant_use*"}, "normal"},
+    {"itemSpeakerRight", "look", "", "", {"old:The stereo's right speaker."}, "normal"},
+    {"itemSpeakerRight", "look", "", "broken", {"old:You destroyed it. Only scraps are left."}, "broken"},
+    {"itemSpeakerRight", "item", "mallet", "", {SMASH, "save"}, "broken"},
+    {"itemSpeakerRight", "item", "mallet", "broken", {ALREADY}, "broken"},
+    {"itemSpeakerRight", "item", "plate", "", {"write:cant_do*"}, "normal"},
+    {"itemSpeakerRight", "talk", "", "", {"write:cant_talk*"}, "normal"},
     // The magnet, out of sight until the right speaker breaks.
-    {"itemMagnet", "look", "", "", false, {"old:A magnet fell out of the speaker."}, "normal"},
-    {"itemMagnet", "look", "", "", true, {"old:A magnet fell out of the speaker."}, "normal", magnetOut},
-    {"itemMagnet", "take", "", "", true, {"old:You pick up the magnet.", "pickup:magnet", "save"}, "normal", magnetOut},
-    {"itemMagnet", "use", "", "", true, {"write:cant_use*"}, "normal", magnetOut},
+    offTheTap(Row{"itemMagnet", "look", "", "", {"old:A magnet fell out of the speaker."}, "normal"}),
+    {"itemMagnet", "look", "", "", {"old:A magnet fell out of the speaker."}, "normal", false, magnetOut},
+    {"itemMagnet", "take", "", "", {"old:You pick up the magnet.", "pickup:magnet", "save"}, "normal", true, magnetOut},
+    {"itemMagnet", "use", "", "", {"write:cant_use*"}, "normal", false, magnetOut},
     // The kitchen door: the kitchen key unlocks it and leaves it shut.
-    {"itemDoor", "look", "", "", true, {"write:look_lockeddoor"}, "locked"},
-    {"itemDoor", "look", "", "closed", true, {"write:look_door"}, "closed"},
-    {"itemDoor", "use", "", "", true, {"write:use_lockeddoor"}, "locked"},
-    {"itemDoor", "use", "", "closed", true, {"write:use_closeddoor", "save", "doorOpened", "save"}, "opened"},
-    {"itemDoor", "use", "", "opened", true, {"write:use_openeddoor", "save", "doorClosed", "save"}, "closed"},
-    {"itemDoor",
-     "item",
-     "kitchenkey",
-     "",
-     true,
-     {"write:use_key_with_door2", "used:kitchenkey", "save", "save"},
-     "closed"},
-    {"itemDoor", "item", "roomkey", "", true, {"write:wrong_key"}, "locked"},
-    {"itemDoor", "item", "clockkey", "", true, {"write:wrong_key"}, "locked"},
-    {"itemDoor", "item", "toiletkey", "closed", true, {"write:wrong_key"}, "closed"},
-    {"itemDoor", "item", "mallet", "", true, {"write:cant_do*"}, "locked"},
-    {"itemDoor", "take", "", "", true, {"write:cant_take*"}, "locked"},
+    {"itemDoor", "look", "", "", {"write:look_lockeddoor"}, "locked"},
+    {"itemDoor", "look", "", "closed", {"write:look_door"}, "closed"},
+    {"itemDoor", "use", "", "", {"write:use_lockeddoor"}, "locked"},
+    {"itemDoor", "use", "", "closed", {"write:use_closeddoor", "save", "doorOpened", "save"}, "opened"},
+    {"itemDoor", "use", "", "opened", {"write:use_openeddoor", "save", "doorClosed", "save"}, "closed"},
+    {"itemDoor", "item", "kitchenkey", "", {"write:use_key_with_door2", "used:kitchenkey", "save", "save"}, "closed"},
+    {"itemDoor", "item", "roomkey", "", {"write:wrong_key"}, "locked"},
+    {"itemDoor", "item", "clockkey", "", {"write:wrong_key"}, "locked"},
+    {"itemDoor", "item", "toiletkey", "closed", {"write:wrong_key"}, "closed"},
+    {"itemDoor", "item", "mallet", "", {"write:cant_do*"}, "locked"},
+    {"itemDoor", "take", "", "", {"write:cant_take*"}, "locked"},
     // The stereo.
-    {"itemStereo", "look", "", "", true, {"old:A pretty big stereo system."}, "normal"},
-    {"itemStereo", "use", "", "", true, {"old:No time to listen to music now."}, "normal"},
-    {"itemStereo", "take", "", "", true, {"write:cant_take*"}, "normal"},
-    {"itemStereo", "item", "mallet", "", true, {"write:cant_do*"}, "normal"},
+    {"itemStereo", "look", "", "", {"old:A pretty big stereo system."}, "normal"},
+    {"itemStereo", "use", "", "", {"old:No time to listen to music now."}, "normal"},
+    {"itemStereo", "take", "", "", {"write:cant_take*"}, "normal"},
+    {"itemStereo", "item", "mallet", "", {"write:cant_do*"}, "normal"},
 };
 
 }  // namespace
 
-TEST(Living4Test, EveryObjectAnswersEveryVerbInEveryState) {
-    for (const Row& row : kRows) {
-        SCOPED_TRACE(std::string(row.object) + " " + row.verb + " " + row.carried + " in '" + row.state + "'");
-        Living4 l;
-        if (row.setup) row.setup(l.view);
-        RoomItemBase* item = l.object(row.object);
-        ASSERT_NE(item, nullptr);
-        if (*row.state) item->status(row.state);
-        const bool reached = l.apply(item, row.verb, row.carried);
-        EXPECT_EQ(reached, row.reachable)
-            << (row.reachable ? "the tap should reach it" : "the art should keep the tap off");
-        EXPECT_TRUE(heardAllMatch(row.heard, l.s.log))
-            << "heard " << joined(l.s.log) << ", expected " << joined(row.heard);
-        EXPECT_EQ(item->status(), row.after);
-    }
-}
+TEST(Living4Test, EveryObjectAnswersEveryVerbInEveryState) { testsupport::runVerbTable(kRows); }
 
 // Only the right speaker holds the magnet; the left one only tells the window wall.
 TEST(Living4Test, TheMalletOnTheRightSpeakerDropsTheMagnetOnce) {
@@ -258,15 +182,12 @@ TEST(Living4Test, ANewGameTakesTheTrophyBackToItsFirstPlaceWithARustyPlate) {
     Living4 l;
     auto expectStart = [&](const std::string& when) {
         SCOPED_TRACE(when);
-        for (RoomItemBase* item : l.view._allItems) {
-            const std::string& f = item->clip()->name();
-            const std::string start = f == "itemTrophy" ? "rusty" : f == "itemDoor" ? "locked" : "normal";
-            const bool hidden = f == "itemMagnet" || f.rfind("sunbeam", 0) == 0;
-            EXPECT_EQ(item->status(), start) << f;
-            EXPECT_FALSE(item->taken()) << f;
-            EXPECT_EQ(item->hidden(), hidden) << f;
-            EXPECT_EQ(item->clip()->currentFrame(), start == "normal" ? 1 : item->clip()->frameOfLabel(start)) << f;
-        }
+        testsupport::expectAtStart(
+            l.view,
+            [](const std::string& f) { return f == "itemTrophy" ? "rusty"
+                                              : f == "itemDoor" ? "locked"
+                                                                : "normal"; },
+            [](const std::string& f) { return f == "itemMagnet" || f.rfind("sunbeam", 0) == 0; });
         EXPECT_EQ(l.view._allItems.size(), 14u);
         EXPECT_EQ(l.view.itemTrophy->position, 1u);
         EXPECT_FLOAT_EQ(l.view.itemTrophy->clip()->x(), 78.15f);
@@ -293,10 +214,7 @@ TEST(Living4Test, ANewGameTakesTheTrophyBackToItsFirstPlaceWithARustyPlate) {
 // A saved wall comes back in every state, each picture straight on its label
 // and the trophy at its saved place.
 TEST(Living4Test, ASavedWallComesBackStraightToEveryLabel) {
-    struct Snapshot {
-        const char* name;
-        std::function<void(Living4&)> play;
-    };
+    using Snapshot = testsupport::Snapshot<Living4>;
     const Snapshot snapshots[] = {
         {"plate taken, base at place 2, speakers smashed, magnet out, door open",
          [](Living4& l) {
@@ -341,10 +259,8 @@ TEST(Living4Test, ASavedWallComesBackStraightToEveryLabel) {
             Living4 played;
             snap.play(played);
             record = played.view.getSaveData();
-            for (RoomItemBase* i : played.view._allItems) {
-                statuses.push_back(i->status());
-                visible.push_back(i->visible());
-            }
+            statuses = testsupport::statusesOf(played.view);
+            visible = testsupport::visibilityOf(played.view);
             x = played.view.itemTrophy->clip()->x();
             y = played.view.itemTrophy->clip()->y();
         }
@@ -355,14 +271,8 @@ TEST(Living4Test, ASavedWallComesBackStraightToEveryLabel) {
         l.view.restoreSavedData(record);
         for (const std::string& heard : l.s.log)
             EXPECT_EQ(heard, "save") << "a restore sends none of the wall's signals";
-        for (std::size_t i = 0; i < l.view._allItems.size(); ++i) {
-            RoomItemBase* item = l.view._allItems[i];
-            const std::string& f = item->clip()->name();
-            EXPECT_EQ(item->status(), statuses[i]) << f;
-            EXPECT_EQ(item->visible(), visible[i]) << f;
-            const int frame = item->status() == "normal" ? 1 : item->clip()->frameOfLabel(item->status());
-            EXPECT_EQ(item->clip()->currentFrame(), frame) << f;
-        }
+        testsupport::expectOnTheirLabels(l.view, statuses, nullptr);
+        EXPECT_EQ(testsupport::visibilityOf(l.view), visible);
         EXPECT_FLOAT_EQ(l.view.itemTrophy->clip()->x(), x);
         EXPECT_FLOAT_EQ(l.view.itemTrophy->clip()->y(), y);
         EXPECT_EQ(l.view.getSaveData(), record) << "the record round-trips";

@@ -312,27 +312,45 @@ std::vector<Case> cases() {
                      "key",
                      {{door, "opened"}}});
     }
-    // Slots: reply, the bag, the status, the slot's signal.
+    // Slots: reply, the bag, the status, the slot's signal. What a slot can
+    // hold is looked at, taken back and given in the same way.
+    struct Held {
+        const char* slotName;  // as in the case names
+        const char* slot;
+        const char* status;
+        std::string carried;
+        const char* label;  // as in the case names
+        Reply look, take, place;
+        const char* signal;
+    };
+    const Held held[] = {
+        {"spring slot", "itemSpringSlot", "violet", "violet", "violet", Safe1Replies::SPRING_SLOT_LOOK_VIOLET,
+         Safe1Replies::SPRING_SLOT_TAKE_VIOLET, Safe1Replies::SPRING_SLOT_PLACE_VIOLET, "SpringSlotChanged"},
+        {"fall slot", "itemFallSlot", "leaf", "leaf", "leaf", Safe1Replies::FALL_SLOT_LOOK_LEAF,
+         Safe1Replies::FALL_SLOT_TAKE_LEAF, Safe1Replies::FALL_SLOT_PLACE_LEAF, "FallSlotChanged"},
+        {"fall slot", "itemFallSlot", "dryleaf", "leafdry", "dry leaf", Safe1Replies::FALL_SLOT_LOOK_DRYLEAF,
+         Safe1Replies::FALL_SLOT_TAKE_DRYLEAF, Safe1Replies::FALL_SLOT_PLACE_DRYLEAF, "FallSlotChanged"},
+        {"winter slot", "itemWinterSlot", "icicle", "icicle", "icicle", Safe1Replies::WINTER_SLOT_LOOK_ICICLE,
+         Safe1Replies::WINTER_SLOT_TAKE_ICICLE, Safe1Replies::WINTER_SLOT_PLACE_ICICLE, "WinterSlotChanged"},
+    };
+    for (const Held& h : held) {
+        const std::string name = h.slotName, label = h.label;
+        t.push_back({name + " look " + label, h.slot, {{h.slot, h.status}}, "look", {say(h.look)}, h.status});
+        t.push_back({name + " take " + label,
+                     h.slot,
+                     {{h.slot, h.status}},
+                     "take",
+                     {say(h.take), "picked " + h.carried, SAVE, SAVE, h.signal},
+                     "normal"});
+        t.push_back({name + " given " + label,
+                     h.slot,
+                     {},
+                     h.carried,
+                     {say(h.place), "used " + h.carried, SAVE, SAVE, h.signal},
+                     h.status});
+    }
     t.push_back({"spring slot look empty", "itemSpringSlot", {}, "look", {say(emptySlot)}, "normal"});
-    t.push_back({"spring slot look violet",
-                 "itemSpringSlot",
-                 {{"itemSpringSlot", "violet"}},
-                 "look",
-                 {say(Safe1Replies::SPRING_SLOT_LOOK_VIOLET)},
-                 "violet"});
-    t.push_back({"spring slot take violet",
-                 "itemSpringSlot",
-                 {{"itemSpringSlot", "violet"}},
-                 "take",
-                 {say(Safe1Replies::SPRING_SLOT_TAKE_VIOLET), "picked violet", SAVE, SAVE, "SpringSlotChanged"},
-                 "normal"});
     t.push_back({"spring slot take empty", "itemSpringSlot", {}, "take", {"key cant_take"}, "normal"});
-    t.push_back({"spring slot given violet",
-                 "itemSpringSlot",
-                 {},
-                 "violet",
-                 {say(Safe1Replies::SPRING_SLOT_PLACE_VIOLET), "used violet", SAVE, SAVE, "SpringSlotChanged"},
-                 "violet"});
     t.push_back({"spring slot given leaf", "itemSpringSlot", {}, "leaf", {say(noBelong)}, "normal"});
     t.push_back({"spring slot use", "itemSpringSlot", {}, "use", {"key cant_use"}, "normal"});
     t.push_back(
@@ -350,66 +368,12 @@ std::vector<Case> cases() {
     t.push_back({"summer slot use", "itemSummerSlot", {}, "use", {"key cant_use"}, "normal"});
     t.push_back({"summer slot mouth", "itemSummerSlot", {}, "talk", {"key cant_talk"}, "normal"});
     t.push_back({"fall slot look empty", "itemFallSlot", {}, "look", {say(emptySlot)}, "normal"});
-    t.push_back({"fall slot look leaf",
-                 "itemFallSlot",
-                 {{"itemFallSlot", "leaf"}},
-                 "look",
-                 {say(Safe1Replies::FALL_SLOT_LOOK_LEAF)},
-                 "leaf"});
-    t.push_back({"fall slot look dry leaf",
-                 "itemFallSlot",
-                 {{"itemFallSlot", "dryleaf"}},
-                 "look",
-                 {say(Safe1Replies::FALL_SLOT_LOOK_DRYLEAF)},
-                 "dryleaf"});
-    t.push_back({"fall slot take leaf",
-                 "itemFallSlot",
-                 {{"itemFallSlot", "leaf"}},
-                 "take",
-                 {say(Safe1Replies::FALL_SLOT_TAKE_LEAF), "picked leaf", SAVE, SAVE, "FallSlotChanged"},
-                 "normal"});
-    t.push_back({"fall slot take dry leaf",
-                 "itemFallSlot",
-                 {{"itemFallSlot", "dryleaf"}},
-                 "take",
-                 {say(Safe1Replies::FALL_SLOT_TAKE_DRYLEAF), "picked leafdry", SAVE, SAVE, "FallSlotChanged"},
-                 "normal"});
     t.push_back({"fall slot take empty", "itemFallSlot", {}, "take", {"key cant_take"}, "normal"});
-    t.push_back({"fall slot given leaf",
-                 "itemFallSlot",
-                 {},
-                 "leaf",
-                 {say(Safe1Replies::FALL_SLOT_PLACE_LEAF), "used leaf", SAVE, SAVE, "FallSlotChanged"},
-                 "leaf"});
-    t.push_back({"fall slot given dry leaf",
-                 "itemFallSlot",
-                 {},
-                 "leafdry",
-                 {say(Safe1Replies::FALL_SLOT_PLACE_DRYLEAF), "used leafdry", SAVE, SAVE, "FallSlotChanged"},
-                 "dryleaf"});
     t.push_back({"fall slot given icicle", "itemFallSlot", {}, "icicle", {say(noBelong)}, "normal"});
     t.push_back({"fall slot use", "itemFallSlot", {{"itemFallSlot", "leaf"}}, "use", {"key cant_use"}, "leaf"});
     t.push_back({"fall slot mouth", "itemFallSlot", {}, "talk", {"key cant_talk"}, "normal"});
     t.push_back({"winter slot look empty", "itemWinterSlot", {}, "look", {say(emptySlot)}, "normal"});
-    t.push_back({"winter slot look icicle",
-                 "itemWinterSlot",
-                 {{"itemWinterSlot", "icicle"}},
-                 "look",
-                 {say(Safe1Replies::WINTER_SLOT_LOOK_ICICLE)},
-                 "icicle"});
-    t.push_back({"winter slot take icicle",
-                 "itemWinterSlot",
-                 {{"itemWinterSlot", "icicle"}},
-                 "take",
-                 {say(Safe1Replies::WINTER_SLOT_TAKE_ICICLE), "picked icicle", SAVE, SAVE, "WinterSlotChanged"},
-                 "normal"});
     t.push_back({"winter slot take empty", "itemWinterSlot", {}, "take", {"key cant_take"}, "normal"});
-    t.push_back({"winter slot given icicle",
-                 "itemWinterSlot",
-                 {},
-                 "icicle",
-                 {say(Safe1Replies::WINTER_SLOT_PLACE_ICICLE), "used icicle", SAVE, SAVE, "WinterSlotChanged"},
-                 "icicle"});
     t.push_back({"winter slot given violet", "itemWinterSlot", {}, "violet", {say(noBelong)}, "normal"});
     t.push_back({"winter slot use", "itemWinterSlot", {}, "use", {"key cant_use"}, "normal"});
     t.push_back(

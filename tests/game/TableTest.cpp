@@ -6,22 +6,21 @@
 #include <vector>
 
 #include "model/RoomsData.h"
-#include "support/WingViewStage.h"
+#include "support/VerbTable.h"
 #include "view/rooms/Room_Table.h"
 #include "view/rooms/Room_UnderTable.h"
 
 using namespace platform;
-using testsupport::heardAllMatch;
-using testsupport::joined;
 
 namespace {
 
 // The card table and the space under it, one of them on screen, with their
 // own signals in the log.
-struct TableViews {
-    TableViews() : table(s.build<Room_Table>()), under(s.build<Room_UnderTable>()) {
-        table.signalOnStrangeKeyPickedUp.add([this] { s.log.push_back("strangeKey"); });
-        under.signalOnCheckDisgustingThingsLicked.add([this] { s.log.push_back("licked"); });
+struct TableViews : testsupport::OneView<Room_Table> {
+    TableViews() : under(s.build<Room_UnderTable>()) {
+        visibleUnlessTaken = true;
+        hear(table.signalOnStrangeKeyPickedUp, "strangeKey");
+        hear(under.signalOnCheckDisgustingThingsLicked, "licked");
         s.show(table);
     }
     RoomItemBase* object(const std::string& field) {
@@ -38,30 +37,17 @@ struct TableViews {
     bool apply(RoomItemBase* item, const std::string& verb, const std::string& carried = "") {
         for (BaseRoom* view : {static_cast<BaseRoom*>(&table), static_cast<BaseRoom*>(&under)})
             if (std::find(view->_allItems.begin(), view->_allItems.end(), item) != view->_allItems.end()) s.show(*view);
-        s.verb(verb, carried);
-        s.log.clear();
-        return s.tap(item->clip());
+        return OneView::apply(item, verb, carried);
     }
     bool apply(const std::string& field, const std::string& verb, const std::string& carried = "") {
         return apply(object(field), verb, carried);
     }
 
-    testsupport::WingViewStage s;
-    Room_Table& table;
+    Room_Table& table = view;
     Room_UnderTable& under;
 };
 
-struct Row {
-    const char* object;
-    const char* verb;
-    const char* carried;
-    const char* state;  // "" keeps the start state
-    std::vector<std::string> heard;
-    const char* after;
-    bool takenAfter = false;
-    // What else the tap shows, checked after it.
-    std::function<void(TableViews&)> check = nullptr;
-};
+using Row = testsupport::VerbRowOn<TableViews>;
 
 void bulgeShown(TableViews& t) { EXPECT_TRUE(t.table.itemTableBulge->visible()) << "the bulge shows"; }
 void summerKeyShown(TableViews& t) { EXPECT_TRUE(t.table.itemSummerKey->visible()) << "the summer key shows"; }
@@ -75,124 +61,133 @@ std::function<void(TableViews&)> lickedIs(const char* gum) {
     };
 }
 
-const std::vector<Row> kRows = {
-    {"itemChampagneBottle", "look", "", "", {"write:look_champagne"}, "normal"},
-    {"itemChampagneBottle",
-     "take",
-     "",
-     "",
-     {"write:take_champagne", "pickup:champagne", "save"},
-     "normal",
-     true,
-     bulgeShown},
-    {"itemChampagneBottle", "use", "", "", {"write:cant_use*"}, "normal"},
-    {"itemChampagneBottle", "talk", "", "", {"write:cant_talk*"}, "normal"},
-    {"itemChampagneBottle", "item", "knife", "", {"write:cant_do*"}, "normal"},
-    {"itemDeckOfCards", "look", "", "", {"write:look_deckofcards"}, "normal"},
-    {"itemDeckOfCards", "use", "", "", {"write:use_deckofcards"}, "normal"},
-    {"itemDeckOfCards", "take", "", "", {"write:cant_take*"}, "normal"},
-    {"itemPokerChips", "look", "", "", {"write:look_pokerchips"}, "normal"},
-    {"itemPokerChips", "take", "", "", {"write:take_pokerchips", "pickup:pokerchips", "save"}, "normal", true},
-    {"itemPokerChips", "use", "", "", {"write:cant_use*"}, "normal"},
-    {"itemSingleCard", "look", "", "", {"write:look_card"}, "normal"},
-    {"itemSingleCard", "use", "", "", {"write:use_card", "save"}, "flipped", false, balconyKeyShown},
-    {"itemSingleCard", "look", "", "flipped", {"write:look_cardflipped"}, "flipped"},
-    {"itemSingleCard", "use", "", "flipped", {"write:use_cardflipped"}, "flipped"},
-    {"itemSingleCard", "take", "", "", {"write:cant_take*"}, "normal"},
-    {"itemSummerKey", "look", "", "", {"write:look_season_key"}, "normal"},
-    {"itemSummerKey",
-     "take",
-     "",
-     "",
-     {"write:take_summerkey", "pickup:summerkey", "save", "strangeKey"},
-     "normal",
-     true},
-    {"itemSummerKey", "use", "", "", {"write:cant_use*"}, "normal"},
-    {"itemTableBulge", "look", "", "", {"write:look_tablecloth"}, "closed"},
-    {"itemTableBulge", "use", "", "", {"write:use_tablecloth"}, "closed"},
-    {"itemTableBulge", "take", "", "", {"write:cant_take*"}, "closed"},
-    {"itemTableBulge",
-     "item",
-     "knife",
-     "",
-     {"write:use_knife_with_tablecloth", "save", "save"},
-     "opened",
-     false,
-     summerKeyShown},
-    {"itemTableBulge", "item", "spoon", "", {"write:cant_do*"}, "closed", false, summerKeyStillHidden},
-    {"itemTableBulge", "look", "", "opened", {"write:look_tableclothopened"}, "opened"},
-    {"itemTableBulge", "use", "", "opened", {"write:cant_use*"}, "opened"},
-    {"itemTableBulge", "item", "knife", "opened", {"write:cant_do*"}, "opened"},
-    {"itemTableBulge", "item", "spoon", "opened", {"write:cant_do*"}, "opened"},
-    {"itemBalconyKey", "look", "", "", {"write:look_keyundercard"}, "normal"},
-    {"itemBalconyKey", "take", "", "", {"write:take_key", "pickup:balconykey", "save"}, "normal", true},
-    {"itemBalconyKey", "use", "", "", {"write:cant_use*"}, "normal"},
-    // Under the table.
-    {"itemGumBlue", "look", "", "", {"write:look_gumdry"}, "normal"},
-    {"itemGumBlue", "take", "", "", {"write:take_gumdry"}, "normal", false, lickedIs<false>("itemGumBlue")},
-    {"itemGumBlue", "use", "", "", {"write:cant_use*"}, "normal"},
-    {"itemGumBlue", "item", "knife", "", {"write:cant_do*"}, "normal"},
-    {"itemGumBlue",
-     "talk",
-     "",
-     "",
-     {"write:talkto_gumblue", "licked", "save"},
-     "normal",
-     false,
-     lickedIs<true>("itemGumBlue")},
-    {"itemGumGreen", "look", "", "", {"write:look_gumdry"}, "normal"},
-    {"itemGumGreen", "take", "", "", {"write:take_gumdry"}, "normal"},
-    {"itemGumGreen",
-     "talk",
-     "",
-     "",
-     {"write:talkto_gumgreen", "licked", "save"},
-     "normal",
-     false,
-     lickedIs<true>("itemGumGreen")},
-    {"itemGumPink", "look", "", "", {"write:look_gumdry"}, "normal"},
-    {"itemGumPink", "take", "", "", {"write:take_gumdry"}, "normal", false, lickedIs<false>("itemGumPink")},
-    {"itemGumPink",
-     "talk",
-     "",
-     "",
-     {"write:talkto_gumpink", "save", "licked", "save"},
-     "chewed",
-     false,
-     lickedIs<true>("itemGumPink")},
-    {"itemGumPink", "look", "", "chewed", {"write:look_gumpink"}, "chewed"},
-    {"itemGumPink", "take", "", "chewed", {"write:take_gumpink", "pickup:gum", "save"}, "chewed", true},
-    {"itemGumPink", "talk", "", "chewed", {"write:talkto_gumpink", "save", "licked", "save"}, "chewed"},
-    {"itemGumPink", "use", "", "chewed", {"write:cant_use*"}, "chewed"},
-    {"itemStraw", "look", "", "", {"write:look_straw"}, "normal"},
-    {"itemStraw", "take", "", "", {"write:take_straw", "pickup:straw", "save"}, "normal", true},
-    {"itemStraw", "talk", "", "", {"write:cant_talk*"}, "normal"},
-    {"itemTableStaples", "look", "", "", {"write:look_tablestaples"}, "normal"},
-    {"itemTableStaples", "take", "", "", {"write:cant_take*"}, "normal"},
-    {"itemTableStaples", "use", "", "", {"write:cant_use*"}, "normal"},
-    {"itemTableStaples", "item", "knife", "", {"write:cant_do*"}, "normal"},
-};
+std::vector<Row> rows() {
+    std::vector<Row> t = {
+        {"itemChampagneBottle", "look", "", "", {"write:look_champagne"}, "normal"},
+        {"itemChampagneBottle",
+         "take",
+         "",
+         "",
+         {"write:take_champagne", "pickup:champagne", "save"},
+         "normal",
+         true,
+         nullptr,
+         bulgeShown},
+        {"itemChampagneBottle", "use", "", "", {"write:cant_use*"}, "normal"},
+        {"itemChampagneBottle", "talk", "", "", {"write:cant_talk*"}, "normal"},
+        {"itemChampagneBottle", "item", "knife", "", {"write:cant_do*"}, "normal"},
+        {"itemDeckOfCards", "look", "", "", {"write:look_deckofcards"}, "normal"},
+        {"itemDeckOfCards", "use", "", "", {"write:use_deckofcards"}, "normal"},
+        {"itemDeckOfCards", "take", "", "", {"write:cant_take*"}, "normal"},
+        {"itemPokerChips", "look", "", "", {"write:look_pokerchips"}, "normal"},
+        {"itemPokerChips", "take", "", "", {"write:take_pokerchips", "pickup:pokerchips", "save"}, "normal", true},
+        {"itemPokerChips", "use", "", "", {"write:cant_use*"}, "normal"},
+        {"itemSingleCard", "look", "", "", {"write:look_card"}, "normal"},
+        {"itemSingleCard", "use", "", "", {"write:use_card", "save"}, "flipped", false, nullptr, balconyKeyShown},
+        {"itemSingleCard", "look", "", "flipped", {"write:look_cardflipped"}, "flipped"},
+        {"itemSingleCard", "use", "", "flipped", {"write:use_cardflipped"}, "flipped"},
+        {"itemSingleCard", "take", "", "", {"write:cant_take*"}, "normal"},
+        {"itemSummerKey", "look", "", "", {"write:look_season_key"}, "normal"},
+        {"itemSummerKey",
+         "take",
+         "",
+         "",
+         {"write:take_summerkey", "pickup:summerkey", "save", "strangeKey"},
+         "normal",
+         true},
+        {"itemSummerKey", "use", "", "", {"write:cant_use*"}, "normal"},
+        {"itemTableBulge", "look", "", "", {"write:look_tablecloth"}, "closed"},
+        {"itemTableBulge", "use", "", "", {"write:use_tablecloth"}, "closed"},
+        {"itemTableBulge", "take", "", "", {"write:cant_take*"}, "closed"},
+        {"itemTableBulge",
+         "item",
+         "knife",
+         "",
+         {"write:use_knife_with_tablecloth", "save", "save"},
+         "opened",
+         false,
+         nullptr,
+         summerKeyShown},
+        {"itemTableBulge", "item", "spoon", "", {"write:cant_do*"}, "closed", false, nullptr, summerKeyStillHidden},
+        {"itemTableBulge", "look", "", "opened", {"write:look_tableclothopened"}, "opened"},
+        {"itemTableBulge", "use", "", "opened", {"write:cant_use*"}, "opened"},
+        {"itemTableBulge", "item", "knife", "opened", {"write:cant_do*"}, "opened"},
+        {"itemTableBulge", "item", "spoon", "opened", {"write:cant_do*"}, "opened"},
+        {"itemBalconyKey", "look", "", "", {"write:look_keyundercard"}, "normal"},
+        {"itemBalconyKey", "take", "", "", {"write:take_key", "pickup:balconykey", "save"}, "normal", true},
+        {"itemBalconyKey", "use", "", "", {"write:cant_use*"}, "normal"},
+        // Under the table.
+        {"itemGumBlue", "look", "", "", {"write:look_gumdry"}, "normal"},
+        {"itemGumBlue",
+         "take",
+         "",
+         "",
+         {"write:take_gumdry"},
+         "normal",
+         false,
+         nullptr,
+         lickedIs<false>("itemGumBlue")},
+        {"itemGumBlue", "use", "", "", {"write:cant_use*"}, "normal"},
+        {"itemGumBlue", "item", "knife", "", {"write:cant_do*"}, "normal"},
+        {"itemGumBlue",
+         "talk",
+         "",
+         "",
+         {"write:talkto_gumblue", "licked", "save"},
+         "normal",
+         false,
+         nullptr,
+         lickedIs<true>("itemGumBlue")},
+        {"itemGumGreen", "look", "", "", {"write:look_gumdry"}, "normal"},
+        {"itemGumGreen", "take", "", "", {"write:take_gumdry"}, "normal"},
+        {"itemGumGreen",
+         "talk",
+         "",
+         "",
+         {"write:talkto_gumgreen", "licked", "save"},
+         "normal",
+         false,
+         nullptr,
+         lickedIs<true>("itemGumGreen")},
+        {"itemGumPink", "look", "", "", {"write:look_gumdry"}, "normal"},
+        {"itemGumPink",
+         "take",
+         "",
+         "",
+         {"write:take_gumdry"},
+         "normal",
+         false,
+         nullptr,
+         lickedIs<false>("itemGumPink")},
+        {"itemGumPink",
+         "talk",
+         "",
+         "",
+         {"write:talkto_gumpink", "save", "licked", "save"},
+         "chewed",
+         false,
+         nullptr,
+         lickedIs<true>("itemGumPink")},
+        {"itemGumPink", "look", "", "chewed", {"write:look_gumpink"}, "chewed"},
+        {"itemGumPink", "take", "", "chewed", {"write:take_gumpink", "pickup:gum", "save"}, "chewed", true},
+        {"itemGumPink", "talk", "", "chewed", {"write:talkto_gumpink", "save", "licked", "save"}, "chewed"},
+        {"itemGumPink", "use", "", "chewed", {"write:cant_use*"}, "chewed"},
+        {"itemStraw", "look", "", "", {"write:look_straw"}, "normal"},
+        {"itemStraw", "take", "", "", {"write:take_straw", "pickup:straw", "save"}, "normal", true},
+        {"itemStraw", "talk", "", "", {"write:cant_talk*"}, "normal"},
+        {"itemTableStaples", "look", "", "", {"write:look_tablestaples"}, "normal"},
+        {"itemTableStaples", "take", "", "", {"write:cant_take*"}, "normal"},
+        {"itemTableStaples", "use", "", "", {"write:cant_use*"}, "normal"},
+        {"itemTableStaples", "item", "knife", "", {"write:cant_do*"}, "normal"},
+    };
+    // What starts hidden is on view once the chain has shown it.
+    for (Row& row : t) row.setup = [field = row.object](TableViews& v) { v.object(field)->hidden(false); };
+    return t;
+}
 
 }  // namespace
 
-TEST(TableTest, EveryObjectAnswersEveryVerbInEveryState) {
-    for (const Row& row : kRows) {
-        SCOPED_TRACE(std::string(row.object) + " " + row.verb + " " + row.carried + " in '" + row.state + "'");
-        TableViews t;
-        RoomItemBase* item = t.object(row.object);
-        ASSERT_NE(item, nullptr);
-        // What starts hidden is on view once the chain has shown it.
-        item->hidden(false);
-        if (*row.state) item->status(row.state);
-        ASSERT_TRUE(t.apply(item, row.verb, row.carried)) << "the tap should reach it";
-        EXPECT_TRUE(heardAllMatch(row.heard, t.s.log))
-            << "heard " << joined(t.s.log) << ", expected " << joined(row.heard);
-        EXPECT_EQ(item->status(), row.after);
-        EXPECT_EQ(item->taken(), row.takenAfter);
-        EXPECT_EQ(item->visible(), !row.takenAfter);
-        if (row.check) row.check(t);
-    }
-}
+TEST(TableTest, EveryObjectAnswersEveryVerbInEveryState) { testsupport::runVerbTable(rows()); }
 
 TEST(TableTest, TheSummerKeyLiesUnderTheChampagneAndTheStapledCloth) {
     TableViews t;
