@@ -71,7 +71,15 @@ void BM_Draw300Shapes(benchmark::State& state) {
         Clip* c = o.stage.root().add(std::make_unique<Clip>(s.name, &s));
         c->setPosition(static_cast<float>(i % 20 * 40), static_cast<float>(i / 20 * 31));
     }
-    for (auto _ : state) o.frame();
+    // The shapes lie on the root, above any layer: moving the first one
+    // changes what the frame is made of, so every shape is painted again.
+    Clip* first = o.stage.root().children().front().get();
+    bool moved = false;
+    for (auto _ : state) {
+        moved = !moved;
+        first->setX(moved ? 1.0f : 0.0f);
+        o.frame();
+    }
 }
 BENCHMARK(BM_Draw300Shapes)->Unit(benchmark::kMicrosecond);
 

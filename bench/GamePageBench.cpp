@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchGame.h"
 #include "OrvenneMain.h"
 #include "config/GameConfig.h"
 #include "control/SessionManager.h"
@@ -28,71 +29,11 @@
 #include "view/rooms/Room_Living2.h"
 
 namespace fs = std::filesystem;
+using benchgame::App;
+using benchgame::benchDir;
 using nlohmann::json;
 
 namespace {
-
-// ORVENNE_DATA_DIR when set, else a temporary folder of this file's own.
-const fs::path& benchDir() {
-    static const fs::path dir = [] {
-        if (const char* d = std::getenv("ORVENNE_DATA_DIR"); d && *d) {
-            fs::create_directories(d);
-            return fs::path(d);
-        }
-        std::string tmpl = (fs::temp_directory_path() / "orvenne-gamebench-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) throw std::runtime_error("no temporary folder");
-        setenv("ORVENNE_DATA_DIR", tmpl.c_str(), 1);
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(std::getenv("ORVENNE_DATA_DIR"), ec);
-        });
-        return fs::path(tmpl);
-    }();
-    return dir;
-}
-
-void loadArt() {
-    platform::DebugLog::instance().setEcho(false);
-    platform::ArtLibrary& art = platform::ArtLibrary::shared();
-    if (art.hasSymbol(GamePage::SYMBOL)) return;
-    if (art.loaded()) art.addEmbedded();
-    art.loadAll();
-}
-
-void tap(platform::Stage& stage, platform::Clip* clip) {
-    platform::Point p;
-    if (!clip || !stage.findTapPoint(clip, p)) throw std::runtime_error("cannot tap " + (clip ? clip->path() : "?"));
-    stage.tapAt(p.x, p.y);
-}
-
-// The whole app on its own stage, played up to the game screen of a new game.
-struct App {
-    App() {
-        benchDir();
-        loadArt();
-        std::error_code ec;
-        fs::remove(platform::LocalStore::dataDir() / "pmor2sd1.json", ec);
-        main = &OrvenneMain::startOn(stage.root(), std::make_unique<OrvenneMain>(services, browser));
-        for (int i = 0; i < 400 && !main->displayBuilt(); ++i) stage.advance(50);
-        stage.advance(600);
-        tapPath("language/englishButton");
-        stage.advance(1100);
-        tapPath("menu/startButton");
-        stage.advance(1100);
-        tapPath("intro/skipButton");
-        stage.advance(1100);
-        tapPath("game/overlayIntroText");
-        stage.advance(600);
-    }
-    void tapPath(const std::string& path) { tap(stage, main->findPath(path)); }
-    GamePage& page() { return *main->gamePage; }
-
-    // The services outlive the stage, whose game listens to them.
-    platform::RecordingGameServices services;
-    platform::RecordingBrowser browser;
-    platform::Stage stage;
-    OrvenneMain* main = nullptr;
-};
 
 // A game well on: objects in the bag, a few changed, another view shown.
 void playALittle(App& app) {
@@ -209,7 +150,7 @@ struct Screen {
 };
 
 void BM_BuildTheGamePage(benchmark::State& state) {
-    loadArt();
+    benchgame::loadArt();
     Screen s;
     for (auto _ : state) {
         auto page = std::make_unique<GamePage>(SizeData(DisplayMetrics{800, 480, 800, 480}), s.languages);
@@ -222,7 +163,7 @@ BENCHMARK(BM_BuildTheGamePage)->Unit(benchmark::kMillisecond);
 
 void BM_RestoreAFullSave(benchmark::State& state) {
     const json record = fullSave();
-    loadArt();
+    benchgame::loadArt();
     Screen s;
     for (auto _ : state) {
         state.PauseTiming();
@@ -238,7 +179,7 @@ BENCHMARK(BM_RestoreAFullSave)->Unit(benchmark::kMillisecond);
 
 void BM_BuildAndRestoreAFullSave(benchmark::State& state) {
     const json record = fullSave();
-    loadArt();
+    benchgame::loadArt();
     Screen s;
     for (auto _ : state) {
         auto page = std::make_unique<GamePage>(SizeData(DisplayMetrics{800, 480, 800, 480}), s.languages);

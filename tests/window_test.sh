@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Starts the real executable in a virtual X display for 300 frames (about five seconds) and checks
+# Starts the real executable in a virtual X display for 150 stage steps (about five seconds) and checks
 # that it quits by itself with status 0 and that its last frame, saved as a
 # BMP, is the 800x480 window and shows something. Runs twice: with the
 # renderer SDL picks, and with SDL's software renderer (there with leaks checked).
+# Then plays as a player would, with clicks (xdotool) and screenshots of the
+# window (xwd): the language, a new game, the intro skipped, the first view,
+# the spine taken; the program killed, started again and the game resumed,
+# where the spine must still be gone and in hand.
 #
 # Usage: window_test.sh <orvenne> [x,y=rrggbb ...]
 #   each x,y=rrggbb also checks that pixel of the last frame (exact colour).
@@ -19,9 +23,14 @@ fail() {
   exit 1
 }
 
+for tool in Xvfb xdotool xwd; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup"
+done
+
 tmp="$(mktemp -d)"
 xvfb=""
-trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
+game=""
+trap '[ -n "$game" ] && kill -9 "$game" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
 
 # A virtual display on a free number: Xvfb picks it and writes it to fd 3.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.txt" &
@@ -49,7 +58,7 @@ run() {
   [ "$1" = software ] && env+=("SDL_FRAMEBUFFER_ACCELERATION=0")
   rm -f "$shot"
   # timeout signals the program itself (SDL turns TERM into a quit; KILL 5 s later).
-  env "${env[@]}" timeout -k 5 60 "$exe" --frames 300 --screenshot "$shot" >"$tmp/out.txt" 2>&1 || status=$?
+  env "${env[@]}" timeout -k 5 60 "$exe" --frames 150 --screenshot "$shot" >"$tmp/out.txt" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     cat "$tmp/out.txt" >&2
     [ "$status" -eq 124 ] && fail "no exit within 60 s (renderer '${1:-default}')"
@@ -131,3 +140,105 @@ wait "$first" 2>/dev/null || true
 [ "$status" -eq 1 ] || { cat "$tmp/out.txt" >&2; fail "a second game on the same folder exited $status, not 1"; }
 grep -q "already running" "$tmp/out.txt" || { cat "$tmp/out.txt" >&2; fail "the second game did not say why it quit"; }
 echo "window_test: a second game on the same folder: refused"
+
+# --- a short road played in the window
+
+play_data="$tmp/play"
+mkdir -p "$play_data"
+shot_xwd="$tmp/window.xwd"
+
+# Starts the program on the play folder; sets $game and $window.
+launch() {
+  ORVENNE_DATA_DIR="$play_data" SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
+    "$exe" >>"$tmp/play.txt" 2>&1 &
+  game=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game" 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] || { cat "$tmp/play.txt" >&2; fail "no window within 60 s"; }
+}
+
+# A CARD32 of the XWD header (big-endian).
+xwd_field() { od -An -tu1 -j "$1" -N4 "$shot_xwd" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'; }
+
+# Takes a screenshot of the window; false while it cannot be taken.
+snap() { xwd -id "$window" -silent >"$shot_xwd" 2>/dev/null && [ -s "$shot_xwd" ]; }
+
+# Colour of a pixel of the last screenshot as rrggbb.
+at() {
+  local header colours line bpp order b
+  header=$(xwd_field 0)
+  colours=$(xwd_field 76)
+  line=$(xwd_field 48)
+  bpp=$(xwd_field 44)
+  order=$(xwd_field 28)
+  read -r -a b < <(od -An -tx1 -j $((header + colours * 12 + $2 * line + $1 * bpp / 8)) -N4 "$shot_xwd")
+  if [ "$order" -eq 0 ]; then echo "${b[2]}${b[1]}${b[0]}"; else echo "${b[1]}${b[2]}${b[3]}"; fi
+}
+
+# Waits up to 60 s for a condition on the screen (a command run after each
+# screenshot); while waiting, clicks x,y every two seconds when given, for a
+# button that takes no taps until its page has faded in.
+wait_for() {
+  local what=$1 test=$2 click=${3:-} tries=0
+  while :; do
+    kill -0 "$game" 2>/dev/null || { cat "$tmp/play.txt" >&2; fail "the program died waiting for $what"; }
+    if snap && eval "$test"; then return 0; fi
+    tries=$((tries + 1))
+    [ "$tries" -ge 300 ] && fail "no $what within 60 s"
+    [ -n "$click" ] && [ $((tries % 10)) -eq 1 ] && xdotool mousemove --window "$window" ${click/,/ } click 1
+    sleep 0.2
+  done
+}
+
+tap() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# Design coordinates are window coordinates: the window is the 800x480 stage.
+purple=5b3f7a  # the shell's buttons
+launch
+wait_for "language page" '[ "$(at 360 340)" = $purple ]'
+wait_for "menu" '[ "$(at 290 172)" = $purple ]' 278,328
+[ "$(at 290 226)" != $purple ] || fail "resume is offered with no game saved"
+wait_for "intro" '[ "$(at 290 172)" != $purple ]' 400,173
+# The intro skipped, the game opens under its opening text.
+wait_for "opening text" '[ "$(at 400 330)" = f4ecd8 ]' 728,33
+wait_for "first view" '[ "$(at 400 330)" != f4ecd8 ]' 390,230
+# The points watched: the spine on the cactus and the object in hand.
+points() { echo "$(at 548 215) $(at 761 295) $(at 400 330)"; }
+# The same for a second in a row: the fades are over.
+steady() {
+  local now
+  now=$(points)
+  [ "$now" = "${last:-}" ] && [ "$((++same))" -ge 5 ] && return 0
+  [ "$now" = "${last:-}" ] || same=0
+  last=$now
+  return 1
+}
+same=0 last=""
+wait_for "first view at rest" steady
+before=$last
+tap 761 103  # take
+wait_for "spine taken" '[ "$(at 548 215)" != "${before%% *}" ]' 548,223
+same=0 last=""
+wait_for "spine taken at rest" steady
+after=$last
+[ "$(echo "$after" | cut -d" " -f2)" != "$(echo "$before" | cut -d" " -f2)" ] || fail "the spine is not in hand"
+echo "window_test: a new game, the spine taken: ok"
+
+# Killed once the store holds the spine; started again, the menu offers the
+# game, which comes back as it was left.
+for _ in $(seq 300); do
+  [ -f "$play_data/pmor2sd1.json" ] && tr -d ' \n' <"$play_data/pmor2sd1.json" | grep -o '"spine":{[^}]*}' | grep -q '"got":true' && break
+  sleep 0.2
+done
+[ -f "$play_data/pmor2sd1.json" ] || { ls -la "$play_data" >&2; fail "nothing saved"; }
+kill -9 "$game"
+wait "$game" 2>/dev/null || true
+game=""
+launch
+wait_for "menu with resume" '[ "$(at 290 226)" = $purple ]'
+wait_for "resumed view" '[ "$(points)" = "$after" ]' 400,227
+echo "window_test: killed, started again and resumed: the spine is still taken"
+kill -TERM "$game"
+status=0
+wait "$game" || status=$?
+game=""
+[ "$status" -eq 0 ] || { cat "$tmp/play.txt" >&2; fail "exit status $status quitting the resumed game"; }

@@ -25,6 +25,8 @@ App::App(platform::Stage& stage, AppOptions options) : _stage(stage), _options(s
         SDL_Quit();
         throw std::runtime_error("cannot open the window: " + err);
     }
+    // Where the display has a refresh, presents wait for it; elsewhere the
+    // stage's steps pace them.
     _sdl = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!_sdl) _sdl = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_sdl) {
@@ -53,12 +55,18 @@ App::~App() {
 
 int App::run() {
     const Uint64 freq = SDL_GetPerformanceFrequency();
-    const double minFrameMs = 1000.0 / kMaxFps;
     Uint64 last = SDL_GetPerformanceCounter();
-    int frames = 0;
+    const std::int64_t startFrame = _stage.frameCount();
+    bool first = true;
     while (!_quit) {
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        // Sleep until an event comes or the stage's next step is due.
+        const std::int64_t dueUs = _stage.nextFrameDueUs() - _stage.nowUs();
+        const Uint64 sinceLast = SDL_GetPerformanceCounter() - last;
+        const double waitMs =
+            static_cast<double>(dueUs) / 1000.0 - static_cast<double>(sinceLast) * 1000.0 / static_cast<double>(freq);
         SDL_Event e;
+        if (!first && waitMs > 0 && SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(waitMs))) == 1) handle(e);
+        first = false;
         while (!_quit && SDL_PollEvent(&e)) handle(e);
         if (_quit || _stage.lifecycle().exitRequested()) break;
 
@@ -68,16 +76,22 @@ int App::run() {
         _stage.advance(std::min(elapsedMs, kMaxStepMs));
         if (_stage.lifecycle().exitRequested()) break;
 
-        updateCursor();
+        const bool changed = _stage.changeCount() != _drawnChanges;
+        if (changed || _mouseMoved) updateCursor();
+        _mouseMoved = false;
         updateIdleMode();
-        _renderer->drawFrame(_stage);
-        if (!_options.screenshot.empty()) capture();
-        SDL_RenderPresent(_sdl);
+        // At most one drawing per stage step, and only of something new.
+        if ((changed || _redraw) && (_draws == 0 || _stage.frameCount() != _drawnFrame)) {
+            _drawnChanges = _stage.changeCount();
+            _drawnFrame = _stage.frameCount();
+            _redraw = false;
+            ++_draws;
+            _renderer->drawFrame(_stage);
+            if (!_options.screenshot.empty()) capture();
+            SDL_RenderPresent(_sdl);
+        }
 
-        if (_options.frames > 0 && ++frames >= _options.frames) break;
-        const double spentMs =
-            static_cast<double>(SDL_GetPerformanceCounter() - frameStart) * 1000.0 / static_cast<double>(freq);
-        if (spentMs < minFrameMs) SDL_Delay(static_cast<Uint32>(std::ceil(minFrameMs - spentMs)));
+        if (_options.frames > 0 && _stage.frameCount() - startFrame >= _options.frames) break;
     }
     return _options.screenshot.empty() || saveScreenshot() ? 0 : 1;
 }
@@ -91,22 +105,36 @@ void App::handle(const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     setFocus(true);
+                    _redraw = true;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     setFocus(false);
+                    _redraw = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    _redraw = true;
                     break;
                 case SDL_WINDOWEVENT_ENTER:
                     _mouseInside = true;
+                    _mouseMoved = true;
                     break;
                 case SDL_WINDOWEVENT_LEAVE:
                     _mouseInside = false;
+                    _mouseMoved = true;
                     break;
                 default:
                     break;
             }
             break;
         case SDL_RENDER_DEVICE_RESET:  // every texture is gone with the device
-            _renderer->textCache().clear();
+            _renderer->texturesLost();
+            _redraw = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            _redraw = true;
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat &&
@@ -115,6 +143,7 @@ void App::handle(const SDL_Event& e) {
             break;
         case SDL_MOUSEMOTION:
             _mouseInside = true;
+            _mouseMoved = true;
             _mouseX = static_cast<float>(e.motion.x);
             _mouseY = static_cast<float>(e.motion.y);
             break;

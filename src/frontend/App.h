@@ -1,7 +1,8 @@
 #pragma once
 // The window and its loop: SDL events become taps, the back key and
 // activate/deactivate on the stage; then the stage's clock moves by the real
-// time gone, and the frame is drawn and shown.
+// time gone, and the frame is drawn and shown when it shows something new
+// (or the window asks for it), at most once per stage step.
 #include <cstdint>
 #include <memory>
 
@@ -32,11 +33,11 @@ public:
     SDL_Window* window() const { return _window; }
     // Whether the hand cursor shows (the clip under the mouse takes taps).
     bool handCursorShown() const { return _handShown; }
+    // How many frames have been drawn and shown.
+    int draws() const { return _draws; }
 
     // Time steps longer than this (a stall, a debugger stop) count as this much.
     static constexpr double kMaxStepMs = 100;
-    // Frames are shown at most this often, even where vsync does not hold them back.
-    static constexpr int kMaxFps = 60;
 
 private:
     void handle(const SDL_Event& e);
@@ -62,6 +63,11 @@ private:
     float _mouseX = 0, _mouseY = 0;
     SDL_Surface* _lastFrame = nullptr;
     bool _captureFailed = false;
+    bool _mouseMoved = false;
+    bool _redraw = true;  // the window asked to be drawn again
+    int _draws = 0;
+    std::uint64_t _drawnChanges = 0;
+    std::int64_t _drawnFrame = 0;
 };
 
 }  // namespace frontend

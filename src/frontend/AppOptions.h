@@ -5,7 +5,7 @@
 namespace frontend {
 
 struct AppOptions {
-    int frames = 0;          // quit after that many frames; 0 runs until closed
+    int frames = 0;          // quit after that many stage steps; 0 runs until closed
     std::string screenshot;  // BMP of the last frame, written on quitting
     bool debug = false;      // echo the debug lines to standard error
 };

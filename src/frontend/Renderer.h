@@ -1,16 +1,30 @@
 #pragma once
 // Draws a stage's clip tree onto an SDL renderer: the design area letterboxed
 // into the target, every clip's current frame (shapes, then its text, then its
-// children), with alpha multiplied down the tree.
+// children), with alpha multiplied down the tree. The picture is painted with
+// cairo into an image of the target's size, antialiased, and shown as one
+// texture.
+//
+// The clips at kLayerDepth (the children of a page: a view, the panel, the
+// text box) are layers: each is painted once into an image of its own and kept
+// while nothing in it changes, so a frame composes the layers that did not
+// change and paints again only those that did; a slide or a fade of a layer
+// composes its kept image.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
-#include "frontend/Geometry.h"
 #include "frontend/Letterbox.h"
+#include "frontend/ShapePainter.h"
 #include "frontend/TextCache.h"
 #include "platform/Stage.h"
 
 struct SDL_Renderer;
-struct SDL_Vertex;
+struct SDL_Texture;
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_region cairo_region_t;
 
 namespace frontend {
 
@@ -26,27 +40,137 @@ public:
     // The fit of the design area into the target as it is now.
     Letterbox currentLetterbox() const;
     TextCache& textCache() { return _text; }
+    // The SDL renderer lost its textures (a device reset): they are made again.
+    void texturesLost();
+
+    static constexpr int kLayerDepth = 3;  // root, the game, a page, then its layers
+    // Layers not shown for this many drawn frames are let go.
+    static constexpr std::uint64_t kKeepLayerFrames = 30;
+    // How many layers were painted into their images, wholly or in part (not
+    // composed from them), and fading pages composed into theirs, since the
+    // renderer was made.
+    std::uint64_t layersPainted() const { return _layersPainted; }
+    std::size_t layersKept() const { return _layers.size(); }
 
 private:
-    // k: the scale of the clip's parent, from the clips above it.
-    void drawClip(const platform::Clip& clip, float ox, float oy, float k, float alpha);
-    void drawShape(const platform::Shape& s, float ox, float oy, float k, float alpha);
-    void drawTextField(const platform::Clip& clip, float ox, float oy, float k, float alpha);
-    // Text in a design-space box; `crop` keeps it inside the box.
-    void drawText(const std::string& text, const platform::Rect& box, float size, platform::Color color,
-                  platform::TextAlign align, bool bold, bool wrap, bool crop, float alpha);
-    void fillRect(const platform::Rect& targetRect, platform::Color c);
-    void fillFan(const std::vector<platform::Point>& convexOutline, platform::Color c);
-    void fillTriangles(const std::vector<platform::Point>& pts, const std::vector<int>& indices, platform::Color c);
-    void strokeOutline(const std::vector<platform::Point>& targetPts, bool closed, float widthDesign,
-                       platform::Color c);
-    platform::Point toTarget(float x, float y) const { return _box.toTarget({x, y}); }
+    // A child of a layer as it was last painted.
+    struct Part {
+        std::uint64_t id = 0, revision = 0;
+        float x = 0, y = 0, alpha = 1, scale = 1;
+        bool shown = false;
+        platform::Rect extent;  // in the layer's space; empty when not shown
+        bool paintsLike(const Part& o) const {
+            return revision == o.revision && x == o.x && y == o.y && alpha == o.alpha && scale == o.scale &&
+                   shown == o.shown;
+        }
+    };
+    struct Layer {
+        cairo_surface_t* image = nullptr;  // nullptr: nothing to show
+        std::uint64_t revision = 0;
+        float scale = 0;
+        int language = 0;
+        int frame = 0;
+        std::string text;
+        std::vector<Part> parts;
+        bool painted = false;
+        platform::Rect extent;  // where its content paints, in its own space
+        platform::Rect damage;  // what changed in it since it was painted
+        platform::Rect region;  // the part of it the image holds
+        int x0 = 0, y0 = 0;     // the image's top-left, in pixels from the layer's origin
+        std::uint64_t lastShown = 0;
+        // Per kTile square of the image: kEmpty, kMixed or kOpaque.
+        int tilesX = 0, tilesY = 0;
+        std::vector<unsigned char> tiles;
+        // The squares that hold something, and the opaque ones, in image pixels.
+        cairo_region_t* filled = nullptr;
+        cairo_region_t* opaque = nullptr;
+        int placement = -1;  // in _placements, this frame
+        std::uint64_t placedFrame = 0;
+    };
+    // A page (or anything above the layers) fading as one picture, kept
+    // while only its alpha changes: the frame's size, in the frame's pixels.
+    struct Fade {
+        cairo_surface_t* image = nullptr;
+        std::size_t makeup = 0;  // what it was composed of (see update)
+        float ox = 0, oy = 0, scale = 0;
+        int language = 0;
+        std::uint64_t lastShown = 0;
+    };
+    static constexpr int kTile = 32;
+    enum : unsigned char { kEmpty, kMixed, kOpaque };
+    // A layer as the frame composes it: its image's top-left in the frame,
+    // the fading clip it is composed inside (0: none) and whether it is whole
+    // within it, so that it hides what lies under its opaque squares.
+    struct Placement {
+        const Layer* layer = nullptr;
+        int x = 0, y = 0;
+        std::uint64_t group = 0;
+        bool whole = false;
+    };
+    // What the picture is made of, above the layers: when it is the same as at
+    // the last frame, only what changed in the layers is composed again.
+    struct Mark {
+        std::uint64_t id = 0;
+        int frame = 0;
+        float x = 0, y = 0, alpha = 1;
+        int w = 0, h = 0;
+        std::string text;
+        float own = 1;  // its own alpha, alpha being all of them down to it
+        bool operator==(const Mark&) const = default;
+    };
+    struct PixelRect {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        void add(const PixelRect& o);
+    };
+
+    // Brings the layers under the clip up to date, noting marks and damage.
+    // group: the fading clip painted as one picture that holds it; rel: its
+    // alpha within that group.
+    void update(const platform::Clip& clip, float ox, float oy, float alpha, int depth, std::uint64_t group, float rel);
+    void updateLayer(const platform::Clip& clip, float ox, float oy, float alpha, std::uint64_t group, float rel);
+    // Sorts the squares of the image under px (image pixels) into empty, mixed and opaque.
+    void scanTiles(Layer& layer, const PixelRect& px);
+    static void release(Layer& layer);
+    // What changed in the layer since it was painted.
+    void refresh(Layer& layer, const platform::Clip& clip);
+    void paintLayer(Layer& layer, const platform::Clip& clip, const platform::Rect& region);
+    // Paints again the pixels of the image under `part` (the layer's space); where, in image pixels.
+    PixelRect repaint(Layer& layer, const platform::Clip& clip, const platform::Rect& part);
+    void paintLayerContent(cairo_t* cr, const Layer& layer, const platform::Clip& clip, const platform::Rect& only);
+    // The layer from its image, where update() placed it.
+    void composeLayer(cairo_t* cr, const platform::Clip& clip, float alpha);
+    // False when no image could be made for it.
+    bool composeFade(cairo_t* cr, const platform::Clip& clip, float ox, float oy, float alpha, int depth);
+    void dropLayers();
+    platform::Rect extentOf(const platform::Clip& clip);
+    platform::Rect ownExtentOf(const platform::Clip& clip);
+    // The clip at its place within its parent's origin ox, oy.
+    void paintClip(cairo_t* cr, const platform::Clip& clip, float ox, float oy, float alpha, int depth);
+    // Its frame, text and children, its origin at ox, oy.
+    void paintContent(cairo_t* cr, const platform::Clip& clip, float ox, float oy, float alpha, int depth);
+    bool ensureFrame(int w, int h);
+    void releaseFrame();
 
     SDL_Renderer* _renderer;
     TextCache _text;
+    ShapePainter _painter{_text};
     Letterbox _box;
-    int _language = 1;
-    std::vector<SDL_Vertex> _vertices;  // reused between shapes
+    cairo_surface_t* _frame = nullptr;  // the picture, the target's size
+    SDL_Texture* _texture = nullptr;    // what shows it
+    int _frameW = 0, _frameH = 0;
+    int _language = 1, _lastLanguage = 0;
+    std::unordered_map<std::uint64_t, Layer> _layers;  // by clip id
+    std::uint64_t _frames = 0;
+    std::uint64_t _layersPainted = 0;
+    std::vector<Mark> _marks, _lastMarks;
+    std::vector<Placement> _placements;
+    std::unordered_map<std::uint64_t, Fade> _fades;  // by clip id
+    // Per fading clip this frame: a hash of what its picture is made of, or 0
+    // when a layer in it was painted again.
+    std::unordered_map<std::uint64_t, std::size_t> _fadeMakeup;
+    PixelRect _damage;  // of the frame, in its pixels
+    bool _framePainted = false;
 };
 
 }  // namespace frontend

@@ -4,17 +4,18 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <cairo.h>
 
 #include "platform/Debug.h"
 
 namespace frontend {
 
-TextCache::TextCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+TextCache::TextCache() = default;
 
 TextCache::~TextCache() { clear(); }
 
 void TextCache::clear() {
-    for (auto& [key, e] : _entries) SDL_DestroyTexture(e.image.texture);
+    for (auto& [key, e] : _entries) cairo_surface_destroy(e.image.mask);
     _entries.clear();
 }
 
@@ -33,6 +34,28 @@ int widestWord(TTF_Font* font, const std::string& text) {
         start = end + 1;
     }
     return widest;
+}
+
+// The alpha of white text as a mask; nullptr when it cannot be made.
+cairo_surface_t* toMask(SDL_Surface* text) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return nullptr;
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, argb->w, argb->h);
+    if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(mask);
+        SDL_FreeSurface(argb);
+        return nullptr;
+    }
+    cairo_surface_flush(mask);
+    unsigned char* out = cairo_image_surface_get_data(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) out[y * stride + x] = static_cast<unsigned char>(row[x] >> 24);
+    }
+    cairo_surface_mark_dirty(mask);
+    SDL_FreeSurface(argb);
+    return mask;
 }
 
 }  // namespace
@@ -68,14 +91,12 @@ const TextImage* TextCache::get(const std::string& text, int pixelSize, bool bol
         platform::debugLine("text: cannot render \"" + text + "\": " + TTF_GetError());
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
-    TextImage image{texture, surface->w, surface->h};
+    TextImage image{toMask(surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
-    if (!texture) {
-        platform::debugLine(std::string("text: cannot make a texture: ") + SDL_GetError());
+    if (!image.mask) {
+        platform::debugLine("text: cannot make a mask for \"" + text + "\"");
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     auto [slot, inserted] = _entries.emplace(std::move(key), Entry{image, _frame});
     return &slot->second.image;
 }
@@ -84,7 +105,7 @@ void TextCache::endFrame() {
     const std::uint64_t oldest = _frame - kKeepFrames;
     for (auto it = _entries.begin(); it != _entries.end();) {
         if (it->second.lastFrame < oldest) {
-            SDL_DestroyTexture(it->second.image.texture);
+            cairo_surface_destroy(it->second.image.mask);
             it = _entries.erase(it);
         } else {
             ++it;

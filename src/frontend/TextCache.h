@@ -1,8 +1,8 @@
 #pragma once
-// Rendered texts kept as textures, so that a text costs one rasterisation for
-// as long as it stays on screen. Texts are rendered white and tinted when
-// drawn, so a colour or alpha change needs no new texture. Entries unused for
-// kKeepFrames frames are dropped.
+// Rendered texts kept as coverage masks, so that a text costs one
+// rasterisation for as long as it stays on screen. A mask is painted in the
+// text's colour, so a colour or alpha change needs no new mask. Entries
+// unused for kKeepFrames frames are dropped.
 #include <compare>
 #include <cstdint>
 #include <map>
@@ -11,13 +11,12 @@
 #include "frontend/FontLibrary.h"
 #include "platform/ArtTypes.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace frontend {
 
 struct TextImage {
-    SDL_Texture* texture = nullptr;
+    cairo_surface_t* mask = nullptr;  // A8: how much of each pixel the glyphs cover
     int w = 0, h = 0;
 };
 
@@ -25,7 +24,7 @@ class TextCache {
 public:
     static constexpr std::uint64_t kKeepFrames = 120;
 
-    explicit TextCache(SDL_Renderer* renderer);
+    TextCache();
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -37,7 +36,7 @@ public:
     static constexpr int kSmallestFittedSize = 6;
     // Ends a frame: drops what was not used for kKeepFrames frames.
     void endFrame();
-    // Drops everything (the renderer lost its textures).
+    // Drops everything.
     void clear();
     std::size_t size() const { return _entries.size(); }
     FontLibrary& fonts() { return _fonts; }
@@ -55,7 +54,6 @@ private:
         TextImage image;
         std::uint64_t lastFrame;
     };
-    SDL_Renderer* _renderer;
     FontLibrary _fonts;
     std::map<Key, Entry> _entries;
     std::uint64_t _frame = kKeepFrames;  // so that "last used before frame - keep" never wraps

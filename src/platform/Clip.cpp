@@ -92,8 +92,75 @@ Rect unite(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+namespace {
+std::uint64_t gStamp = 0;  // revisions and ids alike
+}  // namespace
+
 Clip::Clip(std::string name, const Symbol* symbol)
-    : _name(std::move(name)), _symbol(symbol), _tapEnabled(!(symbol && symbol->tapTransparent)) {}
+    : _name(std::move(name)), _symbol(symbol), _tapEnabled(!(symbol && symbol->tapTransparent)), _id(++gStamp) {}
+
+void Clip::touch() {
+    const std::uint64_t stamp = ++gStamp;
+    for (Clip* c = this; c; c = c->_parent) c->_revision = stamp;
+}
+
+bool Clip::showing() const {
+    if (!Stage::exists()) return false;
+    const Clip* top = this;
+    for (const Clip* c = this; c; c = c->_parent) {
+        if (!c->_visible || c->_alpha <= 0 || !c->onTimeline()) return false;
+        top = c;
+    }
+    if (top != &Stage::current().root()) return false;
+    Rect b = bounds();
+    if (b.empty()) return false;
+    const Point o = localToGlobal({b.x, b.y}), end = localToGlobal({b.x + b.w, b.y + b.h});
+    return o.x < Stage::kWidth && o.y < Stage::kHeight && end.x > 0 && end.y > 0;
+}
+
+void Clip::changed(bool showedBefore) const {
+    // Looping animations on views off screen or pages put away cost nothing.
+    if (showedBefore || showing()) Stage::current().noteChange();
+}
+
+void Clip::moveTo(float px, float py) {
+    const bool before = showing();
+    _x = px;
+    _y = py;
+    if (_parent) _parent->touch();
+    changed(before);
+}
+
+void Clip::setVisible(bool v) {
+    if (v == _visible) return;
+    const bool before = showing();
+    _visible = v;
+    if (_parent) _parent->touch();
+    changed(before);
+}
+
+void Clip::scaleTo(float s) {
+    const bool before = showing();
+    _scale = s;
+    if (_parent) _parent->touch();
+    changed(before);
+}
+
+void Clip::setAlpha(float a) {
+    if (a == _alpha) return;
+    const bool before = showing();
+    _alpha = a;
+    if (_parent) _parent->touch();
+    changed(before);
+}
+
+void Clip::setText(std::string t) {
+    if (t == _text) return;
+    const bool before = showing();
+    _text = std::move(t);
+    touch();
+    changed(before);
+}
 
 Clip::~Clip() {
     if (Stage::exists()) Stage::current().forgetClip(this);
@@ -108,15 +175,20 @@ Clip* Clip::addChild(std::unique_ptr<Clip> child) {
     }
     raw->_parent = this;
     _children.push_back(std::move(child));
+    touch();
+    raw->changed(false);
     return raw;
 }
 
 std::unique_ptr<Clip> Clip::removeChild(Clip* child) {
     for (auto it = _children.begin(); it != _children.end(); ++it) {
         if (it->get() == child) {
+            const bool before = child->showing();
             std::unique_ptr<Clip> owned = std::move(*it);
             _children.erase(it);
             owned->_parent = nullptr;
+            touch();
+            if (before) Stage::current().noteChange();
             return owned;
         }
     }
@@ -124,8 +196,11 @@ std::unique_ptr<Clip> Clip::removeChild(Clip* child) {
 }
 
 void Clip::bringToTop(Clip* child) {
+    if (!_children.empty() && _children.back().get() == child) return;
     for (auto it = _children.begin(); it != _children.end(); ++it) {
         if (it->get() == child) {
+            touch();
+            child->changed(false);
             std::unique_ptr<Clip> owned = std::move(*it);
             _children.erase(it);
             _children.push_back(std::move(owned));
@@ -243,8 +318,11 @@ int Clip::frameOfLabel(const std::string& label) const {
 void Clip::enterFrame(int frame) {
     int f = std::clamp(frame, 1, totalFrames());
     if (f == _frame) return;
+    const bool before = showing();
     _frame = f;
     applyPlacements();
+    touch();
+    changed(before);
 }
 
 void Clip::applyPlacements() {
@@ -254,11 +332,10 @@ void Clip::applyPlacements() {
         Clip* c = findChild(p.name);
         if (!c || !c->_timelineChild) continue;
         // The code moves clips but never scales them: a keyframe's scale always holds.
-        c->_scale = p.scale;
-        if (!c->_movedByCode) {
-            c->_x = p.x;
-            c->_y = p.y;
-        }
+        if (c->_movedByCode)
+            c->placeFromTimeline(c->_x, c->_y, p.scale);
+        else
+            c->placeFromTimeline(p.x, p.y, p.scale);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A display clip: a node of the display tree with a timeline of frames drawn
 // from its symbol, labels, stop frames, a per-frame event and a tap event.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,23 +59,23 @@ public:
     float x() const { return _x; }
     float y() const { return _y; }
     void setX(float v) {
-        _x = v;
         _movedByCode = true;
+        if (v != _x) moveTo(v, _y);
     }
     void setY(float v) {
-        _y = v;
         _movedByCode = true;
+        if (v != _y) moveTo(_x, v);
     }
     void setPosition(float px, float py) {
         setX(px);
         setY(py);
     }
     bool visible() const { return _visible; }
-    void setVisible(bool v) { _visible = v; }
+    void setVisible(bool v);
     // Of the clip and all inside it, about its origin; set by the art's placements.
     float scale() const { return _scale; }
     float alpha() const { return _alpha; }
-    void setAlpha(float a) { _alpha = a; }
+    void setAlpha(float a);
     Point localToGlobal(Point p) const;
     Point globalToLocal(Point p) const;
     // Bounds of what the current frame draws, with children, in this clip's space.
@@ -113,7 +114,7 @@ public:
     // --- text fields
     bool isTextField() const { return _symbol && _symbol->textField.has_value(); }
     const std::string& text() const { return _text; }
-    void setText(std::string t) { _text = std::move(t); }
+    void setText(std::string t);
 
     // --- hit testing, in global coordinates
     // The topmost clip inside this one (or this one) drawn under the point that
@@ -129,13 +130,29 @@ public:
     void markTimelineChild() { _timelineChild = true; }
     // Where its first placement puts it; unlike setX/setY this leaves later
     // keyframes free to move it.
-    void placeFromTimeline(float px, float py, float scale = 1) {
-        _x = px;
-        _y = py;
-        _scale = scale;
+    void placeFromTimeline(float px, float py, float scale) {
+        if (px != _x || py != _y) moveTo(px, py);
+        if (scale != _scale) scaleTo(scale);
     }
+    // Whether any of it can show: on the stage, every clip up to the root
+    // visible and not transparent, and its bounds inside the design area.
+    bool showing() const;
+
+    // What the clip draws in its own space (its frame, text and children, and
+    // everything inside them) changed when this grows; its own place, alpha
+    // and visibility belong to its parent's drawing. A window keeps a drawn
+    // clip while this stays the same.
+    std::uint64_t revision() const { return _revision; }
+    // Unique for the life of the program, unlike the clip's address.
+    std::uint64_t id() const { return _id; }
 
 private:
+    // Marks this clip and every clip above it as drawing something new.
+    void touch();
+    void moveTo(float px, float py);
+    void scaleTo(float s);
+    // Tells the stage that what it shows has changed, when it had.
+    void changed(bool showedBefore) const;
     void enterFrame(int frame);
     bool stopsAt(int frame) const;
     void applyPlacements();
@@ -153,6 +170,8 @@ private:
     bool _tapEnabled = true;
     bool _childrenTakeTaps = true;
     std::string _text;
+    std::uint64_t _revision = 0;
+    std::uint64_t _id;
 };
 
 }  // namespace platform

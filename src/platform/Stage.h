@@ -79,7 +79,20 @@ public:
 
     // The language whose captions the art shows (1 English, 2 Spanish).
     int captionLanguage() const { return _captionLanguage; }
-    void setCaptionLanguage(int index) { _captionLanguage = index; }
+    void setCaptionLanguage(int index) {
+        if (index == _captionLanguage) return;
+        _captionLanguage = index;
+        noteChange();
+    }
+
+    // --- what the display shows
+    // Grows whenever a clip's frame, place, alpha, visibility, text or place
+    // in the tree changes, or the captions' language: a window redraws only
+    // when it differs from the count it last drew.
+    std::uint64_t changeCount() const { return _changes; }
+    void noteChange() { ++_changes; }
+    // When the next frame of the clock is due; a window can sleep until then.
+    std::int64_t nextFrameDueUs() const { return nextFrameUs(); }
 
     // --- used by timers, calls and clips
     void addTimer(Timer* t);
@@ -108,6 +121,7 @@ private:
     std::vector<std::string> _errors;
     int _captionLanguage = 1;
     int _eventDepth = 0;
+    std::uint64_t _changes = 0;
     std::vector<Clip*>* _frameClips = nullptr;
     Stage* _previous = nullptr;
 };

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "frontend/App.h"
@@ -187,10 +191,56 @@ TEST_F(AppTest, TheClockFollowsRealTimeInCappedSteps) {
     const Uint64 start = SDL_GetTicks64();
     EXPECT_EQ(app.run(), 0);
     const double realMs = static_cast<double>(SDL_GetTicks64() - start);
-    // Frames are held to at most 60 a second, and the clock moved by about the time they took.
-    EXPECT_GE(realMs, 5 * 1000.0 / App::kMaxFps - 2);
+    // Turns are held to the stage's steps, and the clock moved by about the time they took.
+    EXPECT_GE(realMs, 5 * 1000.0 / platform::Stage::kFps - 2);
     EXPECT_LE(stage.nowMs(), realMs + 2);
-    EXPECT_GE(stage.nowMs(), 4 * 1000.0 / App::kMaxFps - 2);
+    EXPECT_GE(stage.nowMs(), 4 * 1000.0 / platform::Stage::kFps - 2);
+}
+
+TEST_F(AppTest, AStillScreenDrawsNothingAfterItsFirstFrame) {
+    App app(stage, AppOptions{3, ""});
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(app.draws(), 1);
+    moveMouse(10, 10);  // the cursor is not drawn by the game
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(app.draws(), 1);
+
+    struct Case {
+        std::string what;
+        std::function<void()> act;
+    } cases[] = {
+        {"a clip moved", [&] { pad->setX(pad->x() + 1); }},
+        {"the window exposed", [] { windowEvent(SDL_WINDOWEVENT_EXPOSED); }},
+        {"the window resized", [] { windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED); }},
+        {"the focus gained", [] { windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); }},
+    };
+    for (const Case& c : cases) {
+        const int before = app.draws();
+        c.act();
+        ASSERT_EQ(app.run(), 0);
+        EXPECT_EQ(app.draws(), before + 1) << c.what;
+    }
+}
+
+TEST_F(AppTest, ChangesBetweenStageStepsDrawOncePerStep) {
+    // Clicks every few milliseconds wake the loop many times per step, and
+    // each moves the pad.
+    pad->signalOnTap.add([this](platform::Clip*) { pad->setX(pad->x() > 0 ? 0 : 1); });
+    App app(stage, AppOptions{20, ""});
+    std::atomic<bool> done{false};
+    std::thread clicker([&done] {
+        while (!done) {
+            click(400, 240);
+            SDL_Delay(3);
+        }
+    });
+    const int result = app.run();
+    done = true;
+    clicker.join();
+    ASSERT_EQ(result, 0);
+    EXPECT_GT(taps, stage.frameCount() + 1);  // the loop did turn more often than the stage stepped
+    EXPECT_GE(app.draws(), 2);
+    EXPECT_LE(app.draws(), stage.frameCount() + 1);
 }
 
 TEST_F(AppTest, ScreenshotHoldsTheLastFrame) {

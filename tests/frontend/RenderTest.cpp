@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
+#include <tuple>
 
 #include "frontend/Letterbox.h"
 #include "frontend/Renderer.h"
@@ -261,6 +263,186 @@ TEST_F(RenderTest, AlphaMultipliesDownTheTree) {
     }
 }
 
+TEST_F(RenderTest, AHalfFadedPageFadesAsOnePicture) {
+    // A page of two overlapping pictures, each of two overlapping shapes, over
+    // a white ground: faded to a half, the overlaps show the same colour as
+    // the rest, as a picture of the page faded would.
+    add({filled(ShapeKind::Rect, 0, 0, 800, 480, kWhite)}, nullptr, "ground");
+    Clip* game = add({}, nullptr, "game");
+    Clip* page = add({}, game, "page");
+    add({filled(ShapeKind::Rect, 100, 100, 200, 200, kOrange), filled(ShapeKind::Ellipse, 150, 150, 200, 200, kOrange)},
+        page, "first");
+    add({filled(ShapeKind::RoundRect, 250, 120, 200, 200, kOrange)}, page, "second");
+    page->setAlpha(0.5f);
+    draw();
+    const Rgb half{228, 178, 153};  // orange at a half over white
+    for (auto [x, y, where] : {std::tuple{120, 120, "first's rect alone"},
+                               {200, 200, "rect under ellipse"},
+                               {280, 200, "all three"},
+                               {400, 250, "second alone"},
+                               {250, 340, "ellipse alone"}})
+        expectColour(at(x, y), half, 2, where);
+    expectColour(at(50, 50), {255, 255, 255}, 0, "outside");
+    // A lone shape in a faded clip needs no picture of its own and fades the same.
+    page->setAlpha(1);
+    Clip* lone = add({filled(ShapeKind::Rect, 600, 100, 100, 100, kOrange)}, game, "lone");
+    lone->setAlpha(0.5f);
+    draw();
+    expectColour(at(650, 150), half, 2, "lone");
+}
+
+// The children of a page (root, game, page, then them) are kept as layers:
+// each is painted once and composed while nothing in it changes.
+class LayerRender : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        Clip* game = add({}, nullptr, "game");
+        page = add({}, game, "page");
+        view = add({filled(ShapeKind::Rect, 0, 0, 600, 480, kWhite)}, page, "view");
+        object = add({filled(ShapeKind::Ellipse, 100, 100, 80, 80, kOrange)}, view, "object");
+        panel = add({filled(ShapeKind::RoundRect, 600, 0, 200, 480, kOrange)}, page, "panel");
+    }
+    // Painted layers since the last call.
+    std::uint64_t painted() {
+        const std::uint64_t n = renderer->layersPainted() - seen;
+        seen = renderer->layersPainted();
+        return n;
+    }
+    // The frame as a renderer with nothing kept draws it.
+    std::vector<Uint32> fromScratch() {
+        SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* otherSdl = SDL_CreateSoftwareRenderer(other);
+        {
+            Renderer fresh(otherSdl);
+            fresh.drawFrame(stage);
+        }
+        std::vector<Uint32> px = pixels(other);
+        SDL_DestroyRenderer(otherSdl);
+        SDL_FreeSurface(other);
+        return px;
+    }
+    static std::vector<Uint32> pixels(SDL_Surface* s) {
+        std::vector<Uint32> out;
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            out.insert(out.end(), row, row + s->w);
+        }
+        return out;
+    }
+    Clip *page = nullptr, *view = nullptr, *object = nullptr, *panel = nullptr;
+    std::uint64_t seen = 0;
+};
+
+TEST_F(LayerRender, EachLayerIsPaintedOnceAndKeptUntilSomethingInItChanges) {
+    draw();
+    EXPECT_EQ(painted(), 2u) << "the view and the panel";
+    draw();
+    EXPECT_EQ(painted(), 0u) << "nothing changed";
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::uint64_t painted;
+    } changes[] = {
+        {"an object in the view moves", [&] { object->setX(object->x() + 7); }, 1},
+        {"an object in the view hides", [&] { object->setVisible(false); }, 1},
+        {"the view slides", [&] { view->setX(-150); }, 0},
+        {"the view fades", [&] { view->setAlpha(0.4f); }, 0},
+        {"the page fades: its picture is composed once", [&] { page->setAlpha(0.5f); }, 1},
+        {"the page fades further", [&] { page->setAlpha(0.3f); }, 0},
+        {"the panel moves in the fading page", [&] { panel->setY(20); }, 1},
+        {"the page shows whole again", [&] { page->setAlpha(1); }, 0},
+        {"a new child in the panel", [&] { add({filled(ShapeKind::Rect, 650, 50, 20, 20, kWhite)}, panel, "n"); }, 1},
+        {"the captions' language", [&] { stage.setCaptionLanguage(2); }, 2},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        draw();
+        EXPECT_EQ(painted(), c.painted) << c.what;
+        EXPECT_EQ(pixels(surface), fromScratch()) << c.what << ": the kept layers show what a new drawing would";
+    }
+    resize(400, 240);
+    seen = 0;
+    draw();
+    EXPECT_EQ(painted(), 2u) << "a new window size paints every layer again";
+    EXPECT_EQ(pixels(surface), fromScratch());
+}
+
+TEST_F(LayerRender, ALayerChangedWhileOffTheAreaIsPaintedAgainWhenItComesBack) {
+    draw();
+    painted();
+    view->setX(900);  // off the area: not composed, not painted
+    object->setX(300);
+    draw();
+    EXPECT_EQ(painted(), 0u);
+    view->setX(0);
+    draw();
+    EXPECT_EQ(painted(), 1u);
+    EXPECT_EQ(pixels(surface), fromScratch());
+}
+
+TEST_F(LayerRender, WhatAnOpaqueLayerHidesShowsAgainWhenItFades) {
+    // An opaque layer over the view, then the same faded, then its page faded
+    // over another page: what lies under it shows through as it fades.
+    Clip* cover = add({filled(ShapeKind::Rect, 50, 50, 300, 300, kOrange)}, page, "cover");
+    draw();
+    expectColour(at(60, 60), {200, 100, 50}, 0, "opaque cover");
+    cover->setAlpha(0.5f);
+    draw();
+    expectColour(at(60, 60), {228, 178, 153}, 2, "cover at a half over the white view");
+    cover->setAlpha(1);
+    Clip* other = add({}, stage.root().findChild("game"), "other");
+    add({filled(ShapeKind::Rect, 0, 0, 800, 480, kWhite)}, other, "ground");
+    other->setAlpha(0.5f);  // the page drawn last fades over the first
+    draw();
+    expectColour(at(60, 60), {228, 178, 153}, 2, "white page at a half over the cover");
+    EXPECT_EQ(pixels(surface), fromScratch());
+}
+
+TEST_F(LayerRender, LayersNoLongerShownAreLetGo) {
+    draw();
+    EXPECT_EQ(renderer->layersKept(), 2u);
+    page->removeChild(panel);
+    for (std::uint64_t i = 0; i <= Renderer::kKeepLayerFrames + 1; ++i) {
+        object->setX(static_cast<float>(i));
+        draw();
+    }
+    EXPECT_EQ(renderer->layersKept(), 1u);
+}
+
+TEST_F(RenderTest, TranslucentShapesBlendOverOpaqueOnesOfEveryKind) {
+    // Opaque fills are copied without blending; what comes after them must
+    // blend again.
+    const Color half{0, 0, 0, 128};
+    Shape line;
+    line.kind = ShapeKind::Line;
+    line.points = {0, 50, 100, 50};
+    line.stroke = half;
+    line.strokeWidth = 20;
+    struct Case {
+        const char* what;
+        Shape over;
+    } cases[] = {
+        {"rect", filled(ShapeKind::Rect, 0, 0, 100, 100, half)},
+        {"round rect", filled(ShapeKind::RoundRect, 0, 0, 100, 100, half)},
+        {"ellipse", filled(ShapeKind::Ellipse, 0, 0, 100, 100, half)},
+        {"polygon", polygon({0, 0, 100, 0, 100, 100, 0, 100}, half)},
+        {"line", line},
+    };
+    for (const Case& c : cases) {
+        stage.root().removeChild(stage.root().findChild("c"));
+        Shape under = c.over;
+        under.kind = c.over.kind == ShapeKind::Line ? ShapeKind::Rect : c.over.kind;
+        under.x = 0, under.y = 0, under.w = 100, under.h = 100;
+        under.fill = kWhite;
+        under.stroke.reset();
+        add({under, c.over});
+        draw();
+        expectColour(at(50, 50), {127, 127, 127}, 2, c.what);
+    }
+}
+
 TEST_F(RenderTest, InvisibleAndTransparentClipsDrawNothing) {
     Clip* hidden = add({filled(ShapeKind::Rect, 0, 0, 100, 100, kWhite)}, nullptr, "hidden");
     hidden->setVisible(false);
@@ -308,6 +490,55 @@ TEST_F(RenderTest, EllipseFillsItsCentreButNotItsCorners) {
     for (auto [x, y] : {std::pair{102, 102}, {297, 102}, {102, 197}, {297, 197}})
         EXPECT_FALSE(lit(x, y)) << x << "," << y;
 }
+
+// Curved and slanted edges are antialiased at every window size: each pixel
+// on an edge is a mix of the fill and what lies under it, never another colour,
+// and the edge has such mixed pixels all along it.
+struct CurveCase {
+    const char* name;
+    Shape shape;
+    int windowW, windowH;
+    int minMixed;  // mixed pixels the edge must have at least
+};
+
+class CurveEdges : public RenderTest, public ::testing::WithParamInterface<CurveCase> {};
+
+Shape roundRect(float x, float y, float w, float h, float r, Color c) {
+    Shape s = filled(ShapeKind::RoundRect, x, y, w, h, c);
+    s.radius = r;
+    return s;
+}
+
+TEST_P(CurveEdges, EdgePixelsLieBetweenTheFillAndWhatIsUnder) {
+    const CurveCase& c = GetParam();
+    resize(c.windowW, c.windowH);
+    add({filled(ShapeKind::Rect, 0, 0, 800, 480, kWhite), c.shape});
+    draw();
+    const Rgb under{255, 255, 255}, fill{200, 100, 50};
+    int mixed = 0;
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x) {
+            Rgb p = at(x, y);
+            // How far from the under colour towards the fill, by the red and the blue.
+            const double tr = (under.r - p.r) / double(under.r - fill.r);
+            const double tb = (under.b - p.b) / double(under.b - fill.b);
+            ASSERT_GE(tr, -0.01) << x << "," << y;
+            ASSERT_LE(tr, 1.01) << x << "," << y;
+            ASSERT_NEAR(tr, tb, 0.03) << x << "," << y << ": not a mix of the two";
+            if (tr > 0.05 && tr < 0.95) ++mixed;
+        }
+    EXPECT_GE(mixed, c.minMixed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, CurveEdges,
+    ::testing::Values(
+        CurveCase{"ellipse", filled(ShapeKind::Ellipse, 100, 100, 300, 200, kOrange), 800, 480, 400},
+        CurveCase{"ellipseSmallWindow", filled(ShapeKind::Ellipse, 100, 100, 300, 200, kOrange), 400, 240, 200},
+        CurveCase{"ellipseLargeWindow", filled(ShapeKind::Ellipse, 100, 100, 300, 200, kOrange), 1600, 960, 800},
+        CurveCase{"roundRectCorners", roundRect(100, 100, 300, 200, 40, kOrange), 1200, 720, 150},
+        CurveCase{"slantedPolygon", polygon({100, 100, 500, 180, 180, 400}, kOrange), 800, 480, 400}),
+    [](const ::testing::TestParamInfo<CurveCase>& i) { return std::string(i.param.name); });
 
 TEST_F(RenderTest, RoundRectLeavesItsCornersOut) {
     Shape s = filled(ShapeKind::RoundRect, 100, 100, 200, 100, kWhite);
@@ -497,7 +728,11 @@ TEST_F(RenderTest, TextCacheKeepsWhatShowsAndDropsWhatIsGone) {
     f->setText("Goodbye");
     draw();
     EXPECT_EQ(renderer->textCache().size(), 2u);
-    for (std::uint64_t i = 0; i <= frontend::TextCache::kKeepFrames + 1; ++i) draw();
+    // Moving, the field is painted at every frame.
+    for (std::uint64_t i = 0; i <= frontend::TextCache::kKeepFrames + 1; ++i) {
+        f->setX(static_cast<float>(i % 2));
+        draw();
+    }
     EXPECT_EQ(renderer->textCache().size(), 1u);  // "Hello" is gone, "Goodbye" stays
     f->setVisible(false);
     for (std::uint64_t i = 0; i <= frontend::TextCache::kKeepFrames + 1; ++i) draw();

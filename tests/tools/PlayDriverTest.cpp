@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include <unistd.h>
 
 #include "platform/Debug.h"
 #include "platform/Random.h"
@@ -64,9 +68,43 @@ TEST(ScriptParserTest, KeepsLineNumbersAndReportsAnOpenQuoteWithItsLine) {
 
 TEST(ScriptParserTest, AStepPrintsSoThatItReadsBackTheSame) {
     for (std::string word : {"plain", "two words", "", "q\"uote", "back\\slash", "#hash", "new\nline"}) {
-        Step s{1, "expect-text", {"a/b", word}};
+        Step s{1, "expect-text", {"a/b", word}, ""};
         EXPECT_EQ(splitWords(s.text()), (std::vector<std::string>{"expect-text", "a/b", word})) << s.text();
     }
+}
+
+// Legs of a long play-through, shared by including them, some only where
+// the script defines a name; an include that loops or names a missing file
+// stops the script before anything runs.
+TEST(ScriptParserTest, IncludesExpandInPlaceAndSayWhereEachStepComesFrom) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("playdriver-include-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "parts");
+    auto write = [&](const fs::path& p, const std::string& text) { std::ofstream(dir / p) << text; };
+    write("main.play", "advance 1\ninclude parts/a.steps\ndefine cuts\ninclude parts/a.steps\nadvance 4\n");
+    write("parts/a.steps", "# a leg\nadvance 2\ninclude-if cuts b.steps\n");
+    write("parts/b.steps", "advance 3\n");
+    write("loop.play", "include parts/loop.steps\n");
+    write("parts/loop.steps", "advance 1\ninclude loop.steps\n");
+    write("missing.play", "advance 1\ninclude parts/none.steps\n");
+
+    auto steps = parseScriptFile((dir / "main.play").string());
+    std::vector<std::string> where;
+    for (const Step& s : steps) where.push_back(s.where() + " " + s.text());
+    EXPECT_EQ(where, (std::vector<std::string>{"1 advance 1", "a.steps:2 advance 2", "a.steps:2 advance 2",
+                                               "b.steps:1 advance 3", "5 advance 4"}));
+    EXPECT_THROW(parseScriptFile((dir / "loop.play").string()), ScriptError);
+    try {
+        parseScriptFile((dir / "missing.play").string());
+        FAIL() << "a missing leg must not parse";
+    } catch (const ScriptError& e) {
+        EXPECT_TRUE(has(e.what(), "none.steps")) << e.what();
+    }
+    std::ostringstream out;
+    Driver driver(out);
+    EXPECT_EQ(driver.runFile((dir / "loop.play").string()), 2);
+    EXPECT_TRUE(has(out.str(), "includes itself")) << out.str();
+    fs::remove_all(dir);
 }
 
 // --- running against a stage

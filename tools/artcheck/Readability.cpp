@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -41,6 +42,46 @@ constexpr float kThumbnailCell = 1;
 constexpr int kAlikeTolerance = 40;
 constexpr int kAlikeShift = 2;
 constexpr double kAlikeShare = 0.01;
+constexpr const char* kViewFilePrefix = "room_";
+
+// A view: Room_<Name>, the symbol the game page places, not one of its parts.
+bool isView(const Symbol& s) {
+    return startsWith(s.file, kViewFilePrefix) && startsWith(s.name, "Room_") &&
+           s.name.find('_', 5) == std::string::npos;
+}
+
+// Words that tell what state an object is in, which its drawing shows instead.
+const std::vector<std::string> kStateWordsEn = {
+    "open",   "opened", "closed",  "shut",    "locked",   "unlocked", "empty",   "full",     "popped", "broken",
+    "hiding", "hidden", "flying",  "perched", "position", "english",  "spanish", "on",       "off",    "lit",
+    "pushed", "fallen", "falling", "gone",    "stuck",    "jammed",   "taken",   "pickable", "soft",   "chewed"};
+const std::vector<std::string> kStateWordsEs = {
+    "abierto", "abierta",  "cerrado",   "cerrada",   "trabado",  "trabada",   "vacío",     "vacía",
+    "lleno",   "llena",    "reventado", "reventada", "roto",     "rota",      "escondido", "escondida",
+    "volando", "posición", "inglés",    "español",   "prendido", "prendida",  "apagado",   "apagada",
+    "caído",   "caída",    "cayendo",   "atascado",  "atascada", "con llave", "blandito",  "masticado"};
+
+std::string lowered(const std::string& text) {
+    std::string out = text;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// The first state word in the text, as a whole word, or a part in brackets;
+// "" when there is none.
+std::string stateWordIn(const std::string& text, int language) {
+    const std::string low = lowered(text);
+    const std::size_t open = low.find('(');
+    if (open != std::string::npos) return low.substr(open, low.find(')', open) - open + 1);
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || (c & 0x80); };
+    for (const std::string& word : language == 2 ? kStateWordsEs : kStateWordsEn)
+        for (std::size_t at = low.find(word); at != std::string::npos; at = low.find(word, at + 1)) {
+            const std::size_t end = at + word.size();
+            if ((at == 0 || !letter(low[at - 1])) && (end == low.size() || !letter(low[end]))) return word;
+        }
+    return "";
+}
 constexpr float kSlack = 0.5f;  // rounding of a pixel's edge
 
 struct Box {
@@ -62,28 +103,6 @@ struct Drawn {
     float topX = 0, topY = 0;  // where the checked symbol places the child it is in
     float scale = 1;           // of the clip that holds it, in the checked symbol
 };
-
-// A state of a symbol: a label, or the first frame when it has none.
-struct State {
-    std::string name;
-    int frame = 0;  // 0-based
-};
-
-std::vector<State> statesOf(const Symbol& s) {
-    std::vector<State> states;
-    bool firstLabelled = false;
-    for (auto& [label, frame] : s.labels) firstLabelled |= frame == 1;
-    if (!firstLabelled) states.push_back({"frame 1", 0});
-    std::vector<std::pair<int, std::string>> byFrame;
-    for (auto& [label, frame] : s.labels) byFrame.emplace_back(frame, label);
-    std::sort(byFrame.begin(), byFrame.end());
-    for (auto& [frame, label] : byFrame) states.push_back({label, frame - 1});
-    // A frame the timeline stops on is one the code can show, labelled or not.
-    for (int stop : s.stops)
-        if (stop > 1 && std::none_of(byFrame.begin(), byFrame.end(), [&](const auto& l) { return l.first == stop; }))
-            states.push_back({"frame " + std::to_string(stop), stop - 1});
-    return states;
-}
 
 const Symbol* find(const ArtLibrary& lib, const std::string& name) {
     auto it = lib.symbols().find(name);
@@ -177,13 +196,28 @@ std::string clipName(const Drawn& d, const Symbol& s) { return d.clip.empty() ? 
 
 std::string topClip(const std::string& path) { return path.substr(0, path.find('/')); }
 
+// The arrow a clip is in, by its path: up to the first name of an arrow.
+std::string arrowClip(const std::string& path) {
+    std::size_t start = 0;
+    while (start < path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        if (path.compare(start, std::string(kArrowPrefix).size(), kArrowPrefix) == 0) return path.substr(0, end);
+        start = end + 1;
+    }
+    return topClip(path);
+}
+
 // Whether the two can show together: two different views never do, nor two
 // things placed on the very same spot, which the code shows one at a time
-// (the sign-in button and the achievements button).
+// (the sign-in button and the achievements button). Layers laid over the
+// whole page from its corner do show together (the outro's pictures over its
+// bedroom).
 bool showTogether(const Drawn& da, const Drawn& db) {
     const std::string ta = topClip(da.clip), tb = topClip(db.clip);
     if (ta == tb) return true;
-    if (!ta.empty() && !tb.empty() && da.topX == db.topX && da.topY == db.topY) return false;
+    const bool corner = da.topX == 0 && da.topY == 0;
+    if (!ta.empty() && !tb.empty() && da.topX == db.topX && da.topY == db.topY && !corner) return false;
     auto layer = [](const std::string& t) {
         return std::any_of(kLayerPrefixes.begin(), kLayerPrefixes.end(),
                            [&](const std::string& p) { return startsWith(t, p); });
@@ -242,6 +276,49 @@ public:
             }
             if (drawsOwnShapes && s.labels.count(st.name)) checkHidden(s, st, drawn);
             if (kPanelFiles.count(s.file)) checkContrast(s, st);
+        }
+        if (isView(s)) {
+            checkLabelSizes(s);
+            checkSteps(s);
+        }
+    }
+
+    // A view's objects side by side in their other states: step N puts each
+    // object in its Nth resting state (its last, when it has fewer), as the
+    // contact sheet draws it, so an open door's label meets what is beside it.
+    void checkSteps(const Symbol& view) {
+        for (int step = 1;; ++step) {
+            FrameOverrides overrides;
+            int most = 1;
+            stepOverrides(view, 0, "", step, overrides, most, 0);
+            if (step >= most) return;
+            ++_report.states;
+            const State st{"step " + std::to_string(step + 1) + " (each object in its resting state " +
+                               std::to_string(step + 1) + ")",
+                           0};
+            std::vector<Drawn> drawn;
+            collect(_lib, view, 0, 0, 0, 1, "", false, overrides, drawn);
+            for (int language : {1, 2}) checkOverlaps(view, st, language, drawn);
+        }
+    }
+
+    void stepOverrides(const Symbol& s, int frame, const std::string& path, int step, FrameOverrides& out, int& most,
+                       int depth) const {
+        if (depth > 32 || frame < 0 || frame >= s.totalFrames()) return;
+        const platform::Frame& f = s.frames[static_cast<std::size_t>(frame)];
+        for (const ChildPlacement* first : platform::firstPlacements(s)) {
+            if (std::none_of(f.children.begin(), f.children.end(),
+                             [&](const ChildPlacement& p) { return p.name == first->name; }))
+                continue;
+            const Symbol* child = find(_lib, first->symbol);
+            if (!child) continue;
+            const std::string childPath = path.empty() ? first->name : path + "/" + first->name;
+            const std::vector<State> states = restingStatesOf(*child);
+            const int count = static_cast<int>(states.size());
+            most = std::max(most, count);
+            const int childFrame = states[static_cast<std::size_t>(std::min(step, count - 1))].frame;
+            if (childFrame != 0) out[childPath] = childFrame;
+            stepOverrides(*child, childFrame, childPath, step, out, most, depth + 1);
         }
     }
 
@@ -325,6 +402,11 @@ private:
             if (!d.clip.empty() || !isText(d, language)) continue;
             ++_report.texts;
             const Shape& sh = *d.shape;
+            if (startsWith(s.file, kViewFilePrefix))
+                if (const std::string word = stateWordIn(sh.text.in(language), language); !word.empty())
+                    problem(where(s, st, language) + "text " + quoted(sh.text.in(language)) + " of '" + s.name +
+                            "' tells a state (" + quoted(word) +
+                            "): a label names the object, its drawing shows the state");
             const TextMetrics m = measureShape(sh, language);
             const float width = std::max(m.drawn.w, m.widestWord);
             if (width > sh.w + kSlack || m.drawn.h > sh.h + kSlack)
@@ -334,11 +416,38 @@ private:
         }
     }
 
+    // Every label of a view's objects, in any of their frames, at one size;
+    // the arrows' and the view's own title aside.
+    void checkLabelSizes(const Symbol& view) {
+        std::map<float, std::string> bySize;  // size -> the first text at it
+        std::set<std::string> seen;
+        std::function<void(const Symbol&, int)> walk = [&](const Symbol& s, int depth) {
+            if (depth > 32 || !seen.insert(s.name).second) return;
+            for (const platform::Frame& f : s.frames) {
+                if (depth > 0)
+                    for (const Shape& sh : f.shapes)
+                        if (sh.kind == ShapeKind::Text && !sh.text.in(1).empty())
+                            bySize.emplace(sh.size, quoted(sh.text.in(1)) + " of '" + s.name + "'");
+                for (const ChildPlacement& p : f.children)
+                    if (!startsWith(p.name, kArrowPrefix))
+                        if (const Symbol* child = find(_lib, p.symbol)) walk(*child, depth + 1);
+            }
+        };
+        walk(view, 0);
+        if (bySize.size() < 2) return;
+        std::string sizes;
+        for (auto& [size, text] : bySize) sizes += (sizes.empty() ? "" : ", ") + number(size) + " (" + text + ")";
+        problem("art: symbol '" + view.name + "': its labels are at " + std::to_string(bySize.size()) + " sizes, " +
+                sizes + "; a view's labels share one");
+    }
+
     // A solid box of another object drawn later over the text: a closed door
     // over what it hides. The text shows none of itself, or it leaks.
     enum class Cover { None, Whole, Part };
+    // Boxes side by side (the two leaves of a door) cover together what
+    // neither covers alone: the text is read at points across it.
     static Cover coverOf(const std::vector<Drawn>& drawn, std::size_t i, const Box& text, std::string& by) {
-        Cover cover = Cover::None;
+        std::vector<Box> covers;
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
             const Drawn& d = drawn[j];
             if (!d.shape || !d.shape->fill || d.shape->fill->a < 255 || d.alpha < 1) continue;
@@ -346,11 +455,20 @@ private:
             if (topClip(d.clip) == topClip(drawn[i].clip) || !showTogether(drawn[i], d)) continue;
             const Box b = boundsOf(d);
             if (!b.overlaps(text)) continue;
-            by = topClip(d.clip).empty() ? std::string("the symbol itself") : "'" + topClip(d.clip) + "'";
-            if (b.contains(text.x, text.y) && b.contains(text.x + text.w, text.y + text.h)) return Cover::Whole;
-            cover = Cover::Part;
+            if (covers.empty())
+                by = topClip(d.clip).empty() ? std::string("the symbol itself") : "'" + topClip(d.clip) + "'";
+            covers.push_back(b);
         }
-        return cover;
+        if (covers.empty()) return Cover::None;
+        constexpr int kAcross = 8, kDown = 4;
+        for (int gx = 0; gx <= kAcross; ++gx)
+            for (int gy = 0; gy <= kDown; ++gy) {
+                const float px = text.x + text.w * static_cast<float>(gx) / kAcross;
+                const float py = text.y + text.h * static_cast<float>(gy) / kDown;
+                if (std::none_of(covers.begin(), covers.end(), [&](const Box& b) { return b.contains(px, py); }))
+                    return Cover::Part;
+            }
+        return Cover::Whole;
     }
 
     void checkOverlaps(const Symbol& s, const State& st, int language, const std::vector<Drawn>& drawn) {
@@ -378,7 +496,7 @@ private:
                 } else if (other.inArrow && !drawn[i].inArrow && other.shape && drawsSomething(other) &&
                            a.overlaps(boundsOf(other))) {
                     problem(where(s, st, language) + "text " + quoted(drawn[i].shape->text.in(language)) + " of '" +
-                            clipName(drawn[i], s) + "' overlaps arrow '" + topClip(other.clip) + "'");
+                            clipName(drawn[i], s) + "' overlaps arrow '" + arrowClip(other.clip) + "'");
                 }
             }
             for (std::size_t j = 0; j < i; ++j) {
@@ -386,7 +504,7 @@ private:
                 if (arrow.inArrow && !drawn[i].inArrow && showTogether(drawn[i], arrow) && arrow.shape &&
                     arrow.shape->kind != ShapeKind::Text && drawsSomething(arrow) && a.overlaps(boundsOf(arrow)))
                     problem(where(s, st, language) + "text " + quoted(drawn[i].shape->text.in(language)) + " of '" +
-                            clipName(drawn[i], s) + "' overlaps arrow '" + topClip(arrow.clip) + "'");
+                            clipName(drawn[i], s) + "' overlaps arrow '" + arrowClip(arrow.clip) + "'");
             }
         }
     }
@@ -505,6 +623,31 @@ double luminance(Color c) {
 }
 
 }  // namespace
+
+std::vector<State> statesOf(const Symbol& s) {
+    std::vector<State> states;
+    bool firstLabelled = false;
+    for (auto& [label, frame] : s.labels) firstLabelled |= frame == 1;
+    if (!firstLabelled) states.push_back({"frame 1", 0});
+    std::vector<std::pair<int, std::string>> byFrame;
+    for (auto& [label, frame] : s.labels) byFrame.emplace_back(frame, label);
+    std::sort(byFrame.begin(), byFrame.end());
+    for (auto& [frame, label] : byFrame) states.push_back({label, frame - 1});
+    // A frame the timeline stops on is one the code can show, labelled or not.
+    for (int stop : s.stops)
+        if (stop > 1 && std::none_of(byFrame.begin(), byFrame.end(), [&](const auto& l) { return l.first == stop; }))
+            states.push_back({"frame " + std::to_string(stop), stop - 1});
+    return states;
+}
+
+std::vector<State> restingStatesOf(const Symbol& s) {
+    std::vector<State> states = statesOf(s);
+    if (s.stops.empty()) return states;
+    std::vector<State> resting;
+    for (const State& st : states)
+        if (std::find(s.stops.begin(), s.stops.end(), st.frame + 1) != s.stops.end()) resting.push_back(st);
+    return resting.empty() ? states : resting;
+}
 
 double contrastRatio(Color a, Color b) {
     const double la = luminance(a), lb = luminance(b);

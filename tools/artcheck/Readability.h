@@ -30,6 +30,17 @@ using MeasureText = std::function<TextMetrics(const std::string& text, float siz
 // little over half its size per letter.
 TextMetrics estimateText(const std::string& text, float size, bool bold, float wrapWidth);
 
+// A state of a symbol the code can show: each label, the first frame when no
+// label is on it, and each frame its timeline stops on.
+struct State {
+    std::string name;  // the label, or "frame N"
+    int frame = 0;     // 0-based
+};
+std::vector<State> statesOf(const platform::Symbol& s);
+// Those a clip rests in: with stops, the states on a stop (a door's "closing",
+// which its timeline plays on from, is a moment of the way between two).
+std::vector<State> restingStatesOf(const platform::Symbol& s);
+
 struct ReadabilityReport {
     std::vector<std::string> problems;
     std::size_t symbols = 0, states = 0, texts = 0;

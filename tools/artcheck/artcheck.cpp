@@ -38,13 +38,6 @@ namespace {
 // One a line, so that each file landing takes out its own line.
 // clang-format off
 const std::set<std::string> kBeingRedrawn = {
-    "room_living2.json",
-    "room_living3.json",
-    "room_living4.json",
-    "room_balcony.json",
-    "room_bedroom1.json",
-    "room_bedroom2.json",
-    "room_safe2.json",
 };
 // clang-format on
 

@@ -94,6 +94,10 @@ void Driver::onDebugLine(const std::string& line) {
     say("debug: " + line);
 }
 
+void Driver::forgetDebugLines(const std::string& prefix) {
+    std::erase_if(_debugLines, [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+}
+
 void Driver::printNewErrors() {
     const auto& errs = _stage->errors();
     if (_errorsPrinted > errs.size()) _errorsPrinted = errs.size();
@@ -107,7 +111,7 @@ std::vector<std::string> Driver::errors() const {
 }
 
 void Driver::fail(const Step& step, const std::string& what, const std::string& clipPath) {
-    _out << "FAIL line " << step.line << ": " << step.text() << '\n';
+    _out << "FAIL line " << step.where() << ": " << step.text() << '\n';
     say(what);
     if (clipPath.empty()) return;
     Clip* c = nullptr;
@@ -124,12 +128,12 @@ int Driver::run(const std::vector<Step>& steps) {
     bool unknown = false;
     for (const Step& s : steps) {
         if (hasStep(s.name)) continue;
-        _out << "line " << s.line << ": unknown step '" << s.name << "'\n";
+        _out << "line " << s.where() << ": unknown step '" << s.name << "'\n";
         unknown = true;
     }
     if (unknown) return 2;
     for (const Step& s : steps) {
-        _out << '[' << s.line << "] " << s.text() << '\n';
+        _out << '[' << s.where() << "] " << s.text() << '\n';
         try {
             _steps.at(s.name)(*this, StepArgs(s.args));
             printNewErrors();
@@ -157,13 +161,12 @@ int Driver::runText(const std::string& script) {
 }
 
 int Driver::runFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    if (!std::ifstream(path)) {
         _out << "cannot read " << path << '\n';
         return 2;
     }
     try {
-        return run(parseScript(in));
+        return run(parseScriptFile(path));
     } catch (const ScriptError& e) {
         _out << e.what() << '\n';
         return 2;

@@ -85,6 +85,9 @@ public:
     void dump(const platform::Clip& clip, bool withHidden = false);
     // The debug lines recorded since the driver started.
     const std::vector<std::string>& debugLines() const { return _debugLines; }
+    // Drops the recorded debug lines that start with the prefix, so that
+    // what a second game prints is counted on its own.
+    void forgetDebugLines(const std::string& prefix);
     // Every event error so far, of this stage and of those before a restart.
     std::vector<std::string> errors() const;
     // Queues the embedded art and parses it, once.

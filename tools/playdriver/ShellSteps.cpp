@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "framework/ui/OnOffMultilanguageButton.h"
 #include "platform/Browser.h"
 #include "platform/LocalGameServices.h"
+#include "platform/LocalStore.h"
 #include "platform/Tween.h"
 #include "playdriver/Driver.h"
 
@@ -58,20 +60,22 @@ private:
     Driver& _driver;
 };
 
+struct Session;
+Session* g_session = nullptr;
+
 // The game with what it uses. The game leaves the stage before the services
-// it listens to go.
+// it listens to go; a driver that goes takes its game along.
 struct Session {
     Session(Driver& d) : browser(d), stage(&d.stage()) {}
     ~Session() {
         if (game) stage->root().removeChild(game);
+        if (g_session == this) g_session = nullptr;
     }
     platform::LocalGameServices services{GameServicesSettings::achievementList()};
     SayingBrowser browser;
     platform::Stage* stage;
     OrvenneMain* game = nullptr;
 };
-
-Session* g_session = nullptr;
 
 OrvenneMain& game() {
     if (!g_session || !g_session->game) throw StepFailure("the game has not started: use start first");
@@ -166,6 +170,41 @@ void expectOpened(Driver&, const StepArgs& a) {
     if (opened.back() != a.text(0)) throw StepFailure("the last address opened is " + opened.back());
 }
 
+std::string joined(const std::set<std::string>& ids) {
+    std::string s;
+    for (const auto& id : ids) s += (s.empty() ? "" : " ") + id;
+    return s.empty() ? "none" : s;
+}
+
+// The achievements asked for so far, over restarts, are exactly these; when
+// the player is signed in, the provider holds exactly these unlocked, each
+// once, however often the game asked.
+void expectAchievements(Driver& d, const StepArgs& a) {
+    game();
+    const std::set<std::string> want(a.words().begin(), a.words().end());
+    const std::string prefix = "unlock achievement ";
+    std::set<std::string> asked;
+    for (const auto& l : d.debugLines())
+        if (l.rfind(prefix, 0) == 0) asked.insert(l.substr(prefix.size()));
+    if (asked != want) throw StepFailure("asked for: " + joined(asked));
+    d.say(std::to_string(asked.size()) + " asked for");
+    if (!g_session->services.isSignedIn()) {
+        d.say("not signed in: the provider was given none");
+        return;
+    }
+    std::set<std::string> unlocked;
+    for (const auto& e : g_session->services.entries())
+        if (e.unlocked) unlocked.insert(e.id);
+    if (unlocked != want) throw StepFailure("the provider holds unlocked: " + joined(unlocked));
+    auto store = platform::LocalStore::open(platform::LocalGameServices::kStoreName);
+    const nlohmann::json* list = store->get("unlocked");
+    const std::size_t kept = list && list->is_array() ? list->size() : 0;
+    if (kept != unlocked.size())
+        throw StepFailure("the provider keeps " + std::to_string(kept) + " unlocks for " +
+                          std::to_string(unlocked.size()) + " achievements");
+    d.say("the provider holds them unlocked, each once");
+}
+
 }  // namespace
 
 void registerShellSteps(Driver& d) {
@@ -175,6 +214,7 @@ void registerShellSteps(Driver& d) {
     d.registerStep("wait-page", waitPage);
     d.registerStep("expect-page", expectPage);
     d.registerStep("expect-opened", expectOpened);
+    d.registerStep("expect-achievements", expectAchievements);
 }
 
 }  // namespace playdriver

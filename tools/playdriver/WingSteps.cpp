@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -75,18 +76,38 @@ void tapObject(Driver& d, const StepArgs& a) {
     tapInView(d, a.text(0), a.text(1));
 }
 
-// Taps the view's tiles ("itemTile1" to "itemTile7") in the order the
-// crossword sheet shows, as the player reads it: the number the sheet shows
-// over a tile's column is that tile's place in the order.
-void tapTilesInCrosswordOrder(Driver& d, const StepArgs& a) {
-    a.expectCount(1, 1, "tap-tiles-in-crossword-order VIEW");
-    const auto& numbers = gamePage(d).overlayCrossword->numbers;
+// The tile under each place of the crossword order, as the player last read
+// it off the sheet; empty until the sheet was read.
+std::vector<int> g_tilesRead;
+
+// Reads the crossword sheet on screen as the player reads it: the number the
+// sheet shows over a tile's column is that tile's place in the order.
+void readCrosswordSheet(Driver& d, const StepArgs& a) {
+    a.expectCount(0, 0, "read-crossword-sheet");
+    GamePage& page = gamePage(d);
+    BaseOverlay* shown = page.overlaysManager.currentOverlay();
+    if (shown != page.overlayCrossword.get() || !page.overlayCrossword->clip()->visible())
+        throw StepFailure("the crossword sheet is not on screen: look at the crossword page in the bag");
+    const auto& numbers = page.overlayCrossword->numbers;
+    std::vector<int> tiles;
+    std::string order;
     for (int place = 1; place <= static_cast<int>(numbers.size()); ++place) {
         auto it = std::find_if(numbers.begin(), numbers.end(),
                                [place](const platform::Clip* n) { return n && n->currentFrame() == place; });
         if (it == numbers.end()) throw StepFailure("the crossword sheet shows no number " + std::to_string(place));
-        tapInView(d, a.text(0), "itemTile" + std::to_string(it - numbers.begin() + 1));
+        tiles.push_back(static_cast<int>(it - numbers.begin()) + 1);
+        order += (order.empty() ? "" : ",") + std::to_string(tiles.back());
     }
+    g_tilesRead = tiles;
+    d.say("the sheet orders the tiles " + order);
+}
+
+// Taps the view's tiles ("itemTile1" to "itemTile7") in the order last read
+// off the crossword sheet.
+void tapTilesInCrosswordOrder(Driver& d, const StepArgs& a) {
+    a.expectCount(1, 1, "tap-tiles-in-crossword-order VIEW");
+    if (g_tilesRead.empty()) throw StepFailure("the crossword sheet has not been read: use read-crossword-sheet");
+    for (int tile : g_tilesRead) tapInView(d, a.text(0), "itemTile" + std::to_string(tile));
 }
 
 void setBag(Driver& d, bool open) {
@@ -211,11 +232,18 @@ void expectUnlocks(Driver& d, const StepArgs& a) {
     if (count != a.integer(1)) throw StepFailure(a.text(0) + " was asked for " + std::to_string(count) + " times");
 }
 
+// The requests counted so far are forgotten: a second game counts its own.
+void forgetRequests(Driver& d, const StepArgs& a) {
+    a.expectCount(0, 0, "forget-requests");
+    d.forgetDebugLines("unlock achievement ");
+}
+
 }  // namespace
 
 void registerWingSteps(Driver& d) {
     d.registerStep("verb", verb);
     d.registerStep("tap-object", tapObject);
+    d.registerStep("read-crossword-sheet", readCrosswordSheet);
     d.registerStep("tap-tiles-in-crossword-order", tapTilesInCrosswordOrder);
     d.registerStep("select", select);
     d.registerStep("combine", combine);
@@ -231,6 +259,7 @@ void registerWingSteps(Driver& d) {
     d.registerStep("expect-message", expectMessage);
     d.registerStep("expect-view", expectView);
     d.registerStep("expect-unlocks", expectUnlocks);
+    d.registerStep("forget-requests", forgetRequests);
 }
 
 }  // namespace playdriver

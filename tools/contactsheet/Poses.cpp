@@ -1,0 +1,123 @@
+#include "Poses.h"
+
+#include <algorithm>
+#include <set>
+
+#include "Readability.h"
+
+namespace contactsheet {
+
+namespace {
+
+constexpr const char* kGamePage = "GamePage";
+// Files of parts placed all over, never a page themselves.
+const std::set<std::string> kPartFiles = {"shared.json"};
+
+bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+// The game page's children it shows one at a time: the views, the overlays,
+// the bag and the closing animation.
+bool isLayer(const platform::ChildPlacement& p) {
+    return startsWith(p.symbol, "Room_") || startsWith(p.name, "overlay") || startsWith(p.name, "outro") ||
+           p.name == "inventory";
+}
+
+// A clip drawn once per language, its frames' texts (its own, or those of
+// the pictures each frame places) in one language each: the first half of its
+// frames in English, the second in Spanish (the intro's and the outro's
+// pictures, a button's caption), each a frame the timeline stops on.
+bool drawnPerLanguage(const platform::Clip& clip) {
+    const platform::Symbol& s = *clip.symbol();
+    const int frames = s.totalFrames();
+    if (!s.labels.empty() || frames < 2 || frames % 2 != 0 || static_cast<int>(s.stops.size()) != frames) return false;
+    bool oneLanguage = false, both = false;
+    auto read = [&](const platform::Frame& f) {
+        for (const platform::Shape& sh : f.shapes)
+            if (sh.kind == platform::ShapeKind::Text) (sh.text.in(1) == sh.text.in(2) ? oneLanguage : both) = true;
+    };
+    for (const platform::Frame& f : s.frames) {
+        both = false;
+        read(f);
+        if (both) return false;
+        // A backdrop with captions in both languages (the outro's bedroom) tells nothing.
+        for (const platform::ChildPlacement& p : f.children) {
+            const platform::Clip* child = clip.findChild(p.name);
+            const platform::Symbol* shown = child ? child->symbol() : nullptr;
+            if (shown && shown->totalFrames() == 1) read(shown->frames.front());
+        }
+    }
+    return oneLanguage;
+}
+
+// The states a player sees in that language.
+std::vector<artcheck::State> statesIn(const platform::Clip& clip, int language) {
+    const platform::Symbol& s = *clip.symbol();
+    std::vector<artcheck::State> states = artcheck::restingStatesOf(s);
+    // Labelled by language (the storybook's words, the trunk's hints).
+    if (s.labels.size() == 2 && s.labels.count("english") && s.labels.count("spanish")) {
+        const char* mine = language == 2 ? "spanish" : "english";
+        std::erase_if(states, [&](const artcheck::State& st) { return st.name != mine; });
+        return states;
+    }
+    if (!drawnPerLanguage(clip)) return states;
+    const int half = s.totalFrames() / 2, first = (language == 2 ? half : 0);
+    std::erase_if(states, [&](const artcheck::State& st) { return st.frame < first || st.frame >= first + half; });
+    return states;
+}
+
+int poseTree(platform::Clip& clip, const std::string& path, int language, int step, std::vector<std::string>& shown) {
+    int most = 1;
+    if (clip.symbol()) {
+        const std::vector<artcheck::State> states = statesIn(clip, language);
+        if (states.size() == 1) clip.gotoAndStop(states.front().frame + 1);
+        if (states.size() > 1) {
+            const int count = static_cast<int>(states.size());
+            const artcheck::State& st = states[static_cast<std::size_t>(std::min(step, count - 1))];
+            clip.gotoAndStop(st.frame + 1);
+            if (step < count) shown.push_back((path.empty() ? clip.name() : path) + ": " + st.name);
+            most = count;
+        }
+    }
+    for (const auto& child : clip.children())
+        if (child->visible() && child->onTimeline())
+            most = std::max(most, poseTree(*child, path.empty() ? child->name() : path + "/" + child->name(), language,
+                                           step, shown));
+    return most;
+}
+
+}  // namespace
+
+std::vector<Subject> subjectsOf(const platform::ArtLibrary& lib) {
+    std::set<std::string> placed;
+    for (auto& [name, s] : lib.symbols())
+        for (const platform::Frame& f : s.frames)
+            for (const platform::ChildPlacement& p : f.children) placed.insert(p.symbol);
+    std::vector<Subject> subjects;
+    for (auto& [name, s] : lib.symbols()) {
+        if (placed.count(name) || kPartFiles.count(s.file)) continue;
+        if (name != kGamePage) {
+            subjects.push_back({name, ""});
+            continue;
+        }
+        for (const platform::ChildPlacement* p : platform::firstPlacements(s))
+            if (isLayer(*p)) subjects.push_back({name, p->name});
+    }
+    return subjects;
+}
+
+std::unique_ptr<platform::Clip> build(const platform::ArtLibrary& lib, const Subject& subject) {
+    std::unique_ptr<platform::Clip> clip = lib.instantiate(subject.symbol, subject.symbol);
+    if (subject.layer.empty()) return clip;
+    for (const platform::ChildPlacement* p : platform::firstPlacements(*clip->symbol()))
+        if (isLayer(*p))
+            if (platform::Clip* layer = clip->findChild(p->name)) layer->setVisible(p->name == subject.layer);
+    return clip;
+}
+
+int pose(platform::Clip& subject, const Subject& what, int language, int step, std::vector<std::string>& shown) {
+    if (what.layer.empty()) return poseTree(subject, "", language, step, shown);
+    platform::Clip* layer = subject.findChild(what.layer);
+    return layer ? poseTree(*layer, what.layer, language, step, shown) : 1;
+}
+
+}  // namespace contactsheet
