@@ -482,7 +482,7 @@ TEST_F(LocalStoreTest, AValueGivenAsTextIsWrittenAsTheSameBytesAsItsTree) {
         {"k\xc3\xa9y", nullptr},
     };
     platform::JsonText text;
-    text.add("2", "0");  // replaced below, as a tree's key set twice
+    text.add("2", std::string("0"));  // replaced below, as a tree's key set twice
     for (auto it = members.begin(); it != members.end(); ++it) {
         if (it.key() == "10")
             text.addMembers(json{{it.key(), it.value()}});
