@@ -289,7 +289,7 @@ bool drawsSeveral(const Clip& clip) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface) : _renderer(renderer), _surface(surface) {}
 
 Renderer::~Renderer() {
     releaseFrame();
@@ -303,6 +303,7 @@ void Renderer::releaseFrame() {
     if (_frame) cairo_surface_destroy(_frame);
     _texture = nullptr;
     _lockable = false;
+    _direct = nullptr;
     _frame = nullptr;
     _frameW = _frameH = 0;
     _framePainted = false;
@@ -345,7 +346,28 @@ bool Renderer::ensureFrame(int w, int h) {
     return true;
 }
 
+SDL_Surface* Renderer::directTarget() const {
+    SDL_Surface* s = _surface;
+    if (!s) {
+        SDL_RendererInfo info{};
+        SDL_Window* window = SDL_RenderGetWindow(_renderer);
+        if (window && SDL_GetRendererInfo(_renderer, &info) == 0 && info.name && std::string(info.name) == "software")
+            s = SDL_GetWindowSurface(window);
+    }
+    // Only what has cairo's layout in memory, the picture's size.
+    if (!s || s->w != _frameW || s->h != _frameH || s->format->BytesPerPixel != 4 || s->format->Rmask != 0xff0000u ||
+        s->format->Gmask != 0xff00u || s->format->Bmask != 0xffu || s->pitch % 4 != 0)
+        return nullptr;
+    return s;
+}
+
 cairo_surface_t* Renderer::beginTarget(const PixelRect& redo) {
+    if (_direct) {
+        SDL_RenderFlush(_renderer);
+        if (SDL_MUSTLOCK(_direct) && SDL_LockSurface(_direct) != 0) return nullptr;
+        return cairo_image_surface_create_for_data(static_cast<unsigned char*>(_direct->pixels), CAIRO_FORMAT_ARGB32,
+                                                   _frameW, _frameH, _direct->pitch);
+    }
     if (!_lockable) return cairo_surface_reference(_frame);
     void* pixels = nullptr;
     int pitch = 0;
@@ -361,6 +383,11 @@ cairo_surface_t* Renderer::beginTarget(const PixelRect& redo) {
 
 void Renderer::endTarget(cairo_surface_t* target, const PixelRect& redo) {
     cairo_surface_flush(target);
+    if (_direct) {
+        cairo_surface_destroy(target);
+        if (SDL_MUSTLOCK(_direct)) SDL_UnlockSurface(_direct);
+        return;
+    }
     if (_lockable) {
         cairo_surface_destroy(target);
         SDL_UnlockTexture(_texture);
@@ -421,6 +448,11 @@ void Renderer::drawFrame(platform::Stage& stage) {
     _painter.setup(_box.scale, _language);
     ++_frames;
     if (!ensureFrame(_box.targetW, _box.targetH)) return;
+    // Drawn straight into the window's pixels where the renderer shows them
+    // as they are; a new surface holds nothing of the last frame.
+    SDL_Surface* direct = directTarget();
+    if (direct != _direct) _framePainted = false;
+    _direct = direct;
 
     // First the layers, painted again where they changed; then the picture,
     // composed again only where something changed, when what makes it is
@@ -470,7 +502,7 @@ void Renderer::drawFrame(platform::Stage& stage) {
         _target = nullptr;
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+    if (!_direct) SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
     dropLayers();
     _text.endFrame();
 }

@@ -24,12 +24,14 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace frontend {
 
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* renderer);
+    // surface: what a software renderer draws into, when it is not a window's.
+    explicit Renderer(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -152,6 +154,8 @@ private:
     // The surface this frame is composed in (the texture's own pixels where
     // the renderer keeps them), and its showing.
     cairo_surface_t* beginTarget(const PixelRect& redo);
+    // The software renderer's own surface, when the picture can be composed in it.
+    SDL_Surface* directTarget() const;
     void endTarget(cairo_surface_t* target, const PixelRect& redo);
     // The frame is made black lazily: what is still to be made black (_stale)
     // is, under `only` (all of it when null), before something blends there.
@@ -171,6 +175,8 @@ private:
     ShapePainter _painter{_text};
     Letterbox _box;
     cairo_surface_t* _frame = nullptr;    // the picture, the target's size, when not in the texture
+    SDL_Surface* _surface;                // given, for a software renderer without a window
+    SDL_Surface* _direct = nullptr;       // composed in straight, this frame
     bool _lockable = false;               // the picture is composed in the texture's pixels
     cairo_surface_t* _target = nullptr;   // this frame's surface, while drawing
     cairo_region_t* _stale = nullptr;     // of it, what is not yet black or drawn over
