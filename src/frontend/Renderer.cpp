@@ -240,9 +240,13 @@ std::uint32_t* pixelAt(cairo_surface_t* s, int x, int y) {
 // (target pixels), by rows.
 template <class Row>
 void rowsThrough(cairo_surface_t* target, cairo_surface_t* image, int x, int y, const cairo_region_t* region, Row row) {
+    unsigned char* to = cairo_image_surface_get_data(target);
+    const unsigned char* from = cairo_image_surface_get_data(image);
+    const int toStride = cairo_image_surface_get_stride(target), fromStride = cairo_image_surface_get_stride(image);
     eachRect(region, [&](const cairo_rectangle_int_t& r) {
         for (int j = r.y; j < r.y + r.height; ++j)
-            row(pixelAt(target, r.x, j), pixelAt(image, r.x - x, j - y), r.width);
+            row(reinterpret_cast<std::uint32_t*>(to + j * toStride) + r.x,
+                reinterpret_cast<const std::uint32_t*>(from + (j - y) * fromStride) + (r.x - x), r.width);
     });
 }
 

@@ -2,14 +2,17 @@
 // Draws a stage's clip tree onto an SDL renderer: the design area letterboxed
 // into the target, every clip's current frame (shapes, then its text, then its
 // children), with alpha multiplied down the tree. The picture is painted with
-// cairo into an image of the target's size, antialiased, and shown as one
-// texture.
+// cairo, antialiased, straight into the pixels that show it: the software
+// renderer's surface, else a streaming texture's own pixels where the renderer
+// keeps them between locks, else an image copied into the texture.
 //
 // The clips at kLayerDepth (the children of a page: a view, the panel, the
 // text box) are layers: each is painted once into an image of its own and kept
 // while nothing in it changes, so a frame composes the layers that did not
 // change and paints again only those that did; a slide or a fade of a layer
-// composes its kept image.
+// composes its kept image. Layers are composed by rows of pixels: opaque
+// squares copied, the rest blended, and the black (or the opaque colour laid
+// over the whole area first) written only where nothing opaque covers it.
 #include <cairo.h>
 
 #include <cstdint>
