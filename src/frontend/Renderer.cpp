@@ -675,8 +675,19 @@ void Renderer::paintContent(cairo_t* cr, const Clip& clip, float ox, float oy, f
     if (own)
         for (std::size_t k = first; k < own->shapes.size(); ++k) _painter.paintShape(cr, own->shapes[k], ox, oy, alpha);
     if (clip.isTextField()) _painter.paintTextField(cr, clip, ox, oy, alpha);
-    for (const auto& child : clip.children())
-        if (child->onTimeline()) paintClip(cr, *child, ox, oy, alpha, depth + 1);
+    for (const auto& child : clip.children()) {
+        if (!child->onTimeline()) continue;
+        if (child->scale() == 1) {
+            paintClip(cr, *child, ox, oy, alpha, depth + 1);
+            continue;
+        }
+        // A scaled child paints at its place in a space scaled about its origin.
+        cairo_save(cr);
+        cairo_translate(cr, ox + child->x(), oy + child->y());
+        cairo_scale(cr, child->scale(), child->scale());
+        paintClip(cr, *child, -child->x(), -child->y(), alpha, depth + 1);
+        cairo_restore(cr);
+    }
 }
 
 Rect Renderer::extentOf(const Clip& clip) {
@@ -688,7 +699,8 @@ Rect Renderer::extentOf(const Clip& clip) {
     for (const auto& c : clip.children()) {
         if (!c->visible() || c->alpha() <= 0 || !c->onTimeline()) continue;
         Rect b = extentOf(*c);
-        r = unite(r, {b.x + c->x(), b.y + c->y(), b.w, b.h});
+        const float k = c->scale();
+        r = unite(r, {c->x() + b.x * k, c->y() + b.y * k, b.w * k, b.h * k});
     }
     return r;
 }
@@ -709,18 +721,25 @@ void Renderer::refresh(Layer& layer, const Clip& clip) {
     parts.reserve(clip.children().size());
     std::size_t i = 0;
     for (const auto& c : clip.children()) {
-        Part p{c->id(), c->revision(), c->x(), c->y(), c->alpha(), c->visible() && c->alpha() > 0 && c->onTimeline(),
+        Part p{c->id(),
+               c->revision(),
+               c->x(),
+               c->y(),
+               c->alpha(),
+               c->scale(),
+               c->visible() && c->alpha() > 0 && c->onTimeline(),
                {}};
         if (p.shown) {
             // An unchanged child keeps its extent, wherever it moved.
             const Part* old = sameLook && i < layer.parts.size() ? &layer.parts[i] : nullptr;
-            if (old && old->id == p.id && old->revision == p.revision && old->shown && !old->extent.empty()) {
+            if (old && old->id == p.id && old->revision == p.revision && old->scale == p.scale && old->shown &&
+                !old->extent.empty()) {
                 p.extent = old->extent;
                 p.extent.x += p.x - old->x;
                 p.extent.y += p.y - old->y;
             } else {
                 Rect b = extentOf(*c);
-                if (!b.empty()) p.extent = {b.x + p.x, b.y + p.y, b.w, b.h};
+                if (!b.empty()) p.extent = {p.x + b.x * p.scale, p.y + b.y * p.scale, b.w * p.scale, b.h * p.scale};
             }
         }
         parts.push_back(p);

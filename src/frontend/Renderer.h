@@ -60,11 +60,12 @@ private:
     // A child of a layer as it was last painted.
     struct Part {
         std::uint64_t id = 0, revision = 0;
-        float x = 0, y = 0, alpha = 1;
+        float x = 0, y = 0, alpha = 1, scale = 1;
         bool shown = false;
         platform::Rect extent;  // in the layer's space; empty when not shown
         bool paintsLike(const Part& o) const {
-            return revision == o.revision && x == o.x && y == o.y && alpha == o.alpha && shown == o.shown;
+            return revision == o.revision && x == o.x && y == o.y && alpha == o.alpha && scale == o.scale &&
+                   shown == o.shown;
         }
     };
     struct Layer {

@@ -149,7 +149,7 @@ std::unique_ptr<Clip> build(const ArtLibrary& lib, const Symbol& s, const std::s
         } else {
             throw ArtError(s.file, s.name, "child '" + p->name + "' shows unknown symbol '" + p->symbol + "'");
         }
-        child->placeFromTimeline(p->x, p->y);
+        child->placeFromTimeline(p->x, p->y, p->scale);
         child->setAlpha(p->alpha);
         child->setVisible(p->visible);
         child->markTimelineChild();

@@ -262,7 +262,7 @@ Shape shape(const json& v, const Where& w) {
 
 ChildPlacement placement(const json& v, const Where& w) {
     requireObject(v, "a child", w);
-    checkKeys(v, {"name", "symbol", "x", "y", "alpha", "visible"}, w);
+    checkKeys(v, {"name", "symbol", "x", "y", "scale", "alpha", "visible"}, w);
     ChildPlacement p;
     if (!v.contains("name")) w.fail("a child needs its instance 'name'");
     if (!v.contains("symbol")) w.fail("a child needs the 'symbol' it shows");
@@ -273,6 +273,10 @@ ChildPlacement placement(const json& v, const Where& w) {
     p.symbol = string(v["symbol"], "symbol", w);
     if (v.contains("x")) p.x = number(v["x"], "x", w);
     if (v.contains("y")) p.y = number(v["y"], "y", w);
+    if (v.contains("scale")) {
+        p.scale = number(v["scale"], "scale", w);
+        if (!(p.scale > 0)) w.fail("'scale' must be above 0");
+    }
     if (v.contains("alpha")) p.alpha = unitAlpha(v["alpha"], w);
     if (v.contains("visible")) p.visible = boolean(v["visible"], "visible", w);
     return p;

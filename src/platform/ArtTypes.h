@@ -49,6 +49,7 @@ struct ChildPlacement {
     std::string name;    // instance name the code finds it by
     std::string symbol;  // symbol it shows
     float x = 0, y = 0;
+    float scale = 1;  // of the child about its origin
     float alpha = 1;
     bool visible = true;
 };

@@ -114,8 +114,8 @@ bool Clip::showing() const {
     if (top != &Stage::current().root()) return false;
     Rect b = bounds();
     if (b.empty()) return false;
-    Point o = localToGlobal({b.x, b.y});
-    return o.x < Stage::kWidth && o.y < Stage::kHeight && o.x + b.w > 0 && o.y + b.h > 0;
+    const Point o = localToGlobal({b.x, b.y}), end = localToGlobal({b.x + b.w, b.y + b.h});
+    return o.x < Stage::kWidth && o.y < Stage::kHeight && end.x > 0 && end.y > 0;
 }
 
 void Clip::changed(bool showedBefore) const {
@@ -135,6 +135,13 @@ void Clip::setVisible(bool v) {
     if (v == _visible) return;
     const bool before = showing();
     _visible = v;
+    if (_parent) _parent->touch();
+    changed(before);
+}
+
+void Clip::scaleTo(float s) {
+    const bool before = showing();
+    _scale = s;
     if (_parent) _parent->touch();
     changed(before);
 }
@@ -255,15 +262,15 @@ bool Clip::contains(const Clip* other) const {
 
 Point Clip::localToGlobal(Point p) const {
     for (const Clip* c = this; c; c = c->_parent) {
-        p.x += c->_x;
-        p.y += c->_y;
+        p.x = c->_x + p.x * c->_scale;
+        p.y = c->_y + p.y * c->_scale;
     }
     return p;
 }
 
 Point Clip::globalToLocal(Point p) const {
-    Point o = localToGlobal({0, 0});
-    return {p.x - o.x, p.y - o.y};
+    if (_parent) p = _parent->globalToLocal(p);
+    return {(p.x - _x) / _scale, (p.y - _y) / _scale};
 }
 
 Rect Clip::bounds() const {
@@ -274,8 +281,7 @@ Rect Clip::bounds() const {
     for (auto& c : _children) {
         if (!c->_visible || !c->onTimeline()) continue;
         Rect b = c->bounds();
-        b.x += c->_x;
-        b.y += c->_y;
+        b = {c->_x + b.x * c->_scale, c->_y + b.y * c->_scale, b.w * c->_scale, b.h * c->_scale};
         r = unite(r, b);
     }
     return r;
@@ -324,7 +330,12 @@ void Clip::applyPlacements() {
     if (!f) return;
     for (const ChildPlacement& p : f->children) {
         Clip* c = findChild(p.name);
-        if (c && c->_timelineChild && !c->_movedByCode) c->placeFromTimeline(p.x, p.y);
+        if (!c || !c->_timelineChild) continue;
+        // The code moves clips but never scales them: a keyframe's scale always holds.
+        if (c->_movedByCode)
+            c->placeFromTimeline(c->_x, c->_y, p.scale);
+        else
+            c->placeFromTimeline(p.x, p.y, p.scale);
     }
 }
 

@@ -72,6 +72,8 @@ public:
     }
     bool visible() const { return _visible; }
     void setVisible(bool v);
+    // Of the clip and all inside it, about its origin; set by the art's placements.
+    float scale() const { return _scale; }
     float alpha() const { return _alpha; }
     void setAlpha(float a);
     Point localToGlobal(Point p) const;
@@ -128,8 +130,9 @@ public:
     void markTimelineChild() { _timelineChild = true; }
     // Where its first placement puts it; unlike setX/setY this leaves later
     // keyframes free to move it.
-    void placeFromTimeline(float px, float py) {
+    void placeFromTimeline(float px, float py, float scale) {
         if (px != _x || py != _y) moveTo(px, py);
+        if (scale != _scale) scaleTo(scale);
     }
     // Whether any of it can show: on the stage, every clip up to the root
     // visible and not transparent, and its bounds inside the design area.
@@ -147,6 +150,7 @@ private:
     // Marks this clip and every clip above it as drawing something new.
     void touch();
     void moveTo(float px, float py);
+    void scaleTo(float s);
     // Tells the stage that what it shows has changed, when it had.
     void changed(bool showedBefore) const;
     void enterFrame(int frame);
@@ -157,7 +161,7 @@ private:
     const Symbol* _symbol;
     Clip* _parent = nullptr;
     std::vector<std::unique_ptr<Clip>> _children;
-    float _x = 0, _y = 0, _alpha = 1;
+    float _x = 0, _y = 0, _scale = 1, _alpha = 1;
     bool _visible = true;
     bool _movedByCode = false;
     bool _timelineChild = false;

@@ -145,7 +145,11 @@ Clip* Stage::tapAt(float x, float y) {
 bool Stage::findTapPoint(Clip* clip, Point& out) {
     Rect b = clip->bounds();
     if (b.empty()) return false;
+    // Both corners: a scaled clip covers more or less of the stage than its own bounds say.
     Point o = clip->localToGlobal({b.x, b.y});
+    const Point end = clip->localToGlobal({b.x + b.w, b.y + b.h});
+    b.w = end.x - o.x;
+    b.h = end.y - o.y;
     float cx = o.x + b.w / 2, cy = o.y + b.h / 2;
     float best = std::numeric_limits<float>::max();
     bool found = false;

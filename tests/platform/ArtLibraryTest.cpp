@@ -97,7 +97,7 @@ TEST(ArtParse, KeyframesHoldUntilTheNextWithLabelsAndStops) {
         "keyframes": [
           // the door shut, with its knob
           {"at": 1, "shapes": [{"rect": [0, 0, 80, 160]}],
-                    "children": [{"name": "itemKnob", "symbol": "Knob", "x": 60, "y": 80}]},
+                    "children": [{"name": "itemKnob", "symbol": "Knob", "x": 60, "y": 80, "scale": 0.5}]},
           {"at": 5, "shapes": [{"rect": [0, 0, 20, 160]}]},
           {"shapes": []}
         ]},
@@ -114,6 +114,7 @@ TEST(ArtParse, KeyframesHoldUntilTheNextWithLabelsAndStops) {
         ASSERT_EQ(frame.children.size(), 1u);
         EXPECT_EQ(frame.children[0].name, "itemKnob");
         EXPECT_EQ(frame.children[0].symbol, "Knob");
+        EXPECT_FLOAT_EQ(frame.children[0].scale, 0.5f);
     }
     EXPECT_FLOAT_EQ(door.frames[4].shapes.at(0).w, 20);
     EXPECT_TRUE(door.frames[4].children.empty());
@@ -235,6 +236,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadArt{"child without symbol",
                artFile(R"("Door": {"children": [{"name": "knob"}]})"),
                {"symbol 'Door'", "child 1", "'symbol'"}},
+        BadArt{"child scale not above 0",
+               artFile(R"("K": {"shapes": []}, "Door": {"children": [{"name": "k", "symbol": "K", "scale": 0}]})"),
+               {"symbol 'Door'", "child 1", "'scale' must be above 0"}},
+        BadArt{"child scale not a number",
+               artFile(R"("K": {"shapes": []}, "Door": {"children": [{"name": "k", "symbol": "K", "scale": "big"}]})"),
+               {"symbol 'Door'", "child 1", "'scale'"}},
         BadArt{"child name with a path",
                artFile(R"("Door": {"children": [{"name": "a/b", "symbol": "K"}]})"),
                {"child name 'a/b'"}},
@@ -402,6 +409,52 @@ TEST_F(ArtInstantiate, AnEmptyFirstFrameTakesNoTaps) {
     EXPECT_EQ(room->hitTest(405, 405), nullptr);
     pin->gotoAndStop(2);
     EXPECT_EQ(room->hitTest(405, 405), pin);
+}
+
+// A picture placed scaled on a card, the card placed scaled in a slot: what
+// it draws, where a tap lands and where its points are all follow both scales.
+TEST(ArtScaledChild, DrawsTakesTapsAndKeepsItsScaleWhereItIsPlaced) {
+    ArtLibrary lib;
+    lib.parseFile("card.json", artFile(R"(
+      "Pic": {"shapes": [{"rect": [0, 0, 40, 20]}]},
+      "Card": {"keyframes": [
+        {"children": [{"name": "pic", "symbol": "Pic", "x": 10, "y": 10, "scale": 0.5}]},
+        {"children": [{"name": "pic", "symbol": "Pic", "x": 10, "y": 10, "scale": 2}]}]},
+      "Slot": {"children": [{"name": "card", "symbol": "Card", "x": 100, "y": 0, "scale": 0.5}]})"));
+    auto slot = lib.instantiate("Slot");
+    Clip* card = slot->child("card");
+    Clip* pic = card->child("pic");
+    EXPECT_FLOAT_EQ(pic->scale(), 0.5f);
+    EXPECT_FLOAT_EQ(card->scale(), 0.5f);
+
+    const Rect b = card->bounds();
+    EXPECT_FLOAT_EQ(b.x, 10);
+    EXPECT_FLOAT_EQ(b.w, 20);
+    EXPECT_FLOAT_EQ(b.h, 10);
+    const Point corner = pic->localToGlobal({40, 20});  // card (30, 20), slot (115, 10)
+    EXPECT_FLOAT_EQ(corner.x, 115);
+    EXPECT_FLOAT_EQ(corner.y, 10);
+    const Point back = pic->globalToLocal(corner);
+    EXPECT_FLOAT_EQ(back.x, 40);
+    EXPECT_FLOAT_EQ(back.y, 20);
+
+    struct Tap {
+        float x, y;
+        bool onPic;
+    };
+    for (const Tap& t :
+         {Tap{112, 7, true}, Tap{114.5f, 9.5f, true}, Tap{116, 7, false}, Tap{112, 11, false}, Tap{104, 4, false}})
+        EXPECT_EQ(slot->hitTest(t.x, t.y), t.onPic ? pic : nullptr) << t.x << ", " << t.y;
+
+    // Each keyframe places it at its own scale, and going back puts the first
+    // one back, even once the code has moved it.
+    card->gotoAndStop(2);
+    EXPECT_FLOAT_EQ(pic->scale(), 2);
+    EXPECT_EQ(slot->hitTest(125, 14), pic);
+    pic->setX(12);
+    card->gotoAndStop(1);
+    EXPECT_FLOAT_EQ(pic->scale(), 0.5f);
+    EXPECT_FLOAT_EQ(pic->x(), 12);
 }
 
 TEST(ArtEmbedded, EveryArtFileIsEmbeddedByteForByteAndParses) {

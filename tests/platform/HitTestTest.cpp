@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Clip.h"
 #include "platform/Stage.h"
 #include "support/SymbolBuilder.h"
@@ -72,4 +74,16 @@ TEST_F(HitTestTest, FindTapPointAvoidsWhatCoversTheClip) {
     EXPECT_EQ(stage.hitTest(p.x, p.y)->parent() == back || stage.hitTest(p.x, p.y) == back, true);
     front->setPosition(0, 0);  // now wholly covered
     EXPECT_FALSE(stage.findTapPoint(back, p));
+}
+
+// A clip drawn at twice its size is found where it is drawn, all of it.
+TEST_F(HitTestTest, FindTapPointOfAScaledClipCoversWhereItIsDrawn) {
+    Clip* big = stage.root().add(std::make_unique<Clip>("big", &small));
+    big->placeFromTimeline(300, 300, 2);
+    Clip* cover = stage.root().add(std::make_unique<Clip>("cover", &small));
+    cover->setPosition(300, 300);  // over its top left quarter only
+    Point p;
+    ASSERT_TRUE(stage.findTapPoint(big, p));
+    EXPECT_EQ(stage.hitTest(p.x, p.y), big);
+    EXPECT_GE(std::max(p.x, p.y), 320);
 }

@@ -1,5 +1,7 @@
 #include "Readability.h"
 
+#include "Raster.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -31,6 +33,15 @@ const std::vector<std::string> kLayerPrefixes = {"room", "overlay", "inventory",
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 constexpr double kLeastContrast = 4.5;
+// The panel's item slot: one frame for each object the player can select.
+constexpr const char* kItemSlot = "ActionsPanel_Items";
+// Two drawings look alike when, drawn a point a pixel and softened, fewer than
+// one point in a hundred differs by more than a sixth of a channel, however
+// one is moved against the other by up to two pixels.
+constexpr float kThumbnailCell = 1;
+constexpr int kAlikeTolerance = 40;
+constexpr int kAlikeShift = 2;
+constexpr double kAlikeShare = 0.01;
 constexpr const char* kViewFilePrefix = "room_";
 
 // A view: Room_<Name>, the symbol the game page places, not one of its parts.
@@ -90,6 +101,7 @@ struct Drawn {
     std::string clip;  // instance path from the checked symbol; "" for its own shapes
     bool inArrow = false;
     float topX = 0, topY = 0;  // where the checked symbol places the child it is in
+    float scale = 1;           // of the clip that holds it, in the checked symbol
 };
 
 const Symbol* find(const ArtLibrary& lib, const std::string& name) {
@@ -105,10 +117,10 @@ const std::set<std::string>* leftOut = nullptr;
 
 void collect(const ArtLibrary& lib, const Symbol& s, int frame, float ox, float oy, float alpha,
              const std::string& path, bool inArrow, const FrameOverrides& overrides, std::vector<Drawn>& out,
-             int depth = 0, float topX = 0, float topY = 0) {
+             int depth = 0, float topX = 0, float topY = 0, float k = 1) {
     if (depth > 32) return;  // a symbol inside itself is reported elsewhere
     auto add = [&](const Shape* shape, const TextFieldSpec* field, float shapeAlpha) {
-        out.push_back({shape, field, ox, oy, shapeAlpha, path, inArrow, topX, topY});
+        out.push_back({shape, field, ox, oy, shapeAlpha, path, inArrow, topX, topY, k});
     };
     if (s.textField) add(nullptr, &*s.textField, alpha);
     if (frame < 0 || frame >= s.totalFrames()) return;
@@ -122,14 +134,15 @@ void collect(const ArtLibrary& lib, const Symbol& s, int frame, float ox, float 
         if (!shown || (leftOut && leftOut->count(shown->file))) continue;
         const std::string childPath = path.empty() ? here->name : path + "/" + here->name;
         auto set = overrides.find(childPath);
-        collect(lib, *shown, set == overrides.end() ? 0 : set->second, ox + here->x, oy + here->y, alpha * here->alpha,
-                childPath, inArrow || startsWith(here->name, kArrowPrefix), overrides, out, depth + 1,
-                depth == 0 ? here->x : topX, depth == 0 ? here->y : topY);
+        collect(lib, *shown, set == overrides.end() ? 0 : set->second, ox + here->x * k, oy + here->y * k,
+                alpha * here->alpha, childPath, inArrow || startsWith(here->name, kArrowPrefix), overrides, out,
+                depth + 1, depth == 0 ? here->x : topX, depth == 0 ? here->y : topY, k * here->scale);
     }
 }
 
 Box boundsOf(const Drawn& d) {
-    if (d.field) return {d.x, d.y, d.field->w, d.field->h};
+    const float k = d.scale;
+    if (d.field) return {d.x, d.y, d.field->w * k, d.field->h * k};
     const Shape& s = *d.shape;
     if (s.kind == ShapeKind::Polygon || s.kind == ShapeKind::Line) {
         if (s.points.size() < 2) return {};
@@ -141,9 +154,9 @@ Box boundsOf(const Drawn& d) {
             y1 = std::max(y1, s.points[i + 1]);
         }
         const float pad = s.kind == ShapeKind::Line ? s.strokeWidth / 2 : 0;
-        return {d.x + x0 - pad, d.y + y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad};
+        return {d.x + (x0 - pad) * k, d.y + (y0 - pad) * k, (x1 - x0 + 2 * pad) * k, (y1 - y0 + 2 * pad) * k};
     }
-    return {d.x + s.x, d.y + s.y, s.w, s.h};
+    return {d.x + s.x * k, d.y + s.y * k, s.w * k, s.h * k};
 }
 
 bool drawsSomething(const Drawn& d) {
@@ -154,14 +167,6 @@ bool drawsSomething(const Drawn& d) {
 }
 
 Color textColor(const Shape& s) { return s.fill ? *s.fill : s.stroke ? *s.stroke : Color{0, 0, 0, 255}; }
-
-Color over(Color top, float alpha, Color under) {
-    const float a = std::clamp(alpha * static_cast<float>(top.a) / 255.0f, 0.0f, 1.0f);
-    auto mix = [&](unsigned char t, unsigned char u) {
-        return static_cast<unsigned char>(std::lround(static_cast<float>(t) * a + static_cast<float>(u) * (1 - a)));
-    };
-    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 255};
-}
 
 std::string hex(Color c) {
     static const char* digits = "0123456789abcdef";
@@ -220,22 +225,34 @@ bool showTogether(const Drawn& da, const Drawn& db) {
     return !(layer(ta) && layer(tb));
 }
 
-// A drawing as a string, texts left out: two carried objects with the same
-// string look alike but for their label.
-std::string drawingOf(const ArtLibrary& lib, const Symbol& s, int frame) {
+// What a drawing shows, texts left out: the same for two carried objects
+// that only their labels tell apart.
+std::vector<Placed> drawingOf(const ArtLibrary& lib, const Symbol& s, int frame) {
     std::vector<Drawn> drawn;
     collect(lib, s, frame, 0, 0, 1, "", false, {}, drawn);
-    std::ostringstream out;
-    for (const Drawn& d : drawn) {
-        if (!d.shape || d.shape->kind == ShapeKind::Text || !drawsSomething(d)) continue;
-        const Shape& sh = *d.shape;
-        out << static_cast<int>(sh.kind) << ' ' << d.x + sh.x << ' ' << d.y + sh.y << ' ' << sh.w << ' ' << sh.h << ' '
-            << sh.radius << ' ' << d.alpha << ' ' << sh.strokeWidth << ' ' << (sh.fill ? hex(*sh.fill) : "-") << ' '
-            << (sh.stroke ? hex(*sh.stroke) : "-");
-        for (float p : sh.points) out << ' ' << p;
-        out << ';';
+    std::vector<Placed> out;
+    for (const Drawn& d : drawn)
+        if (d.shape && d.shape->kind != ShapeKind::Text && drawsSomething(d))
+            out.push_back({d.shape, d.x, d.y, d.alpha, d.scale});
+    return out;
+}
+
+Box boundsOf(const std::vector<Placed>& shapes) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Placed& p : shapes) {
+        Drawn d;
+        d.shape = p.shape;
+        d.x = p.x;
+        d.y = p.y;
+        d.scale = p.scale;
+        const Box b = boundsOf(d);
+        const float pad = p.shape->stroke ? p.shape->strokeWidth * p.scale / 2 : 0;
+        x0 = std::min(x0, b.x - pad);
+        y0 = std::min(y0, b.y - pad);
+        x1 = std::max(x1, b.x + b.w + pad);
+        y1 = std::max(y1, b.y + b.h + pad);
     }
-    return out.str();
+    return x1 < x0 ? Box{} : Box{x0, y0, x1 - x0, y1 - y0};
 }
 
 class Checker {
@@ -305,27 +322,54 @@ public:
         }
     }
 
+    // No two carried objects look alike, in the bag or in the panel's item
+    // slot: drawn small, fewer than one point in a hundred tells them apart.
     void checkCarried() {
-        std::map<std::string, std::string> firstWith;  // drawing -> "symbol' (state 'x"
+        std::vector<Picture> bag, slot;
         for (auto& [name, s] : _lib.symbols()) {
-            if (name.rfind(kCarriedPrefix, 0) != 0 || _skipped(s)) continue;
-            std::set<std::string> own;
-            for (const State& st : statesOf(s)) {
-                const std::string drawing = drawingOf(_lib, s, st.frame);
-                if (!own.insert(drawing).second) continue;
-                const std::string who = "'" + name + "' (state '" + st.name + "')";
-                auto [at, added] = firstWith.emplace(drawing, who);
-                if (!added)
-                    problem("art: carried objects " + at->second + " and " + who +
-                            " are drawn alike; only their labels tell them apart");
-            }
+            if (_skipped(s)) continue;
+            const bool carried = name.rfind(kCarriedPrefix, 0) == 0, inSlot = name == kItemSlot;
+            if (!carried && !inSlot) continue;
+            for (const State& st : statesOf(s))
+                (carried ? bag : slot)
+                    .push_back({&s, st, carried ? name : name + "/" + st.name, drawingOf(_lib, s, st.frame), {}});
         }
+        comparePictures(bag);
+        comparePictures(slot);
     }
 
     std::function<bool(const Symbol&)> _skipped = [](const Symbol&) { return false; };
     ReadabilityReport _report;
 
 private:
+    struct Picture {
+        const Symbol* symbol;
+        State state;
+        std::string object;  // states of one object may look alike
+        std::vector<Placed> shapes;
+        Thumbnail small;
+    };
+
+    void comparePictures(std::vector<Picture>& pictures) {
+        std::vector<Placed> all;
+        for (const Picture& p : pictures) all.insert(all.end(), p.shapes.begin(), p.shapes.end());
+        const Box area = boundsOf(all);
+        for (Picture& p : pictures)
+            p.small = blurred(thumbnail(p.shapes, area.x, area.y, area.w, area.h, kThumbnailCell));
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            for (std::size_t j = i + 1; j < pictures.size(); ++j) {
+                const Picture &a = pictures[i], &b = pictures[j];
+                if (a.object == b.object) continue;
+                const int cells = static_cast<int>(a.small.cells.size());
+                const int enough = static_cast<int>(std::ceil(kAlikeShare * cells));
+                const int differ = differingCells(a.small, b.small, kAlikeTolerance, kAlikeShift, enough);
+                if (differ >= enough) continue;
+                problem("art: symbol '" + b.symbol->name + "', state '" + b.state.name + "', en and es: drawn like '" +
+                        a.symbol->name + "', state '" + a.state.name + "', " + std::to_string(differ) + " of " +
+                        std::to_string(cells) + " points differ; only their labels tell them apart");
+            }
+    }
+
     void problem(const std::string& line) {
         if (_reported.insert(line).second) _report.problems.push_back(line);
     }
@@ -341,10 +385,11 @@ private:
     Box textBox(const Drawn& d, int language) const {
         const Shape& sh = *d.shape;
         const TextMetrics m = measureShape(sh, language);
-        float left = d.x + sh.x;
-        if (sh.align == TextAlign::Center) left += (sh.w - m.drawn.w) / 2;
-        if (sh.align == TextAlign::Right) left += sh.w - m.drawn.w;
-        return {left, d.y + sh.y, m.drawn.w, m.drawn.h};
+        const float k = d.scale;
+        float left = d.x + sh.x * k;
+        if (sh.align == TextAlign::Center) left += (sh.w - m.drawn.w) * k / 2;
+        if (sh.align == TextAlign::Right) left += (sh.w - m.drawn.w) * k;
+        return {left, d.y + sh.y * k, m.drawn.w * k, m.drawn.h * k};
     }
 
     static bool isText(const Drawn& d, int language) {
@@ -531,15 +576,22 @@ private:
         } else {
             return;
         }
-        // What lies under the middle of the text, from the black of the screen up.
-        const float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+        // What lies under the text, along its middle, from the black of the
+        // screen up; the point where it stands out least.
+        std::vector<Placed> below;
+        for (std::size_t j = 0; j < i; ++j)
+            if (drawn[j].shape && drawn[j].shape->kind != ShapeKind::Text)
+                below.push_back({drawn[j].shape, drawn[j].x, drawn[j].y, drawn[j].alpha, drawn[j].scale});
+        const float cy = box.y + box.h / 2;
         Color under{0, 0, 0, 255};
-        for (std::size_t j = 0; j < i; ++j) {
-            const Drawn& below = drawn[j];
-            if (!below.shape || !below.shape->fill || below.shape->kind == ShapeKind::Text ||
-                below.shape->kind == ShapeKind::Line || !boundsOf(below).contains(cx, cy))
-                continue;
-            under = over(*below.shape->fill, below.alpha, under);
+        double least = 1e9;
+        for (float f : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f}) {
+            const Color here = colorAt(below, box.x + box.w * f, cy, {0, 0, 0, 255});
+            const double r = contrastRatio(over(color, d.alpha, here), here);
+            if (r < least) {
+                least = r;
+                under = here;
+            }
         }
         const Color shown = over(color, d.alpha, under);
         const double ratio = contrastRatio(shown, under);

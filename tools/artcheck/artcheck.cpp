@@ -35,10 +35,11 @@ namespace {
 
 // Art being redrawn right now, left out of the readability check until it
 // lands. Empty this list as each file lands; it is the only one.
+// One a line, so that each file landing takes out its own line.
+// clang-format off
 const std::set<std::string> kBeingRedrawn = {
-    // The bag's objects are still cards with a name, until each is drawn.
-    "inventory.json",
 };
+// clang-format on
 
 // The store the game opens at start lives in a folder of its own, gone at the end.
 class TempDataDir {

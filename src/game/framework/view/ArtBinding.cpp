@@ -15,7 +15,7 @@ void buildChildren(platform::Clip& clip) {
 
 void takeOver(platform::Clip& old, platform::Clip& replacement) {
     while (!old.children().empty()) replacement.addChild(old.removeChild(old.children().front().get()));
-    replacement.placeFromTimeline(old.x(), old.y());
+    replacement.placeFromTimeline(old.x(), old.y(), old.scale());
     replacement.setAlpha(old.alpha());
     replacement.setVisible(old.visible());
     replacement.setTapEnabled(old.tapEnabled());
