@@ -36,7 +36,8 @@ struct Window {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, platform::Stage::kWidth, platform::Stage::kHeight, 32,
                                                           SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    std::unique_ptr<frontend::Renderer> renderer = std::make_unique<frontend::Renderer>(sdl);
+    // As in a window with the software renderer, the picture goes into its surface.
+    std::unique_ptr<frontend::Renderer> renderer = std::make_unique<frontend::Renderer>(sdl, surface);
     std::uint64_t drawnChanges = 0;
     int draws = 0;
 

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "platform/Debug.h"
 
@@ -12,6 +15,7 @@ namespace frontend {
 
 using platform::Clip;
 using platform::Rect;
+using platform::ShapeKind;
 
 namespace {
 
@@ -63,6 +67,219 @@ void paintThrough(cairo_t* cr, cairo_surface_t* image, int x, int y, const cairo
     cairo_restore(cr);
 }
 
+// Each byte of x times a / 255, rounded as pixman does.
+inline std::uint32_t scaleBytes(std::uint32_t x, std::uint32_t a) {
+    std::uint32_t lo = (x & 0x00ff00ffu) * a + 0x00800080u;
+    lo = ((lo + ((lo >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    std::uint32_t hi = ((x >> 8) & 0x00ff00ffu) * a + 0x00800080u;
+    hi = (hi + ((hi >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return lo | hi;
+}
+
+#if defined(__SSE2__)
+// Four pixels at a time, as 16-bit lanes of two pixels each.
+inline __m128i mulLanes(__m128i x, __m128i a) {
+    // (t + t / 256) / 256 is t * 257 / 65536 for these t.
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(128));
+    return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
+}
+inline __m128i alphaLanes(__m128i x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xff), 0xff); }
+// s (already times its alpha) over u.
+inline __m128i overLanes(__m128i s, __m128i u) {
+    return _mm_add_epi16(s, mulLanes(u, _mm_sub_epi16(_mm_set1_epi16(255), alphaLanes(s))));
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ORVENNE_AVX2 1
+// The same rows eight pixels at a time, where the processor has AVX2.
+__attribute__((target("avx2"))) inline __m256i mulLanes8(__m256i x, __m256i a) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, a), _mm256_set1_epi16(128));
+    return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
+}
+__attribute__((target("avx2"))) inline __m256i overLanes8(__m256i s, __m256i u) {
+    const __m256i sa = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xff), 0xff);
+    return _mm256_add_epi16(s, mulLanes8(u, _mm256_sub_epi16(_mm256_set1_epi16(255), sa)));
+}
+__attribute__((target("avx2"))) int blendRows8(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t a) {
+    const __m256i zero = _mm256_setzero_si256(), alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256i by = _mm256_set1_epi16(static_cast<short>(a));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        if (_mm256_testz_si256(px, px)) continue;
+        auto* to = reinterpret_cast<__m256i*>(d + i);
+        if (a == 255 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(px, alphaMask), alphaMask)) == -1) {
+            _mm256_storeu_si256(to, px);
+            continue;
+        }
+        __m256i lo = _mm256_unpacklo_epi8(px, zero), hi = _mm256_unpackhi_epi8(px, zero);
+        if (a != 255) {
+            lo = mulLanes8(lo, by);
+            hi = mulLanes8(hi, by);
+        }
+        const __m256i under = _mm256_loadu_si256(to);
+        lo = overLanes8(lo, _mm256_unpacklo_epi8(under, zero));
+        hi = overLanes8(hi, _mm256_unpackhi_epi8(under, zero));
+        _mm256_storeu_si256(to, _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+__attribute__((target("avx2"))) int fadeRows8(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t a,
+                                              std::uint32_t ground) {
+    const __m256i zero = _mm256_setzero_si256(), by = _mm256_set1_epi16(static_cast<short>(a));
+    const __m256i g = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(ground)), zero);
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256i under = mulLanes8(g, _mm256_set1_epi16(static_cast<short>(255 - a)));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        __m256i lo = mulLanes8(_mm256_unpacklo_epi8(px, zero), by);
+        __m256i hi = mulLanes8(_mm256_unpackhi_epi8(px, zero), by);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(px, alphaMask), alphaMask)) == -1) {
+            lo = _mm256_add_epi16(lo, under);
+            hi = _mm256_add_epi16(hi, under);
+        } else {
+            lo = overLanes8(lo, g);
+            hi = overLanes8(hi, g);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+#endif
+
+// Premultiplied source over the destination, the source times a / 255.
+void blendRow(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t a) {
+    int i = 0;
+#if defined(ORVENNE_AVX2)
+    if (kHasAvx2) i = blendRows8(d, s, n, a);
+#endif
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i by = _mm_set1_epi16(static_cast<short>(a));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(px, zero)) == 0xffff) continue;
+        auto* to = reinterpret_cast<__m128i*>(d + i);
+        if (a == 255 && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(px, alphaMask), alphaMask)) == 0xffff) {
+            _mm_storeu_si128(to, px);
+            continue;
+        }
+        __m128i lo = _mm_unpacklo_epi8(px, zero), hi = _mm_unpackhi_epi8(px, zero);
+        if (a != 255) {
+            lo = mulLanes(lo, by);
+            hi = mulLanes(hi, by);
+        }
+        const __m128i under = _mm_loadu_si128(to);
+        lo = overLanes(lo, _mm_unpacklo_epi8(under, zero));
+        hi = overLanes(hi, _mm_unpackhi_epi8(under, zero));
+        _mm_storeu_si128(to, _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) {
+        if (s[i] == 0) continue;
+        const std::uint32_t t = a == 255 ? s[i] : scaleBytes(s[i], a);
+        d[i] = t + scaleBytes(d[i], 255 - (t >> 24));
+    }
+}
+
+// The same over an opaque colour, without reading what is there.
+void fadeRow(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t a, std::uint32_t ground) {
+    int i = 0;
+#if defined(ORVENNE_AVX2)
+    if (kHasAvx2) i = fadeRows8(d, s, n, a, ground);
+#endif
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), by = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i g = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(ground)), zero);
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    // Under opaque pixels the colour shows by the same amount everywhere.
+    const __m128i under = mulLanes(g, _mm_set1_epi16(static_cast<short>(255 - a)));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(px, alphaMask), alphaMask)) == 0xffff) {
+            const __m128i lo = _mm_add_epi16(mulLanes(_mm_unpacklo_epi8(px, zero), by), under);
+            const __m128i hi = _mm_add_epi16(mulLanes(_mm_unpackhi_epi8(px, zero), by), under);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+            continue;
+        }
+        const __m128i lo = overLanes(mulLanes(_mm_unpacklo_epi8(px, zero), by), g);
+        const __m128i hi = overLanes(mulLanes(_mm_unpackhi_epi8(px, zero), by), g);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) {
+        const std::uint32_t t = scaleBytes(s[i], a);
+        d[i] = t + scaleBytes(ground, 255 - (t >> 24));
+    }
+}
+
+// cairo's 8-bit form of a paint's alpha.
+std::uint32_t alphaByte(double alpha) {
+    return static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 65535.0 + 0.5) >> 8;
+}
+
+template <class F>
+void eachRect(const cairo_region_t* region, F f) {
+    const int n = cairo_region_num_rectangles(region);
+    for (int k = 0; k < n; ++k) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(region, k, &r);
+        f(r);
+    }
+}
+
+std::uint32_t* pixelAt(cairo_surface_t* s, int x, int y) {
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s)) +
+           x;
+}
+
+// The image's pixels at x, y written into the target's under the region
+// (target pixels), by rows.
+template <class Row>
+void rowsThrough(cairo_surface_t* target, cairo_surface_t* image, int x, int y, const cairo_region_t* region, Row row) {
+    unsigned char* to = cairo_image_surface_get_data(target);
+    const unsigned char* from = cairo_image_surface_get_data(image);
+    const int toStride = cairo_image_surface_get_stride(target), fromStride = cairo_image_surface_get_stride(image);
+    eachRect(region, [&](const cairo_rectangle_int_t& r) {
+        for (int j = r.y; j < r.y + r.height; ++j)
+            row(reinterpret_cast<std::uint32_t*>(to + j * toStride) + r.x,
+                reinterpret_cast<const std::uint32_t*>(from + (j - y) * fromStride) + (r.x - x), r.width);
+    });
+}
+
+// The clip of cr in device pixels, when it is whole pixels and cr draws
+// straight onto an image.
+cairo_region_t* pixelClip(cairo_t* cr) {
+    cairo_surface_t* t = cairo_get_group_target(cr);
+    if (t != cairo_get_target(cr) || cairo_surface_get_type(t) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(t) != CAIRO_FORMAT_ARGB32)
+        return nullptr;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    cairo_region_t* region = nullptr;
+    if (list->status == CAIRO_STATUS_SUCCESS) {
+        region = cairo_region_create();
+        for (int k = 0; k < list->num_rectangles && region; ++k) {
+            const cairo_rectangle_t& r = list->rectangles[k];
+            const cairo_rectangle_int_t i{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                                          static_cast<int>(r.height)};
+            if (i.x != r.x || i.y != r.y || i.width != r.width || i.height != r.height) {
+                cairo_region_destroy(region);
+                region = nullptr;
+            } else {
+                cairo_region_union_rectangle(region, &i);
+            }
+        }
+    }
+    cairo_rectangle_list_destroy(list);
+    return region;
+}
+
 // Whether the clip draws more than one shape, text or child.
 bool drawsSeveral(const Clip& clip) {
     std::size_t n = clip.isTextField() ? 1 : 0;
@@ -76,7 +293,7 @@ bool drawsSeveral(const Clip& clip) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface) : _renderer(renderer), _surface(surface) {}
 
 Renderer::~Renderer() {
     releaseFrame();
@@ -89,6 +306,8 @@ void Renderer::releaseFrame() {
     if (_texture) SDL_DestroyTexture(_texture);
     if (_frame) cairo_surface_destroy(_frame);
     _texture = nullptr;
+    _lockable = false;
+    _direct = nullptr;
     _frame = nullptr;
     _frameW = _frameH = 0;
     _framePainted = false;
@@ -107,14 +326,19 @@ Letterbox Renderer::currentLetterbox() const {
 }
 
 bool Renderer::ensureFrame(int w, int h) {
-    if (_frame && _texture && w == _frameW && h == _frameH) return true;
+    if (_texture && (_frame || _lockable) && w == _frameW && h == _frameH) return true;
     releaseFrame();
     if (w <= 0 || h <= 0) return false;
-    _frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    // These renderers keep a streaming texture's pixels between locks, so the
+    // picture is composed in them: no image of its own and no copy.
+    SDL_RendererInfo info{};
+    const std::string name = SDL_GetRendererInfo(_renderer, &info) == 0 && info.name ? info.name : "";
+    _lockable = name == "software" || name == "opengl" || name == "opengles2";
     // cairo's ARGB32 is SDL's ARGB8888 in memory; the picture is opaque, so
     // its premultiplied colours are the plain ones.
     _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (cairo_surface_status(_frame) != CAIRO_STATUS_SUCCESS || !_texture) {
+    if (!_lockable) _frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if ((!_lockable && cairo_surface_status(_frame) != CAIRO_STATUS_SUCCESS) || !_texture) {
         platform::debugLine(std::string("render: cannot make a frame of ") + std::to_string(w) + "x" +
                             std::to_string(h) + ": " + SDL_GetError());
         releaseFrame();
@@ -124,6 +348,90 @@ bool Renderer::ensureFrame(int w, int h) {
     _frameW = w;
     _frameH = h;
     return true;
+}
+
+SDL_Surface* Renderer::directTarget() const {
+    SDL_Surface* s = _surface;
+    if (!s) {
+        SDL_RendererInfo info{};
+        SDL_Window* window = SDL_RenderGetWindow(_renderer);
+        if (window && SDL_GetRendererInfo(_renderer, &info) == 0 && info.name && std::string(info.name) == "software")
+            s = SDL_GetWindowSurface(window);
+    }
+    // Only what has cairo's layout in memory, the picture's size.
+    if (!s || s->w != _frameW || s->h != _frameH || s->format->BytesPerPixel != 4 || s->format->Rmask != 0xff0000u ||
+        s->format->Gmask != 0xff00u || s->format->Bmask != 0xffu || s->pitch % 4 != 0)
+        return nullptr;
+    return s;
+}
+
+cairo_surface_t* Renderer::beginTarget(const PixelRect& redo) {
+    if (_direct) {
+        SDL_RenderFlush(_renderer);
+        if (SDL_MUSTLOCK(_direct) && SDL_LockSurface(_direct) != 0) return nullptr;
+        return cairo_image_surface_create_for_data(static_cast<unsigned char*>(_direct->pixels), CAIRO_FORMAT_ARGB32,
+                                                   _frameW, _frameH, _direct->pitch);
+    }
+    if (!_lockable) return cairo_surface_reference(_frame);
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect r{redo.x0, redo.y0, redo.x1 - redo.x0, redo.y1 - redo.y0};
+    if (SDL_LockTexture(_texture, &r, &pixels, &pitch) != 0) {
+        platform::debugLine(std::string("render: cannot lock the frame: ") + SDL_GetError());
+        return nullptr;
+    }
+    // The lock points at the rectangle in the texture's whole buffer.
+    auto* base = static_cast<unsigned char*>(pixels) - redo.y0 * pitch - redo.x0 * 4;
+    return cairo_image_surface_create_for_data(base, CAIRO_FORMAT_ARGB32, _frameW, _frameH, pitch);
+}
+
+void Renderer::endTarget(cairo_surface_t* target, const PixelRect& redo) {
+    cairo_surface_flush(target);
+    if (_direct) {
+        cairo_surface_destroy(target);
+        if (SDL_MUSTLOCK(_direct)) SDL_UnlockSurface(_direct);
+        return;
+    }
+    if (_lockable) {
+        cairo_surface_destroy(target);
+        SDL_UnlockTexture(_texture);
+        return;
+    }
+    const int stride = cairo_image_surface_get_stride(target);
+    const SDL_Rect r{redo.x0, redo.y0, redo.x1 - redo.x0, redo.y1 - redo.y0};
+    SDL_UpdateTexture(_texture, &r, cairo_image_surface_get_data(target) + redo.y0 * stride + redo.x0 * 4, stride);
+    cairo_surface_destroy(target);
+}
+
+void Renderer::blacken(const cairo_region_t* only) {
+    if (!_stale || cairo_region_is_empty(_stale)) return;
+    cairo_region_t* r = cairo_region_copy(_stale);
+    if (only) cairo_region_intersect(r, only);
+    if (!cairo_region_is_empty(r)) {
+        cairo_surface_flush(_target);
+        eachGround(r, [&](const cairo_rectangle_int_t& k, std::uint32_t colour) {
+            for (int j = k.y; j < k.y + k.height; ++j) std::fill_n(pixelAt(_target, k.x, j), k.width, colour);
+        });
+        cairo_surface_mark_dirty(_target);
+        cairo_region_subtract(_stale, r);
+    }
+    cairo_region_destroy(r);
+}
+
+template <class F>
+void Renderer::eachGround(const cairo_region_t* region, F f) const {
+    cairo_region_t* inside = cairo_region_copy(region);
+    cairo_region_intersect_rectangle(inside, &_areaPx);
+    cairo_region_t* outside = cairo_region_copy(region);
+    cairo_region_subtract(outside, inside);
+    eachRect(inside, [&](const cairo_rectangle_int_t& k) { f(k, _ground); });
+    eachRect(outside, [&](const cairo_rectangle_int_t& k) { f(k, 0xff000000u); });
+    cairo_region_destroy(inside);
+    cairo_region_destroy(outside);
+}
+
+void Renderer::covered(const cairo_region_t* region) {
+    if (_stale) cairo_region_subtract(_stale, region);
 }
 
 void Renderer::PixelRect::add(const PixelRect& o) {
@@ -144,6 +452,11 @@ void Renderer::drawFrame(platform::Stage& stage) {
     _painter.setup(_box.scale, _language);
     ++_frames;
     if (!ensureFrame(_box.targetW, _box.targetH)) return;
+    // Drawn straight into the window's pixels where the renderer shows them
+    // as they are; a new surface holds nothing of the last frame.
+    SDL_Surface* direct = directTarget();
+    if (direct != _direct) _framePainted = false;
+    _direct = direct;
 
     // First the layers, painted again where they changed; then the picture,
     // composed again only where something changed, when what makes it is
@@ -165,29 +478,35 @@ void Renderer::drawFrame(platform::Stage& stage) {
     _lastLanguage = _language;
     _framePainted = true;
 
-    if (!redo.empty()) {
-        cairo_t* cr = cairo_create(_frame);
+    if (!redo.empty()) _target = beginTarget(redo);
+    if (!redo.empty() && !_target) _framePainted = false;
+    if (_target) {
+        cairo_t* cr = cairo_create(_target);
         cairo_rectangle(cr, redo.x0, redo.y0, redo.x1 - redo.x0, redo.y1 - redo.y0);
         cairo_clip(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        // Made black only where nothing opaque is composed over it.
+        const cairo_rectangle_int_t all{redo.x0, redo.y0, redo.x1 - redo.x0, redo.y1 - redo.y0};
+        _stale = cairo_region_create_rectangle(&all);
+        _redoPx = all;
+        _ground = 0xff000000u;
         // What lies outside the design area (views waiting off-stage) stays under the bars.
         Rect a = _box.area();
+        _areaPx = {static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
+                   static_cast<int>(std::lround(a.w)), static_cast<int>(std::lround(a.h))};
         cairo_rectangle(cr, a.x, a.y, std::lround(a.w), std::lround(a.h));
         cairo_clip(cr);
         cairo_translate(cr, _box.offsetX, _box.offsetY);
         cairo_scale(cr, _box.scale, _box.scale);
         paintClip(cr, stage.root(), 0, 0, 1, 0);
         cairo_destroy(cr);
-        cairo_surface_flush(_frame);
-        const int stride = cairo_image_surface_get_stride(_frame);
-        const SDL_Rect r{redo.x0, redo.y0, redo.x1 - redo.x0, redo.y1 - redo.y0};
-        SDL_UpdateTexture(_texture, &r, cairo_image_surface_get_data(_frame) + redo.y0 * stride + redo.x0 * 4, stride);
+        blacken(nullptr);
+        cairo_region_destroy(_stale);
+        _stale = nullptr;
+        endTarget(_target, redo);
+        _target = nullptr;
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+    if (!_direct) SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
     dropLayers();
     _text.endFrame();
 }
@@ -314,6 +633,7 @@ void Renderer::paintClip(cairo_t* cr, const Clip& clip, float ox, float oy, floa
         // A clip fading with more than one thing in it fades as one picture:
         // what overlaps inside it does not show through.
         if (depth < kLayerDepth && composeFade(cr, clip, ox, oy, alpha * own, depth)) return;
+        settle(cr);
         cairo_push_group(cr);
         paintContent(cr, clip, ox, oy, 1, depth);
         cairo_pop_group_to_source(cr);
@@ -323,9 +643,37 @@ void Renderer::paintClip(cairo_t* cr, const Clip& clip, float ox, float oy, floa
     paintContent(cr, clip, ox, oy, alpha * own, depth);
 }
 
+bool Renderer::groundFill(const platform::Shape& shape, float ox, float oy) {
+    // An opaque rectangle over the whole design area, drawn before anything
+    // else is there, only sets the colour the frame is made of.
+    if (shape.kind != ShapeKind::Rect || !shape.fill || shape.fill->a != 255 || shape.alpha < 1 || shape.stroke)
+        return false;
+    if (ox + shape.x > 0 || oy + shape.y > 0 || ox + shape.x + shape.w < platform::Stage::kWidth ||
+        oy + shape.y + shape.h < platform::Stage::kHeight)
+        return false;
+    cairo_region_t* rest = cairo_region_create_rectangle(&_areaPx);
+    cairo_region_intersect_rectangle(rest, &_redoPx);
+    cairo_region_subtract(rest, _stale);
+    const bool untouched = cairo_region_is_empty(rest);
+    cairo_region_destroy(rest);
+    if (!untouched) return false;
+    const platform::Color& c = *shape.fill;
+    _ground = 0xff000000u | static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
+    return true;
+}
+
+void Renderer::settle(cairo_t* cr) {
+    if (cairo_get_target(cr) == _target) blacken(nullptr);
+}
+
 void Renderer::paintContent(cairo_t* cr, const Clip& clip, float ox, float oy, float alpha, int depth) {
-    if (const platform::Frame* f = currentFrame(clip))
-        for (const platform::Shape& s : f->shapes) _painter.paintShape(cr, s, ox, oy, alpha);
+    const platform::Frame* own = currentFrame(clip);
+    std::size_t first = 0;
+    if (own && depth < kLayerDepth && alpha >= 1 && cairo_get_target(cr) == _target)
+        while (first < own->shapes.size() && groundFill(own->shapes[first], ox, oy)) ++first;
+    if ((own && own->shapes.size() > first) || clip.isTextField()) settle(cr);
+    if (own)
+        for (std::size_t k = first; k < own->shapes.size(); ++k) _painter.paintShape(cr, own->shapes[k], ox, oy, alpha);
     if (clip.isTextField()) _painter.paintTextField(cr, clip, ox, oy, alpha);
     for (const auto& child : clip.children()) {
         if (!child->onTimeline()) continue;
@@ -484,6 +832,9 @@ void Renderer::composeLayer(cairo_t* cr, const Clip& clip, float alpha) {
         cairo_region_subtract(region, o.layer->opaque);
         cairo_region_translate(region, o.x, o.y);
     }
+    cairo_region_t* clipped = pixelClip(cr);
+    if (clipped) cairo_region_intersect(region, clipped);
+    cairo_surface_t* target = cairo_get_target(cr);
     if (alpha >= 1 && layer.opaque) {
         // Its own opaque squares are copied, not blended: the same pixels for less work.
         cairo_region_t* copied = cairo_region_copy(region);
@@ -491,10 +842,31 @@ void Renderer::composeLayer(cairo_t* cr, const Clip& clip, float alpha) {
         cairo_region_intersect(copied, layer.opaque);
         cairo_region_translate(copied, me.x, me.y);
         cairo_region_subtract(region, copied);
-        paintThrough(cr, layer.image, me.x, me.y, copied, CAIRO_OPERATOR_SOURCE, 1);
+        if (clipped) {
+            cairo_surface_flush(target);
+            rowsThrough(target, layer.image, me.x, me.y, copied,
+                        [](std::uint32_t* d, const std::uint32_t* s, int n) { std::copy_n(s, n, d); });
+            cairo_surface_mark_dirty(target);
+            if (target == _target) covered(copied);
+        } else {
+            settle(cr);
+            paintThrough(cr, layer.image, me.x, me.y, copied, CAIRO_OPERATOR_SOURCE, 1);
+        }
         cairo_region_destroy(copied);
     }
-    paintThrough(cr, layer.image, me.x, me.y, region, CAIRO_OPERATOR_OVER, alpha);
+    if (clipped) {
+        // Blended by rows, over black made only where it lands.
+        if (target == _target) blacken(region);
+        cairo_surface_flush(target);
+        const std::uint32_t a = alphaByte(alpha);
+        rowsThrough(target, layer.image, me.x, me.y, region,
+                    [a](std::uint32_t* d, const std::uint32_t* s, int n) { blendRow(d, s, n, a); });
+        cairo_surface_mark_dirty(target);
+        cairo_region_destroy(clipped);
+    } else {
+        settle(cr);
+        paintThrough(cr, layer.image, me.x, me.y, region, CAIRO_OPERATOR_OVER, alpha);
+    }
     cairo_region_destroy(region);
 }
 
@@ -614,11 +986,37 @@ bool Renderer::composeFade(cairo_t* cr, const Clip& clip, float ox, float oy, fl
         f.scale = _box.scale;
         f.language = _language;
     }
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, f.image, 0, 0);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
+    cairo_region_t* clipped = pixelClip(cr);
+    if (!clipped) {
+        settle(cr);
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, f.image, 0, 0);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+        return true;
+    }
+    // Where the frame is still to be made black, the picture times its alpha
+    // is all there is: one pass that writes and reads nothing under it.
+    cairo_surface_t* target = cairo_get_target(cr);
+    const std::uint32_t a = alphaByte(alpha);
+    cairo_region_t* blank = cairo_region_create();
+    if (target == _target && _stale) {
+        cairo_region_union(blank, _stale);
+        cairo_region_intersect(blank, clipped);
+        cairo_region_subtract(clipped, blank);
+    }
+    cairo_surface_flush(target);
+    eachGround(blank, [&](const cairo_rectangle_int_t& k, std::uint32_t ground) {
+        for (int j = k.y; j < k.y + k.height; ++j)
+            fadeRow(pixelAt(target, k.x, j), pixelAt(f.image, k.x, j), k.width, a, ground);
+    });
+    rowsThrough(target, f.image, 0, 0, clipped,
+                [a](std::uint32_t* d, const std::uint32_t* s, int n) { blendRow(d, s, n, a); });
+    cairo_surface_mark_dirty(target);
+    covered(blank);
+    cairo_region_destroy(blank);
+    cairo_region_destroy(clipped);
     return true;
 }
 

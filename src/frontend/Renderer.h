@@ -2,14 +2,19 @@
 // Draws a stage's clip tree onto an SDL renderer: the design area letterboxed
 // into the target, every clip's current frame (shapes, then its text, then its
 // children), with alpha multiplied down the tree. The picture is painted with
-// cairo into an image of the target's size, antialiased, and shown as one
-// texture.
+// cairo, antialiased, straight into the pixels that show it: the software
+// renderer's surface, else a streaming texture's own pixels where the renderer
+// keeps them between locks, else an image copied into the texture.
 //
 // The clips at kLayerDepth (the children of a page: a view, the panel, the
 // text box) are layers: each is painted once into an image of its own and kept
 // while nothing in it changes, so a frame composes the layers that did not
 // change and paints again only those that did; a slide or a fade of a layer
-// composes its kept image.
+// composes its kept image. Layers are composed by rows of pixels: opaque
+// squares copied, the rest blended, and the black (or the opaque colour laid
+// over the whole area first) written only where nothing opaque covers it.
+#include <cairo.h>
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -22,15 +27,14 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _cairo cairo_t;
-typedef struct _cairo_surface cairo_surface_t;
-typedef struct _cairo_region cairo_region_t;
+struct SDL_Surface;
 
 namespace frontend {
 
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* renderer);
+    // surface: what a software renderer draws into, when it is not a window's.
+    explicit Renderer(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -96,7 +100,7 @@ private:
         int language = 0;
         std::uint64_t lastShown = 0;
     };
-    static constexpr int kTile = 32;
+    static constexpr int kTile = 8;
     enum : unsigned char { kEmpty, kMixed, kOpaque };
     // A layer as the frame composes it: its image's top-left in the frame,
     // the fading clip it is composed inside (0: none) and whether it is whole
@@ -151,13 +155,38 @@ private:
     void paintContent(cairo_t* cr, const platform::Clip& clip, float ox, float oy, float alpha, int depth);
     bool ensureFrame(int w, int h);
     void releaseFrame();
+    // The surface this frame is composed in (the texture's own pixels where
+    // the renderer keeps them), and its showing.
+    cairo_surface_t* beginTarget(const PixelRect& redo);
+    // The software renderer's own surface, when the picture can be composed in it.
+    SDL_Surface* directTarget() const;
+    void endTarget(cairo_surface_t* target, const PixelRect& redo);
+    // The frame is made black lazily: what is still to be made black (_stale)
+    // is, under `only` (all of it when null), before something blends there.
+    void blacken(const cairo_region_t* only);
+    // What was written over without reading it needs no black.
+    void covered(const cairo_region_t* region);
+    // Whether the shape only sets the colour under the design area (_ground).
+    bool groundFill(const platform::Shape& shape, float ox, float oy);
+    // The rectangles of the region with what the frame is made of there.
+    template <class F>
+    void eachGround(const cairo_region_t* region, F f) const;
+    // Before cairo draws into the frame: all of it black.
+    void settle(cairo_t* cr);
 
     SDL_Renderer* _renderer;
     TextCache _text;
     ShapePainter _painter{_text};
     Letterbox _box;
-    cairo_surface_t* _frame = nullptr;  // the picture, the target's size
-    SDL_Texture* _texture = nullptr;    // what shows it
+    cairo_surface_t* _frame = nullptr;    // the picture, the target's size, when not in the texture
+    SDL_Surface* _surface;                // given, for a software renderer without a window
+    SDL_Surface* _direct = nullptr;       // composed in straight, this frame
+    bool _lockable = false;               // the picture is composed in the texture's pixels
+    cairo_surface_t* _target = nullptr;   // this frame's surface, while drawing
+    cairo_region_t* _stale = nullptr;     // of it, what is not yet black or drawn over
+    std::uint32_t _ground = 0xff000000u;  // what the design area is made of under the layers
+    cairo_rectangle_int_t _areaPx{}, _redoPx{};
+    SDL_Texture* _texture = nullptr;  // what shows it
     int _frameW = 0, _frameH = 0;
     int _language = 1, _lastLanguage = 0;
     std::unordered_map<std::uint64_t, Layer> _layers;  // by clip id

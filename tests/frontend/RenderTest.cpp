@@ -369,6 +369,68 @@ TEST_F(LayerRender, EachLayerIsPaintedOnceAndKeptUntilSomethingInItChanges) {
     EXPECT_EQ(pixels(surface), fromScratch());
 }
 
+TEST_F(LayerRender, SlidesAndFadesShowWhatANewDrawingWouldInTheTextureAndInTheSurface) {
+    // A ground under the page, as the game has, and a second view to slide in.
+    symbols.front().frames[0].shapes = {filled(ShapeKind::Rect, 0, 0, 800, 480, Color{18, 14, 22, 255})};
+    Clip* next = add({filled(ShapeKind::Rect, 0, 0, 600, 480, kOrange),
+                      filled(ShapeKind::Ellipse, 200, 100, 150, 150, Color{40, 90, 200, 255})},
+                     page, "next");
+    next->setX(800);
+    struct Step {
+        const char* what;
+        std::function<void()> apply;
+    } steps[] = {
+        {"at rest", [] {}},
+        {"slide, first frame",
+         [&] {
+             view->setX(-90);
+             next->setX(510);
+         }},
+        {"slide, halfway",
+         [&] {
+             view->setX(-301);
+             next->setX(299);
+         }},
+        {"slide, translucent panel over it",
+         [&] {
+             view->setX(-455);
+             next->setX(145);
+             panel->setAlpha(0.5f);
+         }},
+        {"slide, last frame",
+         [&] {
+             view->setX(-600);
+             next->setX(0);
+             panel->setAlpha(1);
+         }},
+        {"page fading", [&] { page->setAlpha(0.75f); }},
+        {"page half faded", [&] { page->setAlpha(0.5f); }},
+        {"page nearly gone", [&] { page->setAlpha(0.02f); }},
+        {"page whole again", [&] { page->setAlpha(1); }},
+        {"an object in the view moves", [&] { next->setY(3); }},
+    };
+    for (bool surfaceGiven : {false, true}) {
+        const std::string way = surfaceGiven ? "in the surface: " : "in the texture: ";
+        for (auto [w, h] : {std::pair{800, 480}, {1000, 480}}) {
+            resize(w, h);
+            if (surfaceGiven) renderer = std::make_unique<Renderer>(sdl, surface);
+            view->setX(0);
+            next->setPosition(800, 0);
+            page->setAlpha(1);
+            for (const Step& s : steps) {
+                s.apply();
+                draw();
+                EXPECT_EQ(pixels(surface), fromScratch()) << way << s.what << " at " << w << "x" << h;
+            }
+        }
+        // Half faded, the ground shows through the page by half.
+        page->setAlpha(0.5f);
+        draw();
+        expectColour(at(20 + 100, 240), {109, 57, 36}, 2, way + "orange view at a half over the ground");
+        expectColour(at(50, 240), {0, 0, 0}, 0, way + "the bar beside it stays black");
+    }
+}
+
 TEST_F(LayerRender, ALayerChangedWhileOffTheAreaIsPaintedAgainWhenItComesBack) {
     draw();
     painted();
