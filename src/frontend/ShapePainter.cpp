@@ -147,14 +147,7 @@ Rect ShapePainter::shapeExtent(const Shape& s) {
         case ShapeKind::Polygon:
         case ShapeKind::Line: {
             if (s.points.size() < 4) return {};
-            float x0 = s.points[0], y0 = s.points[1], x1 = x0, y1 = y0;
-            for (std::size_t i = 0; i + 1 < s.points.size(); i += 2) {
-                x0 = std::min(x0, s.points[i]);
-                x1 = std::max(x1, s.points[i]);
-                y0 = std::min(y0, s.points[i + 1]);
-                y1 = std::max(y1, s.points[i + 1]);
-            }
-            r = {x0, y0, x1 - x0, y1 - y0};
+            r = platform::pointsBounds(s.points);
             break;
         }
         default:

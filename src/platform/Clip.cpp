@@ -9,6 +9,17 @@
 
 namespace platform {
 
+Rect pointsBounds(const std::vector<float>& points) {
+    float x0 = points[0], y0 = points[1], x1 = x0, y1 = y0;
+    for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+        x0 = std::min(x0, points[i]);
+        x1 = std::max(x1, points[i]);
+        y0 = std::min(y0, points[i + 1]);
+        y1 = std::max(y1, points[i + 1]);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 namespace {
 
 const Frame* frameOf(const Symbol* s, int frame) {
@@ -69,15 +80,9 @@ bool shapeContains(const Shape& s, float px, float py) {
 Rect shapeBounds(const Shape& s) {
     if (s.kind == ShapeKind::Polygon || s.kind == ShapeKind::Line) {
         if (s.points.size() < 2) return {};
-        float x0 = s.points[0], y0 = s.points[1], x1 = x0, y1 = y0;
-        for (std::size_t i = 0; i + 1 < s.points.size(); i += 2) {
-            x0 = std::min(x0, s.points[i]);
-            x1 = std::max(x1, s.points[i]);
-            y0 = std::min(y0, s.points[i + 1]);
-            y1 = std::max(y1, s.points[i + 1]);
-        }
+        const Rect r = pointsBounds(s.points);
         float pad = s.kind == ShapeKind::Line ? s.strokeWidth / 2 : 0;
-        return {x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad};
+        return {r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad};
     }
     return {s.x, s.y, s.w, s.h};
 }

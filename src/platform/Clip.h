@@ -20,6 +20,9 @@ struct Rect {
     bool contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
 };
 
+// The box around a list of x, y pairs (at least one pair).
+Rect pointsBounds(const std::vector<float>& points);
+
 class Clip {
 public:
     explicit Clip(std::string name = "", const Symbol* symbol = nullptr);

@@ -11,6 +11,21 @@ namespace {
 
 void report(const std::string& store, const std::string& what) { platform::debugLine(store + ": " + what); }
 
+// The record is built before anything is written, so a record that cannot be
+// built never leaves half a save behind.
+template <class Build>
+bool built(const std::string& store, Build&& build) {
+    try {
+        build();
+        return true;
+    } catch (const std::exception& e) {
+        report(store, std::string("not saved: the game record could not be built: ") + e.what());
+    } catch (...) {
+        report(store, "not saved: the game record could not be built");
+    }
+    return false;
+}
+
 // A play time the timer can count on from: a whole or fractional number of
 // seconds, not negative, that fits 32 bits. Anything else restores as 0.
 void checkTimerCounter(const std::string& store, nlohmann::json& record) {
@@ -50,18 +65,8 @@ platform::LocalStore& SessionManager::store(unsigned sessionId) const {
 bool SessionManager::saveSession(unsigned sessionId, const GameConfig& gameConfig,
                                  const RecordSource& getSaveData) const {
     const std::string name = storeName(sessionId);
-    // The record is built before anything is written, so a record that
-    // cannot be built never leaves half a save behind.
     nlohmann::json record;
-    try {
-        record = getSaveData();
-    } catch (const std::exception& e) {
-        report(name, std::string("not saved: the game record could not be built: ") + e.what());
-        return false;
-    } catch (...) {
-        report(name, "not saved: the game record could not be built");
-        return false;
-    }
+    if (!built(name, [&] { record = getSaveData(); })) return false;
     if (!record.is_object()) {
         report(name, "not saved: the game record is not a record (" + std::string(record.type_name()) + ")");
         return false;
@@ -76,15 +81,7 @@ bool SessionManager::saveSessionText(unsigned sessionId, const GameConfig& gameC
                                      const RecordTextSource& getSaveText) const {
     const std::string name = storeName(sessionId);
     std::string text;
-    try {
-        text = getSaveText();
-    } catch (const std::exception& e) {
-        report(name, std::string("not saved: the game record could not be built: ") + e.what());
-        return false;
-    } catch (...) {
-        report(name, "not saved: the game record could not be built");
-        return false;
-    }
+    if (!built(name, [&] { text = getSaveText(); })) return false;
     if (text.size() < 2 || text.front() != '{' || text.back() != '}') {
         report(name, "not saved: the game record is not a record");
         return false;
