@@ -82,7 +82,6 @@ std::string GamePage::saveText() {
     // A change that went past the setters would leave a kept text stale.
     const std::string whole = platform::JsonText::of(getSaveData());
     if (joined != whole) {
-        platform::debugLine("the kept save record differs from the one built whole:\n" + joined + "\n" + whole);
         std::fprintf(stderr, "the kept save record differs from the one built whole:\n%s\n%s\n", joined.c_str(),
                      whole.c_str());
         std::abort();
