@@ -141,6 +141,24 @@ wait "$first" 2>/dev/null || true
 grep -q "already running" "$tmp/out.txt" || { cat "$tmp/out.txt" >&2; fail "the second game did not say why it quit"; }
 echo "window_test: a second game on the same folder: refused"
 
+# A folder the game cannot hold is no second game: it starts, says why nothing
+# will be saved, and writes nothing.
+odd="$tmp/odd"
+for what in lock-folder dangling-folder; do
+  rm -rf "$odd" && mkdir -p "$odd"
+  case $what in
+    lock-folder) dir="$odd/data" && mkdir -p "$dir/orvenne.lock" && told="orvenne.lock is a folder, not a lock file" ;;
+    dangling-folder) dir="$odd/data" && ln -s "$odd/gone" "$dir" && told="is a link to $odd/gone, which does not exist" ;;
+  esac
+  status=0
+  ORVENNE_DATA_DIR="$dir" env -u DISPLAY SDL_VIDEODRIVER=dummy timeout -k 5 60 "$exe" --frames 30 >"$tmp/out.txt" 2>&1 ||
+    status=$?
+  [ "$status" -eq 0 ] || { cat "$tmp/out.txt" >&2; fail "$what: exit status $status, not 0"; }
+  grep -q "nothing will be saved: .*$told" "$tmp/out.txt" || { cat "$tmp/out.txt" >&2; fail "$what: not told why"; }
+  [ ! -e "$odd/gone" ] || fail "$what: the game made the folder a dangling link points to"
+done
+echo "window_test: a lock that cannot be taken: the game runs without saving"
+
 # --- a short road played in the window
 
 play_data="$tmp/play"

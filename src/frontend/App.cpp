@@ -4,14 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
 #include "frontend/Letterbox.h"
 #include "frontend/Renderer.h"
-#include "platform/Debug.h"
 
 namespace frontend {
+
+namespace {
+// The screenshot was asked for on the command line: a failure is said there
+// whatever the debug setting, since the run then ends with status 1.
+void say(const std::string& what) { std::fprintf(stderr, "orvenne: screenshot: %s\n", what.c_str()); }
+}  // namespace
 
 App::App(platform::Stage& stage, AppOptions options) : _stage(stage), _options(std::move(options)) {
     // The Android back key arrives as a key instead of closing the app.
@@ -214,18 +220,18 @@ void App::capture() {
     if (!_lastFrame) _lastFrame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
     if (!_lastFrame ||
         SDL_RenderReadPixels(_sdl, nullptr, SDL_PIXELFORMAT_RGB888, _lastFrame->pixels, _lastFrame->pitch) != 0) {
-        if (!_captureFailed) platform::debugLine(std::string("screenshot: cannot read the frame: ") + SDL_GetError());
+        if (!_captureFailed) say(std::string("cannot read the frame: ") + SDL_GetError());
         _captureFailed = true;
     }
 }
 
 bool App::saveScreenshot() {
     if (!_lastFrame || _captureFailed) {
-        platform::debugLine("screenshot: no frame to save");
+        say("no frame to save in " + _options.screenshot);
         return false;
     }
     if (SDL_SaveBMP(_lastFrame, _options.screenshot.c_str()) != 0) {
-        platform::debugLine("screenshot: cannot write " + _options.screenshot + ": " + SDL_GetError());
+        say("cannot write " + _options.screenshot + ": " + SDL_GetError());
         return false;
     }
     return true;

@@ -23,6 +23,7 @@ AppOptions parseAppOptions(int argc, const char* const* argv) {
                 throw std::invalid_argument("--frames wants a positive whole number, not '" + std::string(v) + "'");
         } else if (arg == "--screenshot") {
             o.screenshot = argv[++i];
+            if (o.screenshot.empty()) throw std::invalid_argument("--screenshot needs a file name, not an empty one");
         } else if (arg == "--debug") {
             o.debug = true;
         } else {

@@ -7,8 +7,10 @@
 #include "platform/ArtLibrary.h"
 #include "platform/Debug.h"
 #include "platform/LocalGameServices.h"
+#include "platform/LocalStore.h"
 #include "platform/Stage.h"
 #include "platform/Tween.h"
+#include "view/GameTextBox.h"
 #include "view/pages/AchievementsPage.h"
 #include "view/pages/ConfigPage.h"
 #include "view/pages/ConfirmPage.h"
@@ -224,6 +226,9 @@ void OrvenneMain::createDisplayElements() {
 void OrvenneMain::loadGame(unsigned gameId) {
     _saveGameExists = _sessionManager->loadData(gameId, *_gameConfig, *gamePage);
     _loadNoticePending = _sessionManager->loadWasDamaged();
+    std::string why;
+    _readOnly = !platform::LocalStore::mayWrite(why);
+    showNotices();
     if (_googleGamesSupported) {
         showSignedInButtons(_gameServices.isSignedIn());
     } else {
@@ -245,10 +250,10 @@ void OrvenneMain::loadGame(unsigned gameId) {
 void OrvenneMain::onShouldSwapToPage(const std::string& newPageId, const PageParams& extra) {
     if (newPageId == PagesData::PAGEID_GAME) {
         _saveGameEnabled = true;
-        // What the start could not load is said where the game is played.
+        // Told before the game; once in it, a new record stands.
         if (_loadNoticePending) {
             _loadNoticePending = false;
-            gamePage->onWriteMessage(TEXT_LOAD_FAILED);
+            showNotices();
         }
     } else if (newPageId == PagesData::PAGEID_OUTRO) {
         outroPage->reset();
@@ -287,16 +292,36 @@ void OrvenneMain::writeSession(unsigned sessionId) {
     if (!_sessionManager->saveSession(sessionId, *_gameConfig, *gamePage)) {
         // Told once for each run of failures: every tap of a full disk would
         // otherwise hide the game's own replies.
-        if (!_saveFailing) gamePage->onWriteMessage(TEXT_SAVE_FAILED);
+        if (!_saveFailing) {
+            gamePage->onWriteMessage(TEXT_SAVE_FAILED);
+            _saveFailedLine = gamePage->gameTextBox->text();
+        }
         _saveFailing = true;
         return;
     }
+    // A failure still on show would say the game is not saved when it is.
+    if (_saveFailing && gamePage->gameTextBox->text() == _saveFailedLine) gamePage->onWriteMessage(TEXT_SAVED);
     _saveFailing = false;
     // Resume is offered only once there is a game written to resume.
     if (!_saveGameExists) {
         _saveGameExists = true;
         menuPage->enableResumeButton();
     }
+}
+
+void OrvenneMain::showNotices() {
+    std::string english, spanish;
+    auto add = [&english, &spanish](const std::string& en, const std::string& es) {
+        english += (english.empty() ? "" : " ") + en;
+        spanish += (spanish.empty() ? "" : " ") + es;
+    };
+    if (_loadNoticePending)
+        add(_languageManager->getStringIn(GameConfig::LANGUAGE_ID_ENGLISH, TEXT_LOAD_FAILED).value_or(""),
+            _languageManager->getStringIn(GameConfig::LANGUAGE_ID_SPANISH, TEXT_LOAD_FAILED).value_or(""));
+    if (_readOnly) add(NoticeLine::NOTHING_SAVED.english, NoticeLine::NOTHING_SAVED.spanish);
+    // The first page speaks both languages, the menu the one chosen.
+    languageSelectionPage->notice->show(english.empty() ? "" : english + "\n" + spanish);
+    menuPage->notice->show(_gameConfig->language() == GameConfig::LANGUAGE_ID_SPANISH ? spanish : english);
 }
 
 void OrvenneMain::onGameConfigChanged(bool mustSaveGame) {
@@ -311,6 +336,7 @@ void OrvenneMain::onLanguageSwapped(unsigned newLanguageIndex, bool mustSaveGame
     // The captions the art draws in both languages follow too.
     platform::Stage::current().setCaptionLanguage(static_cast<int>(newLanguageIndex));
     gamePage->changeLanguage(newLanguageIndex);
+    showNotices();
     onGameConfigChanged(mustSaveGame);
 }
 

@@ -34,8 +34,10 @@ public:
     inline static const std::string PRELOADER_NAME = "preloader";
     inline static const std::string LABEL_MAIN = "main";
     static constexpr unsigned SAVE_SLOT = 1;
-    // The catalogue's lines for a save or a load that failed.
+    // The catalogue's lines for a save or a load that failed, and for a save
+    // that worked again after failing.
     inline static const std::string TEXT_SAVE_FAILED = "game_saved_error";
+    inline static const std::string TEXT_SAVED = "game_saved";
     inline static const std::string TEXT_LOAD_FAILED = "game_restore_error";
     static constexpr double PRELOADER_FADE_MS = 200;
     // Art parsed per displayed frame while the preloader shows.
@@ -65,6 +67,8 @@ public:
     PreloaderMovie* preloaderMovie() const { return _preloaderMovie; }
     bool saveGameEnabled() const { return _saveGameEnabled; }
     bool saveGameExists() const { return _saveGameExists; }
+    // Nothing this run does is written: the data folder cannot be (see main).
+    bool readOnly() const { return _readOnly; }
     bool googleGamesSupported() const { return _googleGamesSupported; }
     bool displayBuilt() const { return gamePage != nullptr; }
 
@@ -95,6 +99,7 @@ private:
     void writeSession(unsigned sessionId);
     void onEventEnded();
     void onGameConfigChanged(bool mustSaveGame);
+    void showNotices();
 
     void onShouldSwapToPage(const std::string& newPageId, const PageParams& extra);
     void onShouldSaveGame();
@@ -133,10 +138,13 @@ private:
     bool _initDone = false;
     bool _saveGameEnabled = false;
     bool _saveGameExists = false;
-    // The last save failed; the player has been told.
+    // The last save failed; the player has been told, with this line.
     bool _saveFailing = false;
-    // The start met a saved game it could not load whole; said in the game.
+    std::string _saveFailedLine;
+    // The start met a saved game it could not load whole: said on the first
+    // page and the menu until a game is played.
     bool _loadNoticePending = false;
+    bool _readOnly = false;
     // A save asked for during the event being handled, written when it ends.
     bool _savePending = false;
     bool _googleGamesSupported = false;

@@ -2,31 +2,129 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
+#include "platform/Debug.h"
+
+namespace fs = std::filesystem;
+
 namespace platform {
 
-std::unique_ptr<DataDirLock> DataDirLock::acquire(const std::filesystem::path& dir, std::string& why) {
+namespace {
+
+// What stands at a path that should be a folder or a lock file, for a report.
+std::string whatIs(const fs::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return "missing";
+    if (S_ISLNK(st.st_mode)) {
+        std::error_code ec;
+        const fs::path to = fs::read_symlink(path, ec);
+        const std::string target = ec ? std::string("somewhere") : to.string();
+        struct stat followed {};
+        return ::stat(path.c_str(), &followed) == 0 ? "a link to " + target
+                                                    : "a link to " + target + ", which does not exist";
+    }
+    if (S_ISDIR(st.st_mode)) return "a folder";
+    if (S_ISREG(st.st_mode)) return "a file";
+    return "neither a file nor a folder";
+}
+
+struct Opened {
+    int fd = -1;
+    bool heldByAnother = false;
+    std::string why;
+};
+
+// Makes the folder and opens and locks its lock file.
+Opened openLocked(const fs::path& dir) {
+    Opened out;
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    const std::filesystem::path path = dir / "orvenne.lock";
+    fs::create_directories(dir, ec);
+    struct stat folder {};
+    if (::stat(dir.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
+        const std::string what = whatIs(dir);
+        out.why = what == "missing" ? "could not make the folder " + dir.string() + ": " +
+                                          (ec ? ec.message() : std::string(std::strerror(errno)))
+                                    : "the data folder " + dir.string() + " is " + what + ", not a folder";
+        return out;
+    }
+    const fs::path path = dir / DataDirLock::FILE_NAME;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        out.why = path.string() + " is " + whatIs(path) + ", not a lock file";
+        return out;
+    }
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        why = "could not open " + path.string() + ": " + std::strerror(errno);
-        return nullptr;
+        const int err = errno;
+        out.why = "could not make " + path.string() + ": " + std::strerror(err);
+        // A lock file that only reads still tells whether another game runs.
+        fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+                out.heldByAnother = true;
+                out.why = "another game is running on " + dir.string();
+            }
+            ::close(fd);
+        }
+        return out;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
         ::close(fd);
-        why = err == EWOULDBLOCK ? "another game is running on " + dir.string()
-                                 : "could not lock " + path.string() + ": " + std::strerror(err);
-        return nullptr;
+        out.heldByAnother = err == EWOULDBLOCK;
+        out.why = out.heldByAnother ? "another game is running on " + dir.string()
+                                    : "could not lock " + path.string() + ": " + std::strerror(err);
+        return out;
     }
-    return std::unique_ptr<DataDirLock>(new DataDirLock(fd));
+    // A lock file that opens for writing in a folder that takes no new file
+    // (the saves are written beside it, then renamed) is no use either.
+    if (::access(dir.c_str(), W_OK) != 0) {
+        const int err = errno;
+        ::close(fd);
+        out.why = "cannot write in " + dir.string() + ": " + std::strerror(err);
+        return out;
+    }
+    out.fd = fd;
+    return out;
+}
+
+}  // namespace
+
+DataDirLock::Attempt DataDirLock::acquire(const fs::path& dir) {
+    Opened opened = openLocked(dir);
+    Attempt attempt;
+    attempt.heldByAnother = opened.heldByAnother;
+    attempt.why = std::move(opened.why);
+    if (opened.fd >= 0) attempt.lock.reset(new DataDirLock(dir, opened.fd));
+    return attempt;
+}
+
+bool DataDirLock::keep(std::string& why) {
+    struct stat held {};
+    struct stat there {};
+    const fs::path path = _dir / FILE_NAME;
+    if (::fstat(_fd, &held) == 0 && ::lstat(path.c_str(), &there) == 0 && held.st_dev == there.st_dev &&
+        held.st_ino == there.st_ino)
+        return true;
+    // The lock file went (with its folder, most likely): a folder made again
+    // without it would let a second game in.
+    Opened opened = openLocked(_dir);
+    if (opened.fd < 0) {
+        why = opened.heldByAnother ? "the data folder " + _dir.string() +
+                                         " was removed while the game ran, and another game now runs on it"
+                                   : "the lock on " + _dir.string() + " was lost and " + opened.why;
+        return false;
+    }
+    ::close(_fd);
+    _fd = opened.fd;
+    debugLine("the lock on " + _dir.string() + " was lost; taken again");
+    return true;
 }
 
 DataDirLock::~DataDirLock() { ::close(_fd); }

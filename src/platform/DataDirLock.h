@@ -9,15 +9,31 @@ namespace platform {
 
 class DataDirLock {
 public:
-    // The lock on the folder (made if needed), or nullptr when another
-    // process holds it or it cannot be taken; `why` then says which.
-    static std::unique_ptr<DataDirLock> acquire(const std::filesystem::path& dir, std::string& why);
+    struct Attempt {
+        std::unique_ptr<DataDirLock> lock;
+        // No lock because another game holds it; otherwise, without a lock,
+        // the folder or its lock file could not be made or used.
+        bool heldByAnother = false;
+        // Why there is no lock, naming the path and what it is.
+        std::string why;
+    };
+    // The lock on the folder, made if needed.
+    static Attempt acquire(const std::filesystem::path& dir);
+
+    // Asked before each write: whether this game still holds the folder. A
+    // lock file gone with its folder is made and taken again; false, with
+    // `why`, when it cannot be (another game took the folder meanwhile).
+    bool keep(std::string& why);
+
     ~DataDirLock();
     DataDirLock(const DataDirLock&) = delete;
     DataDirLock& operator=(const DataDirLock&) = delete;
 
+    static constexpr const char* FILE_NAME = "orvenne.lock";
+
 private:
-    explicit DataDirLock(int fd) : _fd(fd) {}
+    DataDirLock(std::filesystem::path dir, int fd) : _dir(std::move(dir)), _fd(fd) {}
+    std::filesystem::path _dir;
     int _fd;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/LocalStore.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,27 @@ std::string envOrEmpty(const char* name) {
 }
 
 void report(const std::string& name, const std::string& what) { debugLine("store " + name + ": " + what); }
+
+LocalStore::WriteCheck& writeCheck() {
+    static LocalStore::WriteCheck check;
+    return check;
+}
+
+// A path from the environment counts only when it is absolute.
+fs::path absoluteOrEmpty(const std::string& value) {
+    fs::path path(value);
+    return path.is_absolute() ? path : fs::path();
+}
+
+// The account's home as the system records it, for a game started without HOME.
+fs::path accountHome() {
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::string buf(size > 0 ? static_cast<std::size_t>(size) : 16384u, '\0');
+    struct passwd pw {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &pw, buf.data(), buf.size(), &found) != 0 || !found || !found->pw_dir) return {};
+    return absoluteOrEmpty(found->pw_dir);
+}
 
 // Reads the whole file. ENOENT is not an error: the store is new. Never
 // blocks: a FIFO or a device at the path is no store.
@@ -134,6 +156,10 @@ std::string timestamp() {
 // Renames a file we cannot use out of the way; an earlier aside file is never
 // overwritten.
 void setAside(const std::string& name, const fs::path& path, const std::string& why) {
+    if (std::string cannot; !LocalStore::mayWrite(cannot)) {
+        report(name, why + "; left where it is: " + cannot);
+        return;
+    }
     std::string base = path.string() + ".damaged-" + timestamp();
     std::string aside = base;
     for (int n = 2; ::access(aside.c_str(), F_OK) == 0 || errno != ENOENT; ++n) {
@@ -148,6 +174,11 @@ void setAside(const std::string& name, const fs::path& path, const std::string& 
         return;
     }
     report(name, why + "; set aside as " + aside + ", starting empty");
+}
+
+bool stillThere(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
 }
 
 bool syncFolder(const fs::path& dir, int& err) {
@@ -167,11 +198,32 @@ bool syncFolder(const fs::path& dir, int& err) {
 fs::path LocalStore::dataDir() {
     std::string dir = envOrEmpty("ORVENNE_DATA_DIR");
     if (!dir.empty()) return dir;
-    std::string xdg = envOrEmpty("XDG_DATA_HOME");
-    if (!xdg.empty()) return fs::path(xdg) / "orvenne";
-    std::string home = envOrEmpty("HOME");
-    if (home.empty()) home = ".";
-    return fs::path(home) / ".local" / "share" / "orvenne";
+    // Relative ones are ignored, as the XDG rules ask.
+    fs::path xdg = absoluteOrEmpty(envOrEmpty("XDG_DATA_HOME"));
+    if (!xdg.empty()) return xdg / "orvenne";
+    fs::path home = absoluteOrEmpty(envOrEmpty("HOME"));
+    if (home.empty()) home = accountHome();
+    if (home.empty()) return {};
+    return home / ".local" / "share" / "orvenne";
+}
+
+std::string LocalStore::dataDirNote() {
+    if (!envOrEmpty("ORVENNE_DATA_DIR").empty() || !absoluteOrEmpty(envOrEmpty("XDG_DATA_HOME")).empty() ||
+        !absoluteOrEmpty(envOrEmpty("HOME")).empty())
+        return "";
+    const fs::path dir = dataDir();
+    if (dir.empty()) return "HOME is not set and the account has no home folder: nothing will be saved";
+    return "HOME is not set: the games are saved in " + dir.string();
+}
+
+void LocalStore::setWriteCheck(WriteCheck check) { writeCheck() = std::move(check); }
+
+bool LocalStore::mayWrite(std::string& why) {
+    if (dataDir().empty()) {
+        why = "there is no folder to save in (no HOME)";
+        return false;
+    }
+    return !writeCheck() || writeCheck()(why);
 }
 
 LocalStore::LocalStore(std::string name, fs::path path) : _name(std::move(name)), _path(std::move(path)) {}
@@ -180,16 +232,23 @@ std::unique_ptr<LocalStore> LocalStore::open(const std::string& name) {
     std::unique_ptr<LocalStore> store;
     try {
         fs::path dir = dataDir();
+        if (dir.empty()) {
+            // Never a file relative to wherever the game was started.
+            report(name, "there is no folder to save in (no HOME); nothing is read or written");
+            return std::unique_ptr<LocalStore>(new LocalStore(name, fs::path()));
+        }
         store.reset(new LocalStore(name, dir / (name + ".json")));
         std::error_code ec;
-        fs::create_directories(dir, ec);
+        std::string why;
+        const bool writable = mayWrite(why);
+        if (writable) fs::create_directories(dir, ec);
         if (ec) report(name, "could not create " + dir.string() + ": " + ec.message());
 
         store->_target = writeTarget(store->_path);
         const fs::path& file = store->_target;
         // A temporary file left by a flush that never finished is of no use.
         fs::path tmp = file.string() + ".tmp";
-        if (fs::is_regular_file(fs::symlink_status(tmp, ec))) fs::remove(tmp, ec);
+        if (writable && fs::is_regular_file(fs::symlink_status(tmp, ec))) fs::remove(tmp, ec);
 
         std::string text;
         int err = 0;
@@ -227,6 +286,8 @@ std::unique_ptr<LocalStore> LocalStore::open(const std::string& name) {
                 break;
             }
         }
+        // Damage that could not be set aside stays where it is, never written over.
+        if (store->_damaged && !store->_blocked && stillThere(file)) store->_blocked = true;
     } catch (const std::exception& e) {
         report(name, std::string("could not open: ") + e.what());
         if (store) store->_data = nlohmann::json::object();
@@ -323,6 +384,7 @@ void LocalStore::moveAside(const std::string& why) {
     std::error_code ec;
     if (fs::exists(_target, ec)) platform::setAside(_name, _target, why);
     clear();
+    if (stillThere(_target)) _blocked = true;
 }
 
 bool LocalStore::flush(bool sync) {
@@ -337,6 +399,10 @@ bool LocalStore::flush(bool sync) {
         return false;
     }
     const fs::path& file = _target.empty() ? _path : _target;
+    if (std::string why; !mayWrite(why)) {
+        report(_name, "not written: " + why + (file.empty() ? "" : "; " + file.string() + " left as it was"));
+        return false;
+    }
     const fs::path dir = file.parent_path();
     const std::string tmp = file.string() + ".tmp";
     std::string bytes;

@@ -6,6 +6,7 @@
 // file that cannot be read at all is left where it is and never written over.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,8 +43,20 @@ private:
 
 class LocalStore {
 public:
-    // $ORVENNE_DATA_DIR, else $XDG_DATA_HOME/orvenne, else ~/.local/share/orvenne.
+    // $ORVENNE_DATA_DIR, else $XDG_DATA_HOME/orvenne, else ~/.local/share/orvenne
+    // (the home of $HOME, else the account's own). Never a folder relative to
+    // where the game was started: empty when there is no home to save in.
     static std::filesystem::path dataDir();
+    // What a player should know of where dataDir() comes from when it is not
+    // the usual place (no HOME), or why there is none; empty otherwise.
+    static std::string dataDirNote();
+
+    // Asked before anything is written to the data folder (a flush, a file
+    // set aside, a leftover removed): the game's hold on the folder. False,
+    // with why, stops the write. Without one set every write goes ahead.
+    using WriteCheck = std::function<bool(std::string& why)>;
+    static void setWriteCheck(WriteCheck check);
+    static bool mayWrite(std::string& why);
 
     // Never throws: problems are reported on the debug output.
     static std::unique_ptr<LocalStore> open(const std::string& name);

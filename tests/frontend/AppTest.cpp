@@ -264,9 +264,13 @@ TEST_F(AppTest, ScreenshotHoldsTheLastFrame) {
     std::remove(path.c_str());
 }
 
-TEST_F(AppTest, UnwritableScreenshotFailsTheRun) {
+// Said on standard error without --debug: the run's status alone tells nothing.
+TEST_F(AppTest, UnwritableScreenshotFailsTheRunAndSaysWhy) {
     App app(stage, AppOptions{1, "/nonexistent-dir/shot.bmp"});
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(app.run(), 1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("screenshot: cannot write /nonexistent-dir/shot.bmp: "), std::string::npos) << said;
 }
 
 TEST(AppOptionsTest, ParsesFramesAndScreenshot) {
@@ -282,13 +286,28 @@ TEST(AppOptionsTest, ParsesFramesAndScreenshot) {
     EXPECT_EQ(all.frames, 60);
     EXPECT_EQ(all.screenshot, "/tmp/x.bmp");
     EXPECT_TRUE(all.debug);
-    for (auto bad : std::vector<std::vector<const char*>>{{"--frames"},
-                                                          {"--frames", "0"},
-                                                          {"--frames", "-3"},
-                                                          {"--frames", "6x"},
-                                                          {"--screenshot"},
-                                                          {"--fullscreen"}})
-        EXPECT_THROW(parse(bad), std::invalid_argument) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
+    // Each refusal names the option and says what is wrong with it.
+    struct Bad {
+        std::vector<const char*> args;
+        const char* said;
+    };
+    for (const Bad& bad : std::vector<Bad>{{{"--frames"}, "--frames needs a value"},
+                                           {{"--frames", "0"}, "--frames wants a positive whole number, not '0'"},
+                                           {{"--frames", "-3"}, "not '-3'"},
+                                           {{"--frames", "6x"}, "not '6x'"},
+                                           {{"--frames", "99999999999"}, "not '99999999999'"},
+                                           {{"--screenshot"}, "--screenshot needs a value"},
+                                           {{"--screenshot", ""}, "--screenshot needs a file name"},
+                                           {{"--fullscreen"}, "unknown option '--fullscreen'"}}) {
+        std::string said;
+        try {
+            parse(bad.args);
+        } catch (const std::invalid_argument& e) {
+            said = e.what();
+        }
+        EXPECT_NE(said.find(bad.said), std::string::npos)
+            << bad.args[0] << " " << (bad.args.size() > 1 ? bad.args[1] : "") << ": " << said;
+    }
 }
 
 }  // namespace

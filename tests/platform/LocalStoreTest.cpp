@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -162,7 +163,16 @@ TEST_F(LocalStoreTest, DataDirFollowsTheEnvironment) {
         {"", "/x", "/h", "/x/orvenne"},
         {nullptr, nullptr, "/h", "/h/.local/share/orvenne"},
         {nullptr, "", "/h", "/h/.local/share/orvenne"},
+        // Never a folder relative to where the game was started: relative
+        // values are ignored, and without HOME the account's home is used.
+        {nullptr, "x", "/h", "/h/.local/share/orvenne"},
+        {nullptr, nullptr, nullptr, nullptr},
+        {nullptr, nullptr, "", nullptr},
+        {nullptr, "x", "h", nullptr},
     };
+    const struct passwd* account = ::getpwuid(::geteuid());
+    ASSERT_TRUE(account && account->pw_dir && account->pw_dir[0] == '/') << "no home for this account";
+    const fs::path accountDir = fs::path(account->pw_dir) / ".local/share/orvenne";
     auto saved = [](const char* n) -> std::optional<std::string> {
         const char* v = std::getenv(n);
         return v ? std::optional<std::string>(v) : std::nullopt;
@@ -173,8 +183,10 @@ TEST_F(LocalStoreTest, DataDirFollowsTheEnvironment) {
         put("ORVENNE_DATA_DIR", c.orvenne);
         put("XDG_DATA_HOME", c.xdg);
         put("HOME", c.home);
-        EXPECT_EQ(LocalStore::dataDir(), fs::path(c.expected))
-            << (c.orvenne ? c.orvenne : "-") << " " << (c.xdg ? c.xdg : "-");
+        EXPECT_EQ(LocalStore::dataDir(), c.expected ? fs::path(c.expected) : accountDir)
+            << (c.orvenne ? c.orvenne : "-") << " " << (c.xdg ? c.xdg : "-") << " " << (c.home ? c.home : "-");
+        // Where it saves is said when HOME did not say it.
+        EXPECT_EQ(LocalStore::dataDirNote().empty(), c.expected != nullptr) << LocalStore::dataDirNote();
     }
     put("XDG_DATA_HOME", xdg ? xdg->c_str() : nullptr);
     put("HOME", home ? home->c_str() : nullptr);

@@ -24,9 +24,13 @@ LanguageManager::LanguageManager(const GameConfig& gameConfig) : _gameConfig(&ga
 }
 
 std::optional<std::string> LanguageManager::getString(const std::string& id) const {
+    return getStringIn(_gameConfig->language(), id);
+}
+
+std::optional<std::string> LanguageManager::getStringIn(const std::string& languageId, const std::string& id) const {
     // A stored language id we have no table for must still answer: the rest
     // of the game shows English for it, so do we.
-    const auto it = allLanguagesData.find(_gameConfig->language());
+    const auto it = allLanguagesData.find(languageId);
     const LanguageTextData* table = it != allLanguagesData.end() ? it->second.get() : englishData;
     return table->getTextString(id);
 }

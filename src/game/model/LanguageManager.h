@@ -19,6 +19,8 @@ public:
     // The text of key id in the current language, or no value when that
     // table lacks the key. Any language id other than Spanish reads English.
     std::optional<std::string> getString(const std::string& id) const;
+    // The same in the given language, whatever the settings hold.
+    std::optional<std::string> getStringIn(const std::string& languageId, const std::string& id) const;
 
     // The language id the settings hold, as they hold it.
     const std::string& language() const;

@@ -9,6 +9,7 @@ LanguageSelectionPage::LanguageSelectionPage(const SizeData&)
     artbinding::buildChildren(*this);
     englishButton = artbinding::bind<BaseTapButton>(*this, "englishButton");
     spanishButton = artbinding::bind<BaseTapButton>(*this, "spanishButton");
+    notice = std::make_unique<NoticeLine>(*this);
     englishButton->signalOnClicked.add(this, &LanguageSelectionPage::onEnglish);
     spanishButton->signalOnClicked.add(this, &LanguageSelectionPage::onSpanish);
 }

@@ -4,6 +4,10 @@
 #include "framework/ui/BaseTapButton.h"
 #include "framework/view/BasePage.h"
 
+#include <memory>
+
+#include "ui/NoticeLine.h"
+
 class LanguageSelectionPage : public BasePage, public BackKeyTarget {
 public:
     inline static const std::string SYMBOL = "LanguageSelectionPage";
@@ -17,6 +21,8 @@ public:
 
     BaseTapButton* englishButton;
     BaseTapButton* spanishButton;
+    // In both languages: none is chosen yet.
+    std::unique_ptr<NoticeLine> notice;
 
     platform::Signal<unsigned> signalOnLanguageSelected;
 

@@ -19,6 +19,7 @@ MenuPage::MenuPage(platform::Browser& browser)
     facebookButton = artbinding::bind<BaseTapButton>(*this, "facebookButton");
     twitterButton = artbinding::bind<BaseTapButton>(*this, "twitterButton");
     debugText = child("debugText");
+    notice = std::make_unique<NoticeLine>(*this);
     // Diagnostics are never shown to the player; the text is kept for tests.
     debugText->setVisible(false);
 

@@ -4,7 +4,10 @@
 #include "framework/ui/BaseTextButton.h"
 #include "framework/view/BasePage.h"
 #include "platform/Browser.h"
+#include "ui/NoticeLine.h"
 #include "ui/ResumeGameButton.h"
+
+#include <memory>
 
 class MenuPage : public BasePage, public BackKeyTarget {
 public:
@@ -39,6 +42,7 @@ public:
     BaseTapButton* facebookButton;
     BaseTapButton* twitterButton;
     platform::Clip* debugText;
+    std::unique_ptr<NoticeLine> notice;
 
     platform::Signal<> signalOnStartClicked;
     platform::Signal<> signalOnResumeGameClicked;
