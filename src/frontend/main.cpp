@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
         // A folder the game cannot hold is still read: the game runs and
         // tells the player that nothing will be saved.
         const std::shared_ptr<platform::DataDirLock> lock = std::move(attempt.lock);
+        const std::unique_ptr<platform::DataDirLock> readOnlyHold = std::move(attempt.readOnlyHold);
         if (lock) {
             platform::LocalStore::setWriteCheck([lock](std::string& why) { return lock->keep(why); });
         } else if (!dir.empty()) {

@@ -37,8 +37,24 @@ std::string whatIs(const fs::path& path) {
 struct Opened {
     int fd = -1;
     bool heldByAnother = false;
+    // Locked, but the folder takes no writes.
+    int readOnlyFd = -1;
     std::string why;
 };
+
+// Locks a lock file opened for reading only: false when another game holds it.
+bool lockedReadOnly(int fd, const fs::path& dir, Opened& out) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        out.readOnlyFd = fd;
+        return true;
+    }
+    if (errno == EWOULDBLOCK) {
+        out.heldByAnother = true;
+        out.why = "another game is running on " + dir.string();
+    }
+    ::close(fd);
+    return false;
+}
 
 // Makes the folder and opens and locks its lock file.
 Opened openLocked(const fs::path& dir) {
@@ -55,23 +71,18 @@ Opened openLocked(const fs::path& dir) {
     }
     const fs::path path = dir / DataDirLock::FILE_NAME;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    const bool there = ::lstat(path.c_str(), &st) == 0;
+    if (there && !S_ISREG(st.st_mode)) {
         out.why = path.string() + " is " + whatIs(path) + ", not a lock file";
         return out;
     }
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int err = errno;
-        out.why = "could not make " + path.string() + ": " + std::strerror(err);
-        // A lock file that only reads still tells whether another game runs.
+        out.why = (there ? "could not open " : "could not make ") + path.string() + ": " + std::strerror(err);
+        // A lock file that only reads still keeps a second game out.
         fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0) {
-            if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-                out.heldByAnother = true;
-                out.why = "another game is running on " + dir.string();
-            }
-            ::close(fd);
-        }
+        if (fd >= 0) lockedReadOnly(fd, dir, out);
         return out;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -85,9 +96,8 @@ Opened openLocked(const fs::path& dir) {
     // A lock file that opens for writing in a folder that takes no new file
     // (the saves are written beside it, then renamed) is no use either.
     if (::access(dir.c_str(), W_OK) != 0) {
-        const int err = errno;
-        ::close(fd);
-        out.why = "cannot write in " + dir.string() + ": " + std::strerror(err);
+        out.why = "cannot write in " + dir.string() + ": " + std::strerror(errno);
+        out.readOnlyFd = fd;
         return out;
     }
     out.fd = fd;
@@ -102,6 +112,7 @@ DataDirLock::Attempt DataDirLock::acquire(const fs::path& dir) {
     attempt.heldByAnother = opened.heldByAnother;
     attempt.why = std::move(opened.why);
     if (opened.fd >= 0) attempt.lock.reset(new DataDirLock(dir, opened.fd));
+    if (opened.readOnlyFd >= 0) attempt.readOnlyHold.reset(new DataDirLock(dir, opened.readOnlyFd));
     return attempt;
 }
 
@@ -115,6 +126,7 @@ bool DataDirLock::keep(std::string& why) {
     // The lock file went (with its folder, most likely): a folder made again
     // without it would let a second game in.
     Opened opened = openLocked(_dir);
+    if (opened.readOnlyFd >= 0) ::close(opened.readOnlyFd);
     if (opened.fd < 0) {
         why = opened.heldByAnother ? "the data folder " + _dir.string() +
                                          " was removed while the game ran, and another game now runs on it"

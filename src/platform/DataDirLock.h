@@ -14,6 +14,9 @@ public:
         // No lock because another game holds it; otherwise, without a lock,
         // the folder or its lock file could not be made or used.
         bool heldByAnother = false;
+        // A lock file that could be locked in a folder that cannot be written
+        // to: held all the same, so that a second game is still refused.
+        std::unique_ptr<DataDirLock> readOnlyHold;
         // Why there is no lock, naming the path and what it is.
         std::string why;
     };

@@ -99,15 +99,17 @@ TEST(DataDirLock, AFolderOrLockFileThatCannotBeUsedIsToldAsWhatItIs) {
     }
 }
 
-// A folder this user cannot write to, with or without a lock file in it. The
-// attempt runs in a child as another user when the tests run as root, since
-// root writes in any folder.
+// A folder this user cannot write to, with or without a lock file in it: no
+// second game, but a lock file there is held all the same, so that a second
+// game still is refused. The attempts run in a child as another user when the
+// tests run as root, since root writes in any folder.
 TEST(DataDirLock, AFolderThatCannotBeWrittenToIsNoSecondGame) {
     struct Case {
         bool lockFileThere;
         const char* told;
+        const char* second;
     };
-    for (const Case& c : {Case{false, "could not make "}, Case{true, "cannot write in "}}) {
+    for (const Case& c : {Case{false, "could not make ", "cannot"}, Case{true, "cannot write in ", "held"}}) {
         testsupport::TempDataDir dir{"orvenne-lock-ro"};
         if (c.lockFileThere) {
             std::ofstream(dir.path / "orvenne.lock") << "";
@@ -124,11 +126,12 @@ TEST(DataDirLock, AFolderThatCannotBeWrittenToIsNoSecondGame) {
         if (child == 0) {
             ::close(out[0]);
             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+            auto state = [](const DataDirLock::Attempt& a) -> std::string {
+                return a.lock ? "taken" : a.heldByAnother ? "held" : "cannot";
+            };
             auto attempt = DataDirLock::acquire(dir.path);
-            const std::string said = (attempt.lock            ? "taken"
-                                      : attempt.heldByAnother ? "held"
-                                                              : "cannot") +
-                                     std::string(": ") + attempt.why;
+            const std::string said =
+                state(attempt) + ": " + attempt.why + "; then " + state(DataDirLock::acquire(dir.path));
             (void)!::write(out[1], said.data(), said.size());
             ::_exit(0);
         }
@@ -142,6 +145,7 @@ TEST(DataDirLock, AFolderThatCannotBeWrittenToIsNoSecondGame) {
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not become another user";
         EXPECT_EQ(said.rfind("cannot: ", 0), 0u) << said;
         EXPECT_NE(said.find(c.told), std::string::npos) << said;
+        EXPECT_NE(said.find(std::string("; then ") + c.second), std::string::npos) << said;
     }
 }
 
