@@ -151,13 +151,26 @@ for what in lock-folder dangling-folder; do
     dangling-folder) dir="$odd/data" && ln -s "$odd/gone" "$dir" && told="is a link to $odd/gone, which does not exist" ;;
   esac
   status=0
-  ORVENNE_DATA_DIR="$dir" env -u DISPLAY SDL_VIDEODRIVER=dummy timeout -k 5 60 "$exe" --frames 30 >"$tmp/out.txt" 2>&1 ||
-    status=$?
+  rm -f "$shot"
+  ORVENNE_DATA_DIR="$dir" SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 timeout -k 5 60 "$exe" \
+    --frames 150 --screenshot "$shot" >"$tmp/out.txt" 2>&1 || status=$?
   [ "$status" -eq 0 ] || { cat "$tmp/out.txt" >&2; fail "$what: exit status $status, not 0"; }
   grep -q "nothing will be saved: .*$told" "$tmp/out.txt" || { cat "$tmp/out.txt" >&2; fail "$what: not told why"; }
   [ ! -e "$odd/gone" ] || fail "$what: the game made the folder a dangling link points to"
+  # The first page says it in its band (the notice's colour, f2c14e, stored b g r).
+  checks=()
+  check_shot software >/dev/null
+  seen=0
+  for y in $(seq 418 2 460); do
+    [ "$height" -gt 0 ] && stored=$((height - 1 - y)) || stored=$y
+    if od -An -v -tx1 -j $((data + stored * row)) -N "$row" "$shot" | tr -d ' \n' | grep -q 4ec1f2; then
+      seen=1
+      break
+    fi
+  done
+  [ "$seen" -eq 1 ] || fail "$what: the first page does not say that nothing will be saved"
 done
-echo "window_test: a lock that cannot be taken: the game runs without saving"
+echo "window_test: a lock that cannot be taken: the game runs without saving, and says so"
 
 # --- a short road played in the window
 
