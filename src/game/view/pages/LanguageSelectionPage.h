@@ -1,11 +1,10 @@
 #pragma once
 // The first page of a first run: English or Spanish, then the menu.
+#include <memory>
+
 #include "framework/model/SizeData.h"
 #include "framework/ui/BaseTapButton.h"
 #include "framework/view/BasePage.h"
-
-#include <memory>
-
 #include "ui/NoticeLine.h"
 
 class LanguageSelectionPage : public BasePage, public BackKeyTarget {

@@ -1,13 +1,13 @@
 #pragma once
 // The hub outside play: new game, resume, settings, instructions, credits,
 // the game-services buttons and two shares of the maker's other game.
+#include <memory>
+
 #include "framework/ui/BaseTextButton.h"
 #include "framework/view/BasePage.h"
 #include "platform/Browser.h"
 #include "ui/NoticeLine.h"
 #include "ui/ResumeGameButton.h"
-
-#include <memory>
 
 class MenuPage : public BasePage, public BackKeyTarget {
 public:
