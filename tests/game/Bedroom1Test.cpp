@@ -51,7 +51,6 @@ void doorsOpenRobeMoved(Room_Bedroom1& v) {
 
 using Row = testsupport::VerbRowOn<Bedroom1>;
 using testsupport::AlsoAfter;
-using testsupport::offTheTap;
 
 std::vector<Row> rows() {
     std::vector<Row> t = {
@@ -172,9 +171,18 @@ std::vector<Row> rows() {
         {"itemFishbowl", "take", "", "", {"write:cant_take*"}, "normal"},
         {"itemCloset", "look", "", "", {said(R::CLOSET_LOOK)}, "normal"},
         {"itemCloset", "use", "", "", {"write:cant_use*"}, "normal"},
-        // The copy of room_2's padlock: the shared answers, and no tap reaches it.
-        offTheTap(Row{"itemSidePadlock", "look", "", "", {"write:cant_look"}, "normal"}),
-        offTheTap(Row{"itemSidePadlock", "item", "mallet", "frozen", {"write:cant_do*"}, "frozen"}),
+        // The copy of room_2's padlock answers every tap with the shared replies:
+        // neither the frost nor the mallet works on it from here.
+        {"itemSidePadlock", "look", "", "", {"write:cant_look"}, "normal"},
+        {"itemSidePadlock", "look", "", "frozen", {"write:cant_look"}, "frozen"},
+        {"itemSidePadlock", "look", "", "shattered", {"write:cant_look"}, "shattered"},
+        {"itemSidePadlock", "use", "", "", {"write:cant_use*"}, "normal"},
+        {"itemSidePadlock", "take", "", "frozen", {"write:cant_take*"}, "frozen"},
+        {"itemSidePadlock", "talk", "", "frozen", {"write:cant_talk*"}, "frozen"},
+        {"itemSidePadlock", "item", "extinguisher", "", {"write:cant_do*"}, "normal"},
+        {"itemSidePadlock", "item", "mallet", "frozen", {"write:cant_do*"}, "frozen"},
+        {"itemSidePadlock", "item", "closetkey", "", {"write:cant_do*"}, "normal"},
+        {"itemSidePadlock", "use", "", "shattered", {"write:cant_use*"}, "shattered"},
     };
     // Every other key is the wrong one for the closet.
     for (const char* key : {"roomkey", "balconykey", "clockkey", "fallkey", "kitchenkey", "smallsafekey", "springkey",
@@ -365,7 +373,7 @@ TEST(Bedroom1Test, ASavedWallComesBackStraightToEveryLabel) {
     }
 }
 
-TEST(Bedroom1Test, TheClosetDoorsCoverWhatIsInsideAndTheCopiesTakeNoTaps) {
+TEST(Bedroom1Test, TheClosetDoorsCoverWhatIsInsideAndOnlyThePadlockCopyTakesTaps) {
     for (const char* doors : {"locked", "closed", "opened"}) {
         SCOPED_TRACE(doors);
         Bedroom1 b;
@@ -382,9 +390,13 @@ TEST(Bedroom1Test, TheClosetDoorsCoverWhatIsInsideAndTheCopiesTakeNoTaps) {
             EXPECT_TRUE(b.s.tappable(free->clip())) << free->clip()->name();
         for (BaseRoomMover* mover : b.view._allMovers)
             EXPECT_TRUE(b.s.tappable(mover->clip())) << mover->clip()->name();
+        for (const char* padlock : {"normal", "frozen", "shattered"}) {
+            b.view.itemSidePadlock->status(padlock);
+            EXPECT_TRUE(b.s.tappable(b.view.itemSidePadlock->clip())) << padlock;
+        }
         b.view.itemSidePadlockDebris->hidden(false);
-        for (RoomItemBase* copy : std::initializer_list<RoomItemBase*>{
-                 b.view.itemSidePadlock, b.view.itemSidePadlockDebris, b.view.itemSideChest})
+        for (RoomItemBase* copy :
+             std::initializer_list<RoomItemBase*>{b.view.itemSidePadlockDebris, b.view.itemSideChest})
             EXPECT_FALSE(b.s.tappable(copy->clip())) << copy->clip()->name();
     }
 }

@@ -38,7 +38,7 @@ void unplugged(Room_Bedroom2& v) {
 
 using Row = testsupport::VerbRowOn<Bedroom2>;
 using testsupport::AlsoAfter;
-using testsupport::offTheTap;
+using testsupport::SetFirst;
 
 const char* const KEYS[] = {"roomkey",      "balconykey", "clockkey",  "closetkey", "fallkey",  "kitchenkey",
                             "smallsafekey", "springkey",  "summerkey", "toiletkey", "winterkey"};
@@ -48,13 +48,13 @@ std::vector<Row> rows() {
         // The padlock: frozen by the extinguisher, shattered by the mallet.
         {"itemPadlock", "look", "", "", {said(R::PADLOCK_LOOK)}, "normal"},
         {"itemPadlock", "look", "", "frozen", {said(R::PADLOCK_LOOK_FROZEN)}, "frozen"},
-        offTheTap(Row{"itemPadlock", "look", "", "shattered", {}, "shattered"}),
+        {"itemPadlock", "look", "", "shattered", {}, "shattered"},
         {"itemPadlock", "use", "", "", {said(R::PADLOCK_USE)}, "normal"},
         {"itemPadlock", "use", "", "frozen", {said(R::PADLOCK_USE_FROZEN)}, "frozen"},
-        offTheTap(Row{"itemPadlock", "use", "", "shattered", {"write:cant_do*"}, "shattered"}),
+        {"itemPadlock", "use", "", "shattered", {"write:cant_do*"}, "shattered"},
         {"itemPadlock", "talk", "", "frozen", {said(R::PADLOCK_TALK_FROZEN)}, "frozen"},
         {"itemPadlock", "talk", "", "", {"write:cant_talk*"}, "normal"},
-        offTheTap(Row{"itemPadlock", "talk", "", "shattered", {"write:cant_talk*"}, "shattered"}),
+        {"itemPadlock", "talk", "", "shattered", {"write:cant_talk*"}, "shattered"},
         {"itemPadlock", "take", "", "", {"write:cant_take*"}, "normal"},
         {"itemPadlock",
          "item",
@@ -78,8 +78,19 @@ std::vector<Row> rows() {
          AlsoAfter{{"itemChest", "closed"}}},
         {"itemPadlock", "item", "extinguisher", "frozen", {"write:cant_do*"}, "frozen"},
         {"itemPadlock", "item", "knife", "frozen", {"write:cant_do*"}, "frozen"},
-        offTheTap(Row{"itemPadlock", "item", "mallet", "shattered", {"write:cant_do*"}, "shattered"}),
-        offTheTap(Row{"itemPadlock", "item", "extinguisher", "shattered", {"write:cant_do*"}, "shattered"}),
+        {"itemPadlock", "item", "mallet", "shattered", {"write:cant_do*"}, "shattered"},
+        {"itemPadlock", "item", "extinguisher", "shattered", {"write:cant_do*"}, "shattered"},
+        {"itemPadlock", "item", "closetkey", "shattered", {"write:cant_do*"}, "shattered"},
+        // What is left of it hangs on the trunk, lid up or down.
+        {"itemPadlock", "look", "", "shattered", {}, "shattered", false, SetFirst{{{"itemChest", "opened"}}}},
+        {"itemPadlock",
+         "talk",
+         "",
+         "shattered",
+         {"write:cant_talk*"},
+         "shattered",
+         false,
+         SetFirst{{{"itemChest", "opened"}}}},
         // The trunk: looking into it once open goes down to the safe, every time.
         {"itemChest", "look", "", "", {said(R::CHEST_LOOK_LOCKED)}, "locked"},
         {"itemChest", "look", "", "closed", {said(R::CHEST_LOOK)}, "closed"},
@@ -151,7 +162,7 @@ TEST(Bedroom2Test, TheFrozenPadlockShattersAndTheOpenTrunkLeadsDownToTheSafe) {
     EXPECT_FALSE(b.view.itemPadlockDebris->hidden());
     EXPECT_TRUE(b.view.itemPadlockDebris->visible());
     EXPECT_EQ(b.view.itemChest->clip()->currentLabel(), "closed");
-    EXPECT_FALSE(b.s.tappable(b.view.itemPadlock->clip())) << "the padlock is in pieces";
+    EXPECT_TRUE(b.s.tappable(b.view.itemPadlock->clip())) << "what is left of it hangs on the hasp";
     EXPECT_FALSE(b.s.tappable(b.view.itemPadlockDebris->clip())) << "the debris takes no taps";
 
     ASSERT_TRUE(b.apply(b.view.itemChest, "use"));

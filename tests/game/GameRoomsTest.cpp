@@ -275,28 +275,42 @@ TEST_F(GameRoomsTest, TheSavedViewsComeBackAfterANewGameAndAMissingEntryLeavesIt
     EXPECT_EQ(s.mover("kitchen_3", "moverKitchen1")->clip()->currentLabel(), "opened");
 }
 
-TEST_F(GameRoomsTest, CopiesOfOtherViewsObjectsTakeNoTaps) {
-    const std::vector<std::pair<const char*, std::vector<const char*>>> copies = {
+// Copies of other views' objects take no taps where a tap would change the
+// copy alone; those whose answers change nothing (the shared ones) take them
+// like any object, so that a tap there is answered.
+TEST_F(GameRoomsTest, CopiesTakeTapsOnlyWhereTheirAnswersChangeNothing) {
+    struct Copies {
+        const char* view;
+        std::vector<const char*> fields;
+        bool takeTaps;
+    };
+    const Copies copies[] = {
         {"living_2",
-         {"itemSideClock", "itemSideClockDoor", "itemSafeSlot1", "itemSafeSlot3", "itemSafeSlot4", "itemSafeLock1",
-          "itemSafeLock2", "itemSafeLock3", "itemSafeLock4"}},
-        {"living_3", {"itemSideTrophy", "itemSideSpeaker", "balconyView"}},
-        {"living_4", {"itemKitchenBackground"}},
-        {"kitchen_2", {"itemSideCabinet"}},
+         {"itemSafeSlot1", "itemSafeSlot3", "itemSafeSlot4", "itemSafeLock1", "itemSafeLock2", "itemSafeLock3",
+          "itemSafeLock4"},
+         false},
+        {"living_2", {"itemSideClock", "itemSideClockDoor"}, true},
+        {"living_3", {"itemSideTrophy", "itemSideSpeaker"}, false},
+        {"living_3", {"balconyView"}, true},
+        {"living_4", {"itemKitchenBackground"}, false},
+        {"kitchen_2", {"itemSideCabinet"}, true},
         {"kitchen_3",
-         {"itemSidePeg", "itemSideSink", "itemSideCabinetDoor1", "itemSideCabinetDoor2", "itemDoorBackground"}},
-        {"room_1", {"itemSidePadlock", "itemSidePadlockDebris", "itemSideChest"}},
-        {"room_2", {"itemSideBed"}},
-        {"room_3", {"itemSideDoor"}},
+         {"itemSidePeg", "itemSideSink", "itemSideCabinetDoor1", "itemSideCabinetDoor2", "itemDoorBackground"},
+         false},
+        {"room_1", {"itemSidePadlockDebris", "itemSideChest"}, false},
+        {"room_1", {"itemSidePadlock"}, true},
+        {"room_2", {"itemSideBed"}, false},
+        {"room_3", {"itemSideDoor"}, false},
     };
     s.item("living_2", "itemPainting")->status("moved");
-    for (const auto& [view, fields] : copies) {
-        s.show(view);
-        for (const char* field : fields) {
-            RoomItemBase* copy = s.item(view, field);
+    s.item("living_3", "balconyBlinds")->status("opened");
+    for (const Copies& c : copies) {
+        s.show(c.view);
+        for (const char* field : c.fields) {
+            RoomItemBase* copy = s.item(c.view, field);
             copy->hidden(false);
             EXPECT_TRUE(copy->visible());
-            EXPECT_FALSE(s.tappable(copy->clip())) << view << " " << field;
+            EXPECT_EQ(s.tappable(copy->clip()), c.takeTaps) << c.view << " " << field;
         }
     }
 }
@@ -321,7 +335,8 @@ TEST_F(GameRoomsTest, WhatEachViewKeepsOutOfReachAtTheStartAndEveryOtherObjectAn
     const std::map<std::string, std::set<std::string>> covered = {
         {"living_1", {"itemHairpin"}},
         {"living_2", {"itemBedroomKey", "itemMirrorCorner", "itemSafe"}},
-        {"living_3", {"springKey"}},
+        // The lowered blinds over the balcony seen through the window.
+        {"living_3", {"balconyView", "springKey"}},
         {"kitchen_1", {"itemBread", "itemCheese", "itemCoke", "itemFridgeDrawer", "itemIcicles"}},
         {"kitchen_2", {"itemWasherContainer"}},
         {"washer_pannel", {"itemGears", "itemPipe"}},

@@ -263,9 +263,15 @@ const std::vector<Row> kRows = {
     {"itemPeg", "item", "peg", "", {"write:cant_do*"}, "normal"},
     {"itemPeg", "use", "", "", {"write:cant_use*"}, "normal"},
     {"itemPeg", "talk", "", "", {"write:cant_talk*"}, "normal"},
-    // The copy of kitchen_3's tall cabinet takes no taps; it has the shared answers only.
-    offTheTap(Row{"itemSideCabinet", "look", "", "", {"write:cant_look"}, "closed"}),
-    offTheTap(Row{"itemSideCabinet", "use", "", "opened", {"write:cant_use*"}, "opened"}),
+    // The copy of kitchen_3's tall cabinet has the shared answers only: a tap
+    // neither opens nor shuts it, which only kitchen_3's door does.
+    {"itemSideCabinet", "look", "", "", {"write:cant_look"}, "closed"},
+    {"itemSideCabinet", "look", "", "opened", {"write:cant_look"}, "opened"},
+    {"itemSideCabinet", "use", "", "", {"write:cant_use*"}, "closed"},
+    {"itemSideCabinet", "use", "", "opened", {"write:cant_use*"}, "opened"},
+    {"itemSideCabinet", "take", "", "", {"write:cant_take*"}, "closed"},
+    {"itemSideCabinet", "talk", "", "opened", {"write:cant_talk*"}, "opened"},
+    {"itemSideCabinet", "item", "mirror2", "", {"write:cant_do*"}, "closed"},
 };
 
 }  // namespace
@@ -389,7 +395,7 @@ TEST(Kitchen2Test, TheDialFollowsTheBottleInAndOutOfTheDrum) {
 }
 
 // The art lets a tap reach the drum only while the door stands open; the copy
-// of the tall cabinet and the beams take none.
+// of the tall cabinet takes taps open or shut, the beams none.
 TEST(Kitchen2Test, TheArtKeepsEachObjectWithinReachOnlyWhereItShows) {
     const std::pair<const char*, bool> doors[] = {
         {"locked", false}, {"closed", false}, {"opened", true}, {"washing", false}};
@@ -410,7 +416,7 @@ TEST(Kitchen2Test, TheArtKeepsEachObjectWithinReachOnlyWhereItShows) {
     }
     for (const char* state : {"closed", "opened"}) {
         k.view.itemSideCabinet->status(state);
-        EXPECT_FALSE(k.s.tappable(k.view.itemSideCabinet->clip())) << state;
+        EXPECT_TRUE(k.s.tappable(k.view.itemSideCabinet->clip())) << state;
     }
     k.view.sunbeam1->hidden(false);
     k.view.sunbeam2->hidden(false);
@@ -423,8 +429,7 @@ TEST(Kitchen2Test, TheArtKeepsEachObjectWithinReachOnlyWhereItShows) {
     Kitchen2 fresh;
     for (RoomItemBase* item : fresh.view._allItems) {
         const std::string& f = item->clip()->name();
-        const bool expected =
-            f != "itemWasherContainer" && f != "itemSideCabinet" && f != "sunbeam1" && f != "sunbeam2";
+        const bool expected = f != "itemWasherContainer" && f != "sunbeam1" && f != "sunbeam2";
         EXPECT_EQ(fresh.s.tappable(item->clip()), expected) << f;
     }
     for (BaseRoomMover* mover : fresh.view._allMovers)

@@ -473,6 +473,70 @@ TEST_F(LinksSpecialTest, TheOpenedSafeClearsTheSafeWallAndAsksForItsAchievement)
     EXPECT_GT(s.saves, 0);
 }
 
+// The safe wall's record keeps the arrow into the safe inactive but not its
+// visibility: a game resumed with the safe open must not draw a dead arrow
+// over the open safe, and the room key inside answers a tap.
+TEST_F(LinksSpecialTest, AGameResumedWithTheSafeOpenShowsNoWayIntoItAndTheRoomKeyInReach) {
+    s.event([&] {
+        Room_Safe1& safe = *s.page->roomSafe1;
+        for (RoomItemBase* door : std::initializer_list<RoomItemBase*>{safe.itemWinterDoor, safe.itemSpringDoor,
+                                                                       safe.itemSummerDoor, safe.itemFallDoor})
+            door->status(ItemBase::STATUS_CLOSED);
+        s.page->roomSafe1->signalOnSafeOpened.dispatch();
+        s.page->roomLiving2->itemPainting->status("moved");
+        s.page->roomsManager.setCurrentRoom(RoomsData::ROOMID_LIVING_2);
+    });
+    const nlohmann::json saved = s.page->getSaveData();
+
+    testsupport::GameScreen resumed;
+    resumed.page->restoreSavedData(saved);
+    resumed.page->appear();
+    resumed.stage.advance(500);
+    ASSERT_EQ(resumed.page->roomsManager.getCurrentRoomId(), RoomsData::ROOMID_LIVING_2);
+    Room_Living2& wall = *resumed.page->roomLiving2;
+    EXPECT_FALSE(resumed.stage.reachable(wall.moverSafe->clip())) << "no arrow into the open safe";
+    resumed.chooseVerb("take");
+    resumed.tap(wall.itemBedroomKey->clip());
+    EXPECT_TRUE(wall.itemBedroomKey->taken());
+    EXPECT_TRUE(resumed.page->inventory->getItemByItemId("roomkey").got());
+    EXPECT_TRUE(resumed.achievements.empty()) << "the resume asks for nothing";
+}
+
+// Opening the repaired machine's panel again opens its side cover in the
+// laundry corner again, fixed or not, and the cover leads back behind the
+// machine; the dial stays as it was.
+TEST_F(LinksSpecialTest, ThePanelOpenedAgainOnTheFixedMachineOpensTheSideCoverAgain) {
+    Room_BehindWashingMachine& behind = *s.page->roomBehindWashingMachine;
+    Room_Kitchen2& laundry = *s.page->roomKitchen2;
+    RoomsManager& rooms = s.page->roomsManager;
+    s.event([&] {
+        behind.itemScrews->status("unscrewed");
+        behind.itemCover->status(ItemBase::STATUS_OPENED);
+        behind.itemGears->status(ItemBase::STATUS_FIXED);
+        behind.itemPipe->status(ItemBase::STATUS_FIXED);
+        behind.signalOnMachineFixed.dispatch();
+        rooms.setCurrentRoom(RoomsData::ROOMID_WASHER);
+    });
+    s.stage.advance(500);
+    ASSERT_EQ(laundry.itemWasherSideCover->status(), ItemBase::STATUS_FIXED);
+
+    s.chooseVerb("use");
+    s.tap(behind.itemCover->clip());
+    EXPECT_EQ(s.shown(), "You open the panel.");
+    EXPECT_EQ(laundry.itemWasherSideCover->status(), ItemBase::STATUS_OPENED);
+    EXPECT_EQ(laundry.itemWasherSideCover->clip()->currentLabel(), ItemBase::STATUS_OPENED);
+    EXPECT_EQ(laundry.itemWasherDial->status(), ItemBase::STATUS_FIXED);
+
+    s.tap(behind.moverKitchen2->clip());
+    s.stage.advance(1000);
+    ASSERT_EQ(rooms.getCurrentRoomId(), RoomsData::ROOMID_KITCHEN_2);
+    s.chooseVerb("look");
+    s.tap(laundry.itemWasherSideCover->clip());
+    EXPECT_EQ(s.shown(), "You take a closer look at the side of the machine.");
+    s.stage.advance(1000);
+    EXPECT_EQ(rooms.getCurrentRoomId(), RoomsData::ROOMID_WASHER);
+}
+
 TEST_F(LinksSpecialTest, TheLastDoorsRunEndingMovesOnlyAPlayerStillLookingAtTheSafe) {
     RoomsManager& rooms = s.page->roomsManager;
     s.event([&] { rooms.onShouldSwapRoom(RoomsData::ROOMID_SAFE); });

@@ -160,9 +160,20 @@ const std::vector<Row> kRows = {
     {"itemSafe", "use", "", "", {"write:cant_use*"}, "normal", false, paintingMoved},
     {"itemSafe", "item", "springkey", "", {"write:cant_do*"}, "normal", false, paintingMoved},
     {"itemSafe", "talk", "", "", {"write:cant_talk*"}, "normal", false, paintingMoved},
-    // The clock seen from here only shows the entrance's.
-    offTheTap(Row{"itemSideClock", "look", "", "", {"write:cant_look"}, "normal"}),
-    offTheTap(Row{"itemSideClockDoor", "use", "", "", {"write:cant_use*"}, "locked"}),
+    // The entrance's clock seen from the side answers as any plain object, and
+    // only the entrance changes it: no key, verb or state here opens its door.
+    {"itemSideClock", "look", "", "", {"write:cant_look"}, "normal"},
+    {"itemSideClock", "take", "", "pushed", {"write:cant_take*"}, "pushed"},
+    {"itemSideClock", "use", "", "gone", {"write:cant_use*"}, "gone"},
+    {"itemSideClock", "talk", "", "", {"write:cant_talk*"}, "normal"},
+    {"itemSideClock", "item", "lens", "gone", {"write:cant_do*"}, "gone"},
+    {"itemSideClockDoor", "look", "", "", {"write:cant_look"}, "locked"},
+    {"itemSideClockDoor", "use", "", "", {"write:cant_use*"}, "locked"},
+    {"itemSideClockDoor", "use", "", "closed", {"write:cant_use*"}, "closed"},
+    {"itemSideClockDoor", "use", "", "opened", {"write:cant_use*"}, "opened"},
+    {"itemSideClockDoor", "item", "clockkey", "", {"write:cant_do*"}, "locked"},
+    {"itemSideClockDoor", "take", "", "opened", {"write:cant_take*"}, "opened"},
+    {"itemSideClockDoor", "talk", "", "closed", {"write:cant_talk*"}, "closed"},
 };
 
 }  // namespace
@@ -288,11 +299,12 @@ TEST(Living2Test, TheArtKeepsEachObjectWithinReachOnlyWhereItShows) {
     EXPECT_FALSE(l.s.tappable(safeArrow));
 
     // Every object of the wall can be tapped somewhere in its start state but
-    // those inside or under another, the copies and the beams.
+    // those inside or under another, the copies of the seasons safe and the beams.
     Living2 fresh;
     for (RoomItemBase* item : fresh.view._allItems) {
         const std::string& f = item->clip()->name();
-        const bool free = f == "itemDoor" || f == "itemDrawerTop" || f == "itemDrawerBottom" || f == "itemPainting";
+        const bool free = f == "itemDoor" || f == "itemDrawerTop" || f == "itemDrawerBottom" || f == "itemPainting" ||
+                          f == "itemSideClock" || f == "itemSideClockDoor";
         EXPECT_EQ(fresh.s.tappable(item->clip()), free) << f;
     }
     for (BaseRoomMover* mover : fresh.view._allMovers) {
@@ -301,11 +313,11 @@ TEST(Living2Test, TheArtKeepsEachObjectWithinReachOnlyWhereItShows) {
     }
 }
 
-// The copies of the seasons safe and of the clock show what those hold: a
-// tap on one reaches what lies under it. A season key used there stays in
-// the bag (it would otherwise vanish into a copy while the safe's own lock
-// stayed empty), and the violet copy gives no second violet.
-TEST(Living2Test, TheCopiesTakeNoTapsInAnyState) {
+// The copies of the seasons safe show what it holds: a tap on one reaches
+// what lies under it. A season key used there stays in the bag (it would
+// otherwise vanish into a copy while the safe's own lock stayed empty), and
+// the violet copy gives no second violet.
+TEST(Living2Test, TheSafeCopiesTakeNoTapsInAnyState) {
     struct Copy {
         const char* field;
         std::vector<const char*> states;
@@ -340,8 +352,11 @@ TEST(Living2Test, TheCopiesTakeNoTapsInAnyState) {
                 EXPECT_TRUE(heardAllMatch({front}, l.s.log)) << joined(l.s.log);
                 EXPECT_EQ(copy->status(), state);
             }
+}
 
-    // The clock copies, in every state, lie on the clock's case: nothing answers.
+// The side view of the entrance's clock answers a tap in the middle of its
+// face and of its door whatever the entrance has done to them.
+TEST(Living2Test, TheClockSeenFromTheSideAnswersInEveryState) {
     for (const char* clockState : {"normal", "pushed", "gone"})
         for (const char* doorState : {"locked", "closed", "opened"}) {
             SCOPED_TRACE(std::string("clock ") + clockState + ", door " + doorState);
@@ -351,7 +366,7 @@ TEST(Living2Test, TheCopiesTakeNoTapsInAnyState) {
             for (RoomItemBase* copy :
                  std::initializer_list<RoomItemBase*>{l.view.itemSideClock, l.view.itemSideClockDoor}) {
                 l.tapMiddleOf(copy, "look");
-                EXPECT_TRUE(l.s.log.empty()) << copy->clip()->name() << " " << joined(l.s.log);
+                EXPECT_EQ(l.s.log, std::vector<std::string>{"write:cant_look"}) << copy->clip()->name();
             }
         }
 }

@@ -150,10 +150,12 @@ const std::vector<Row> kRows = {
     {"tree", "talk", "", "", {said(R::TREE_TALK)}, "normal"},
     {"tree", "take", "", "", {"write:cant_take*"}, "normal"},
     {"tree", "use", "", "", {"write:cant_use*"}, "normal"},
-    // The balcony through the window answers as any plain object, though no tap reaches it.
-    offTheTap(Row{"balconyView", "look", "", "", {"write:cant_look"}, "normal", false, blindsUp}),
-    offTheTap(Row{"balconyView", "take", "", "", {"write:cant_take*"}, "normal", false, blindsUp}),
-    offTheTap(Row{"balconyView", "use", "", "", {"write:cant_use*"}, "normal", false, blindsUp}),
+    // The balcony through the raised blinds answers as any plain object.
+    {"balconyView", "look", "", "", {"write:cant_look"}, "normal", false, blindsUp},
+    {"balconyView", "take", "", "", {"write:cant_take*"}, "normal", false, blindsUp},
+    {"balconyView", "use", "", "", {"write:cant_use*"}, "normal", false, blindsUp},
+    {"balconyView", "talk", "", "", {"write:cant_talk*"}, "normal", false, blindsUp},
+    {"balconyView", "item", "crumbs", "", {"write:cant_do*"}, "normal", false, blindsUp},
 };
 
 }  // namespace
@@ -263,7 +265,9 @@ TEST(Living3Test, TheBalconyDoorOpensOnceForGoodOverTheArrowToTheBalcony) {
 }
 
 // Copies of another view's objects take no taps: a tap there would change the
-// copy alone (the trophy's plate would be taken twice).
+// copy alone (the trophy's plate would be taken twice). The balcony seen
+// through the window answers for all it shows, the bird, the pot holder and
+// the violet on it, which have no answers of their own.
 TEST(Living3Test, TheCopiesOfTheTrophyTheSpeakerAndTheBalconyTakeNoTaps) {
     Living3 l;
     l.apply(l.view.blindsStrap, "use");
@@ -272,16 +276,24 @@ TEST(Living3Test, TheCopiesOfTheTrophyTheSpeakerAndTheBalconyTakeNoTaps) {
     Item_BalconyView& window = *l.view.balconyView;
     for (RoomItemBase* copy :
          {static_cast<RoomItemBase*>(l.view.itemSideTrophy), static_cast<RoomItemBase*>(l.view.itemSideSpeaker),
-          static_cast<RoomItemBase*>(l.view.balconyView), static_cast<RoomItemBase*>(window.itemBirdPerched),
-          static_cast<RoomItemBase*>(window.itemPlantHolder), static_cast<RoomItemBase*>(window.itemViolet)}) {
+          static_cast<RoomItemBase*>(window.itemBirdPerched), static_cast<RoomItemBase*>(window.itemPlantHolder),
+          static_cast<RoomItemBase*>(window.itemViolet)}) {
         SCOPED_TRACE(copy->clip()->name());
         EXPECT_TRUE(copy->visible());
         EXPECT_FALSE(l.s.tappable(copy->clip()));
     }
+    EXPECT_TRUE(l.s.tappable(window.clip()));
+    for (RoomItemBase* shown :
+         {static_cast<RoomItemBase*>(window.itemBirdPerched), static_cast<RoomItemBase*>(window.itemPlantHolder),
+          static_cast<RoomItemBase*>(window.itemViolet)}) {
+        SCOPED_TRACE(shown->clip()->name());
+        l.tapMiddleOf(shown, "look");
+        EXPECT_EQ(l.s.log, std::vector<std::string>{"write:cant_look"});
+    }
     EXPECT_FLOAT_EQ(l.view.itemSideTrophy->clip()->x(), 517.2f);
     EXPECT_FLOAT_EQ(l.view.itemSideTrophy->clip()->y(), 136.75f);
     // Every other object of the wall can be tapped in its start state, but the
-    // key behind its painting and the beam.
+    // key behind its painting, the balcony behind the lowered blinds and the beam.
     Living3 fresh;
     for (RoomItemBase* item : fresh.view._allItems) {
         const std::string& f = item->clip()->name();

@@ -13,6 +13,7 @@
 #include "platform/Debug.h"
 #include "platform/Stage.h"
 #include "support/GameScreenArt.h"
+#include "support/LiteralReplies.h"
 #include "support/TestArt.h"
 #include "view/ActionsPanel.h"
 #include "view/items/Safe1Items.h"
@@ -418,6 +419,7 @@ TEST_F(Safe1Test, EveryObjectAnswersEveryVerbInEveryState) {
         for (unsigned char ch : en) EXPECT_LT(ch, 0x80) << "not plain ASCII: " << en;
         EXPECT_FALSE(es.empty()) << en;
         EXPECT_NE(en, es);
+        testsupport::expectLiteralOnRecord(en, es);
     }
     EXPECT_EQ(seen.size(), 28u);
 }

@@ -14,6 +14,7 @@
 #include "platform/Debug.h"
 #include "platform/Random.h"
 #include "platform/Stage.h"
+#include "support/LiteralReplies.h"
 #include "support/TestArt.h"
 #include "view/ActionsPanel.h"
 #include "view/BaseRoom.h"
@@ -128,7 +129,10 @@ private:
         room.signalOnShouldWrite.add([this](const std::string& k) { log.push_back("write:" + k); });
         room.signalOnShouldWriteOld.add([this](const std::string& en, const std::string& es) {
             // A pair of empty texts empties the text box: logged as "old:".
-            if (!en.empty() || !es.empty()) expectWellFormedLiteral(en, es);
+            if (!en.empty() || !es.empty()) {
+                expectWellFormedLiteral(en, es);
+                expectLiteralOnRecord(en, es);
+            }
             log.push_back("old:" + en);
         });
         room.signalOnItemPickedUp.add([this](const std::string& id) { log.push_back("pickup:" + id); });

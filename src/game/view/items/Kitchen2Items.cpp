@@ -261,8 +261,6 @@ void Item_Peg::onItemUsedOnItem(const std::string& itemUsedId) {
 
 Item_SideCabinet::Item_SideCabinet(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-    // A copy: a tap on it would change the copy alone.
-    setTappable(false);
     status(STATUS_CLOSED);
 }
 

@@ -39,12 +39,12 @@ Room_Living2::Room_Living2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROO
     moverSafe = pushMover<MoverLiving2Safe>("moverSafe");
     itemSafeSlot1->hidden(true);
 
-    // The copies of the seasons safe and of the clock only show what those hold:
-    // a season key used on a lock copy would leave the bag while the safe's
-    // own lock stayed empty, and the violet copy would give a second violet.
-    for (RoomItemBase* copy :
-         std::initializer_list<RoomItemBase*>{itemSafeSlot1, itemSafeLock1, itemSafeLock2, itemSafeLock3, itemSafeLock4,
-                                              itemSideClock, itemSideClockDoor})
+    // The copies of the seasons safe only show what it holds: a season key
+    // used on a lock copy would leave the bag while the safe's own lock stayed
+    // empty, and the violet copy would give a second violet. The side clock
+    // and its door keep their taps: they have the shared answers only.
+    for (RoomItemBase* copy : std::initializer_list<RoomItemBase*>{itemSafeSlot1, itemSafeLock1, itemSafeLock2,
+                                                                   itemSafeLock3, itemSafeLock4})
         copy->setTappable(false);
 
     // The copies' own signals stay unconnected: only the shared relays reach them.
