@@ -296,6 +296,71 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingsCase{"OverADamagedStore", SettingsFrom::MenuOverADamagedStore, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
+struct ResumedLineCase {
+    const char* what;
+    const char* action;
+    const char* item;
+    std::vector<std::string> keys;  // the line the restore writes
+    bool switchInPlay;              // else on the settings page the menu opens
+};
+std::ostream& operator<<(std::ostream& os, const ResumedLineCase& c) { return os << c.what; }
+
+class ResumedLineTest : public PageRoadTest, public ::testing::WithParamInterface<ResumedLineCase> {
+protected:
+    std::string line(const std::vector<std::string>& keys) {
+        std::string out;
+        for (const auto& key : keys) out += h.game->languageManager().getString(key).value_or("<" + key + ">");
+        return out;
+    }
+    std::string shown() { return h.game->gamePage->gameTextBox->text(); }
+};
+
+TEST_P(ResumedLineTest, TheLineARestoreWroteFollowsALanguageChosenLater) {
+    const ResumedLineCase& c = GetParam();
+    {
+        auto store = platform::LocalStore::open("pmor2sd1");
+        store->set("cfg_lan", "english");
+        store->set("cfg_hand", "right");
+        store->set("cfg_sfx", false);
+        store->set("game_data",
+                   {{"timerCounter", 40}, {"actionPanel", {{"currentAction", c.action}, {"currentItem", c.item}}}});
+        ASSERT_TRUE(store->flush());
+    }
+    h.start();
+    const std::string english = line(c.keys);
+    if (c.switchInPlay) {
+        ASSERT_TRUE(h.tap("menu/resumeGameButton"));
+        h.settle();
+        EXPECT_EQ(shown(), english);
+        ASSERT_TRUE(h.tap("game/actionsPanel/settingsButton"));
+    } else {
+        ASSERT_TRUE(h.tap("menu/configButton"));
+    }
+    h.settle();
+    ASSERT_TRUE(h.tap("config/languageSpanishButton"));
+    ASSERT_TRUE(h.tap("config/backButton"));
+    h.settle();
+    if (!c.switchInPlay) {
+        ASSERT_TRUE(h.tap("menu/resumeGameButton"));
+        h.settle();
+    }
+    ASSERT_EQ(h.currentPage(), "game");
+    const std::string spanish = line(c.keys);
+    ASSERT_NE(spanish, english);
+    EXPECT_EQ(shown(), spanish) << "the panel speaks Spanish, and so must the text box";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ResumedLineTest,
+    ::testing::Values(ResumedLineCase{"LookSwitchedInPlay", "look", "none", {"action_look"}, true},
+                      ResumedLineCase{"LookSwitchedFromTheMenu", "look", "none", {"action_look"}, false},
+                      ResumedLineCase{"UseItemSwitchedInPlay",
+                                      "item",
+                                      "champagne",
+                                      {"action_item_use", "inventory_item_champagne", "action_item_with"},
+                                      true}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(PageRoadTest, QuitInTheSettingsGoesToTheMenuLeavingTheTimerPaused) {
     startAtMenu();
     newGameFromMenu();
