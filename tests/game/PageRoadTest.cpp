@@ -193,7 +193,13 @@ TEST_F(PageRoadTest, TheGamePageSlidesInAndOutAndItsTimerRunsOnlyWhileItIsCurren
 
 // Where the player stands when the settings change, and what the store
 // holds then.
-enum class SettingsFrom { GamePlayed, MenuOverAStoredGame, MenuOnAFirstRun, MenuOverADamagedStore };
+enum class SettingsFrom {
+    GamePlayed,
+    MenuOverAStoredGame,
+    MenuOnAFirstRun,
+    MenuOverADamagedStore,
+    MenuOverAnUnreadableStore
+};
 
 struct SettingsCase {
     const char* what;
@@ -206,6 +212,7 @@ class SettingsStoreTest : public PageRoadTest, public ::testing::WithParamInterf
 protected:
     std::filesystem::path storeFile() const { return h.dataDir / "pmor2sd1.json"; }
     static std::string bytesOf(const std::filesystem::path& file) {
+        if (!std::filesystem::is_regular_file(file)) return "";
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
@@ -244,6 +251,13 @@ TEST_P(SettingsStoreTest, TheLanguageAndTheHandChosenInTheSettingsAreStoredAtOnc
             ASSERT_TRUE(h.tap("menu/configButton"));
             break;
         }
+        case SettingsFrom::MenuOverAnUnreadableStore:
+            // What cannot be read may be a good game: it is never written over.
+            std::filesystem::create_directory(storeFile());
+            std::ofstream(storeFile() / "inside", std::ios::binary) << damaged;
+            startAtMenu();
+            ASSERT_TRUE(h.tap("menu/configButton"));
+            break;
         case SettingsFrom::MenuOnAFirstRun:
             startAtMenu();
             ASSERT_TRUE(h.tap("menu/configButton"));
@@ -265,7 +279,12 @@ TEST_P(SettingsStoreTest, TheLanguageAndTheHandChosenInTheSettingsAreStoredAtOnc
         EXPECT_EQ(recordBytes(), record) << "the game record is kept byte for byte";
     } else {
         // Settings alone make no saved game: the next start asks for the language again.
-        EXPECT_FALSE(std::filesystem::exists(storeFile()));
+        if (c.from == SettingsFrom::MenuOverAnUnreadableStore) {
+            EXPECT_TRUE(std::filesystem::is_directory(storeFile()));
+            EXPECT_EQ(bytesOf(storeFile() / "inside"), damaged);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(storeFile()));
+        }
     }
     if (c.from == SettingsFrom::MenuOverADamagedStore) {
         EXPECT_EQ(asideFiles(), std::vector<std::string>{damaged}) << "what was set aside stays as it was";
@@ -293,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SettingsCase{"FromTheGame", SettingsFrom::GamePlayed, true},
                       SettingsCase{"FromTheMenuOverAStoredGame", SettingsFrom::MenuOverAStoredGame, true},
                       SettingsCase{"OnAFirstRun", SettingsFrom::MenuOnAFirstRun, false},
-                      SettingsCase{"OverADamagedStore", SettingsFrom::MenuOverADamagedStore, false}),
+                      SettingsCase{"OverADamagedStore", SettingsFrom::MenuOverADamagedStore, false},
+                      SettingsCase{"OverAnUnreadableStore", SettingsFrom::MenuOverAnUnreadableStore, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct ResumedLineCase {
