@@ -539,6 +539,10 @@ void Renderer::update(const Clip& clip, float ox, float oy, float alpha, int dep
     // Its picture holds while the clips and layers in it stay as they were.
     std::size_t h = 1469598103934665603u;
     auto mix = [&h](std::size_t v) { h = (h ^ v) * 1099511628211u; };
+    // The clip's own frame is in the picture too (a story page draws its
+    // pictures on its own frames), but not its alpha, which the fade changes.
+    mix(static_cast<std::size_t>(clip.currentFrame()));
+    mix(std::hash<std::string>{}(clip.text()));
     for (std::size_t i = marks; i < _marks.size(); ++i) {
         const Mark& m = _marks[i];
         mix(m.id);

@@ -171,7 +171,7 @@ void OrvenneMain::createDisplayElements() {
     auto config = std::make_unique<ConfigPage>(*_gameConfig);
     config->signalOnLanguageChanged.add(this, &OrvenneMain::onLanguageSelected);
     config->signalOnShouldSwapToPage.add(this, &OrvenneMain::onShouldSwapToPage);
-    config->signalOnHandDexterityChanged.add(this, &OrvenneMain::onShouldChangeHandDexterity);
+    config->signalOnHandDexterityChanged.add(this, &OrvenneMain::onHandDexterityChosen);
     configPage = add(std::move(config));
 
     auto intro = std::make_unique<IntroPage>(*_sizeData);
@@ -325,7 +325,14 @@ void OrvenneMain::showNotices() {
 }
 
 void OrvenneMain::onGameConfigChanged(bool mustSaveGame) {
-    if (mustSaveGame) saveSession(SAVE_SLOT);
+    if (!mustSaveGame) return;
+    if (_saveGameEnabled) {
+        saveSession(SAVE_SLOT);
+        return;
+    }
+    // Off the game page no save is made, but a setting the player chose must
+    // not wait for one: it is written alone, beside the stored game.
+    _sessionManager->saveSettings(SAVE_SLOT, *_gameConfig);
 }
 
 void OrvenneMain::onLanguageSelected(unsigned languageIndex) { onLanguageSwapped(languageIndex, true); }
@@ -341,9 +348,14 @@ void OrvenneMain::onLanguageSwapped(unsigned newLanguageIndex, bool mustSaveGame
 }
 
 void OrvenneMain::onShouldChangeHandDexterity(const std::string& newDexterity) {
-    // Recorded, so that it goes with the next save like the language.
+    // Recorded, so that it is stored with the settings like the language.
     _gameConfig->setHandDexterityId(newDexterity);
     gamePage->setHandDexterity(newDexterity);
+}
+
+void OrvenneMain::onHandDexterityChosen(const std::string& newDexterity) {
+    onShouldChangeHandDexterity(newDexterity);
+    onGameConfigChanged(true);
 }
 
 void OrvenneMain::onNewGame() {

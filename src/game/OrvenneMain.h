@@ -107,6 +107,8 @@ private:
     void onLanguageSelected(unsigned languageIndex);
     void onLanguageSwapped(unsigned newLanguageIndex, bool mustSaveGame = true);
     void onShouldChangeHandDexterity(const std::string& newDexterity);
+    // The hand the player chose in the settings: laid out and stored.
+    void onHandDexterityChosen(const std::string& newDexterity);
     void onNewGame();
     void onNewGameConfirmed();
     void onResumeGame();

@@ -431,6 +431,39 @@ TEST_F(LayerRender, SlidesAndFadesShowWhatANewDrawingWouldInTheTextureAndInTheSu
     }
 }
 
+TEST_F(LayerRender, AFadingStoryPageShowsThePictureItStandsOnNotTheOneItFadedInOn) {
+    // A picture story draws its pictures on its own frames, under a button:
+    // faded in on the first, left on the last, it fades out on the last.
+    Symbol& story = symbols.emplace_back();
+    story.name = "story";
+    story.frames.resize(2);
+    story.frames[0].shapes = {filled(ShapeKind::Rect, 0, 0, 800, 480, Color{40, 90, 200, 255})};
+    story.frames[1].shapes = {filled(ShapeKind::Rect, 0, 0, 800, 480, kOrange)};
+    Clip* page2 = stage.root().findChild("game")->add(std::make_unique<Clip>("story", &story));
+    add({filled(ShapeKind::RoundRect, 700, 420, 80, 40, kWhite)}, page2, "continue");
+    struct Step {
+        const char* what;
+        int frame;
+        float alpha;
+    } steps[] = {
+        {"fading in on the first picture", 1, 0.3f},
+        {"further in", 1, 0.6f},
+        {"the first picture", 1, 1},
+        {"the last picture", 2, 1},
+        {"fading out on the last picture", 2, 0.5f},
+        {"nearly gone", 2, 0.1f},
+    };
+    for (const Step& s : steps) {
+        page2->gotoAndStop(s.frame);
+        page2->setAlpha(s.alpha);
+        draw();
+        EXPECT_EQ(pixels(surface), fromScratch()) << s.what;
+    }
+    page2->setAlpha(0.5f);
+    draw();
+    expectColour(at(300, 240), {228, 178, 153}, 2, "the last picture at a half over the white view");
+}
+
 TEST_F(LayerRender, ALayerChangedWhileOffTheAreaIsPaintedAgainWhenItComesBack) {
     draw();
     painted();

@@ -16,9 +16,9 @@ namespace {
 
 class AchievementsScreenTest : public ::testing::Test {
 protected:
-    void startAtMenuSignedIn() {
+    void startAtMenuSignedIn(const std::string& language = "englishButton") {
         h.start();
-        ASSERT_TRUE(h.tap("language/englishButton"));
+        ASSERT_TRUE(h.tap("language/" + language));
         h.settle();
         ASSERT_TRUE(h.tap("menu/googleGamesButton"));
         h.wait(10);
@@ -43,25 +43,45 @@ TEST_F(AchievementsScreenTest, SigningInWorksOfflineAndSwitchesTheMenusButtons) 
     EXPECT_EQ(menu->debugText->text(), " - onSignedIn");
 }
 
-TEST_F(AchievementsScreenTest, TheScreenListsTheTwentyFourWithTheirNamesAndWhichAreUnlocked) {
-    startAtMenuSignedIn();
+using GameServicesSettings::AchievementSetting;
+
+struct ScreenLanguage {
+    const char* button;  // on the language page
+    const char* AchievementSetting::*name;
+    const char* title;
+};
+std::ostream& operator<<(std::ostream& os, const ScreenLanguage& c) { return os << c.button; }
+
+class AchievementsScreenLanguageTest : public AchievementsScreenTest,
+                                       public ::testing::WithParamInterface<ScreenLanguage> {};
+
+TEST_P(AchievementsScreenLanguageTest, TheScreenListsTheTwentyFourWithTheirNamesAndWhichAreUnlocked) {
+    startAtMenuSignedIn(GetParam().button);
     h.game->gamePage->signalOnShouldUnlockAchievement.dispatch(AchievementsData::achievementSafeCracker);
     openScreen();
     AchievementsPage* screen = h.game->achievementsPage;
     EXPECT_EQ(h.currentPage(), "menu");
+    EXPECT_EQ(screen->title->currentFrame(), std::string(GetParam().button) == "spanishButton" ? 2 : 1);
     int unlocked = 0;
     for (int i = 1; i <= AchievementsPage::ROWS; ++i) {
         platform::Clip* row = screen->row(i);
         const auto& setting = GameServicesSettings::ACHIEVEMENTS[static_cast<std::size_t>(i - 1)];
         EXPECT_TRUE(row->visible());
-        EXPECT_EQ(row->child("nameText")->text(), setting.name);
+        EXPECT_EQ(row->child("nameText")->text(), setting.*GetParam().name);
         const bool isSafeCracker = std::string(setting.id) == AchievementsData::achievementSafeCracker;
         EXPECT_EQ(row->currentFrame(),
                   isSafeCracker ? AchievementsPage::FRAME_UNLOCKED : AchievementsPage::FRAME_LOCKED);
         if (row->currentFrame() == AchievementsPage::FRAME_UNLOCKED) ++unlocked;
     }
     EXPECT_EQ(unlocked, 1);
+    EXPECT_EQ(screen->row(8)->child("nameText")->text(), GetParam().title) << "the safe cracker, by its own name";
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, AchievementsScreenLanguageTest,
+                         ::testing::Values(ScreenLanguage{"englishButton", &AchievementSetting::name, "Safe Cracker"},
+                                           ScreenLanguage{"spanishButton", &AchievementSetting::spanishName,
+                                                          "Revientacajas"}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(AchievementsScreenTest, ATapOrTheBackKeyClosesTheScreenAndTheMenuIsThereAgain) {
     startAtMenuSignedIn();

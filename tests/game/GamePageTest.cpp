@@ -3,6 +3,7 @@
 // bag, overlays, settings and back, appearing, the hand and the language.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,49 @@ TEST_F(GamePageTest, ALiteralPairShowsSpanishOnlyInSpanish) {
         EXPECT_EQ(s.shown(), c.shown);
     }
     EXPECT_EQ(s.saves, 0);
+}
+
+TEST_F(GamePageTest, TheShownLineIsWrittenAgainInANewLanguageHoweverItWasAskedFor) {
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        std::string english, spanish;
+    };
+    const Case cases[] = {
+        {"a key", [&] { s.event([&] { tableObject().signalOnShouldWrite.dispatch("look_door"); }); }, "", ""},
+        {"a key list",
+         [&] {
+             s.page->onWriteMessage("", {"action_item_use", "inventory_item_cork", "action_item_with"});
+         },
+         "", ""},
+        {"a literal pair", [&] { s.event([&] { tableObject().signalOnShouldWriteOld.dispatch("hello", "hola"); }); },
+         "hello", "hola"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.config.setLanguage("english");
+        s.page->changeLanguage(1);
+        c.write();
+        const std::string english = s.shown();
+        if (!c.english.empty()) {
+            EXPECT_EQ(english, c.english);
+        }
+        s.config.setLanguage("spanish");
+        s.page->changeLanguage(2);
+        const std::string spanish = s.shown();
+        EXPECT_NE(spanish, english);
+        if (!c.spanish.empty()) {
+            EXPECT_EQ(spanish, c.spanish);
+        }
+        s.config.setLanguage("english");
+        s.page->changeLanguage(1);
+        EXPECT_EQ(s.shown(), english) << "and back";
+    }
+    // A new game's empty text box stays empty.
+    s.page->resetPage();
+    s.config.setLanguage("spanish");
+    s.page->changeLanguage(2);
+    EXPECT_EQ(s.shown(), "");
 }
 
 TEST_F(GamePageTest, CarriedObjectsOpenTheirOverlays) {

@@ -54,14 +54,24 @@ TEST_F(InfoPagesTest, TheSettingsGoBackOnlyToTheMenuOrTheGameAndShowQuitOnlyForT
 
 TEST_F(InfoPagesTest, LanguageTapsAreSentEachTimeAndTurnThePageAtOnce) {
     show("config", {"menu"});
+    auto marked = [this] {
+        return config->languageEnglishButton->currentLabel() + " " + config->languageSpanishButton->currentLabel();
+    };
+    EXPECT_EQ(marked(), "unselected unselected") << "no language chosen yet";
     ASSERT_TRUE(h.tap("config/languageSpanishButton"));
+    EXPECT_EQ(marked(), "unselected selected");
     EXPECT_EQ(config->title->currentFrame(), 2);
     EXPECT_EQ(config->languageTitle->currentFrame(), 2);
     EXPECT_EQ(config->quitGameButton->currentFrame(), 2);
     EXPECT_EQ(config->handDexterityButton->currentLabel(), "on_es");
     ASSERT_TRUE(h.tap("config/languageEnglishButton"));
+    EXPECT_EQ(marked(), "selected unselected");
     ASSERT_TRUE(h.tap("config/languageEnglishButton"));
+    EXPECT_EQ(marked(), "selected unselected");
     EXPECT_EQ(sent, (std::vector<std::string>{"lang2", "lang1", "lang1"}));
+    // The language page's own buttons mark nothing.
+    for (const char* b : {"language/englishButton", "language/spanishButton"})
+        EXPECT_EQ(h.clip(b).currentLabel(), "unselected") << b;
     EXPECT_EQ(h.currentPage(), "config");
     EXPECT_TRUE(config->languageEnglishButton->enabled());
 }

@@ -3,6 +3,10 @@
 // back key on every page and the achievements decided at the end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "model/AchievementsData.h"
 #include "platform/LocalStore.h"
 #include "support/ShellHarness.h"
@@ -187,25 +191,195 @@ TEST_F(PageRoadTest, TheGamePageSlidesInAndOutAndItsTimerRunsOnlyWhileItIsCurren
     EXPECT_EQ(game->y(), 0);
 }
 
-TEST_F(PageRoadTest, ALanguageChosenInTheSettingsWhilePlayingReachesTheStoreWithTheNextSaveOnTheGamePage) {
-    startAtMenu();
-    newGameFromMenu();
-    askForASave();
-    ASSERT_TRUE(h.tap("game/actionsPanel/settingsButton"));
+// Where the player stands when the settings change, and what the store
+// holds then.
+enum class SettingsFrom {
+    GamePlayed,
+    MenuOverAStoredGame,
+    MenuOnAFirstRun,
+    MenuOverADamagedStore,
+    MenuOverAnUnreadableStore
+};
+
+struct SettingsCase {
+    const char* what;
+    SettingsFrom from;
+    bool stored;  // the settings reach the store at once
+};
+std::ostream& operator<<(std::ostream& os, const SettingsCase& c) { return os << c.what; }
+
+class SettingsStoreTest : public PageRoadTest, public ::testing::WithParamInterface<SettingsCase> {
+protected:
+    std::filesystem::path storeFile() const { return h.dataDir / "pmor2sd1.json"; }
+    static std::string bytesOf(const std::filesystem::path& file) {
+        if (!std::filesystem::is_regular_file(file)) return "";
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // The game record's own bytes: the last key, to the closing brace.
+    std::string recordBytes() const {
+        const std::string all = bytesOf(storeFile());
+        const std::size_t at = all.find("\"game_data\":");
+        return at == std::string::npos ? "" : all.substr(at, all.size() - at - 1);
+    }
+    std::vector<std::string> asideFiles() const {
+        std::vector<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(h.dataDir))
+            if (e.path().filename().string().rfind("pmor2sd1.json.damaged", 0) == 0) out.push_back(bytesOf(e.path()));
+        return out;
+    }
+};
+
+TEST_P(SettingsStoreTest, TheLanguageAndTheHandChosenInTheSettingsAreStoredAtOnceBesideTheGameRecord) {
+    const SettingsCase& c = GetParam();
+    const std::string damaged = "{\"cfg_lan\": \"english\", \"game_data\": {";
+    switch (c.from) {
+        case SettingsFrom::GamePlayed:
+            startAtMenu();
+            newGameFromMenu();
+            h.game->gamePage->roomBedroom1->itemPiranha->status(ItemBase::STATUS_DEADPIRANHA);
+            ASSERT_TRUE(h.tap("game/actionsPanel/settingsButton"));
+            break;
+        case SettingsFrom::MenuOverAStoredGame:
+            storeAGame();
+            h.start();
+            ASSERT_TRUE(h.tap("menu/configButton"));
+            break;
+        case SettingsFrom::MenuOverADamagedStore: {
+            std::ofstream(storeFile(), std::ios::binary) << damaged;
+            startAtMenu();
+            ASSERT_TRUE(h.tap("menu/configButton"));
+            break;
+        }
+        case SettingsFrom::MenuOverAnUnreadableStore:
+            // What cannot be read may be a good game: it is never written over.
+            std::filesystem::create_directory(storeFile());
+            std::ofstream(storeFile() / "inside", std::ios::binary) << damaged;
+            startAtMenu();
+            ASSERT_TRUE(h.tap("menu/configButton"));
+            break;
+        case SettingsFrom::MenuOnAFirstRun:
+            startAtMenu();
+            ASSERT_TRUE(h.tap("menu/configButton"));
+            break;
+    }
+    h.settle();
+    ASSERT_EQ(h.currentPage(), "config");
+    const std::string record = recordBytes();
+    ASSERT_EQ(record.empty(), !c.stored);
+
+    // Chosen, and the game quit at once, the settings page still open.
+    ASSERT_TRUE(h.tap("config/languageSpanishButton"));
+    ASSERT_TRUE(h.tap("config/handDexterityButton"));
+    if (c.stored) {
+        auto store = platform::LocalStore::open("pmor2sd1");
+        EXPECT_EQ(*store->get("cfg_lan"), "spanish");
+        EXPECT_EQ(*store->get("cfg_hand"), "left");
+        EXPECT_TRUE(store->has("cfg_sfx"));
+        EXPECT_EQ(recordBytes(), record) << "the game record is kept byte for byte";
+    } else {
+        // Settings alone make no saved game: the next start asks for the language again.
+        if (c.from == SettingsFrom::MenuOverAnUnreadableStore) {
+            EXPECT_TRUE(std::filesystem::is_directory(storeFile()));
+            EXPECT_EQ(bytesOf(storeFile() / "inside"), damaged);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(storeFile()));
+        }
+    }
+    if (c.from == SettingsFrom::MenuOverADamagedStore) {
+        EXPECT_EQ(asideFiles(), std::vector<std::string>{damaged}) << "what was set aside stays as it was";
+    }
+
+    h.restart();
+    if (!c.stored) {
+        EXPECT_EQ(h.currentPage(), "language");
+        return;
+    }
+    EXPECT_EQ(h.currentPage(), "menu");
+    EXPECT_EQ(h.game->gameConfig().languageIndex(), 2u);
+    EXPECT_EQ(h.game->menuPage->startButton->currentFrame(), 2);
+    EXPECT_EQ(h.game->gamePage->handDexterityId(), "left");
+    EXPECT_FALSE(h.game->configPage->handDexterityButton->isOn());
+    if (c.from == SettingsFrom::GamePlayed) {
+        EXPECT_EQ(h.game->gamePage->roomBedroom1->itemPiranha->status(), ItemBase::STATUS_DEADPIRANHA);
+    } else {
+        EXPECT_EQ(h.game->gamePage->timerManager.getCurrentTimeInSeconds(), 40u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SettingsStoreTest,
+    ::testing::Values(SettingsCase{"FromTheGame", SettingsFrom::GamePlayed, true},
+                      SettingsCase{"FromTheMenuOverAStoredGame", SettingsFrom::MenuOverAStoredGame, true},
+                      SettingsCase{"OnAFirstRun", SettingsFrom::MenuOnAFirstRun, false},
+                      SettingsCase{"OverADamagedStore", SettingsFrom::MenuOverADamagedStore, false},
+                      SettingsCase{"OverAnUnreadableStore", SettingsFrom::MenuOverAnUnreadableStore, false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+struct ResumedLineCase {
+    const char* what;
+    const char* action;
+    const char* item;
+    std::vector<std::string> keys;  // the line the restore writes
+    bool switchInPlay;              // else on the settings page the menu opens
+};
+std::ostream& operator<<(std::ostream& os, const ResumedLineCase& c) { return os << c.what; }
+
+class ResumedLineTest : public PageRoadTest, public ::testing::WithParamInterface<ResumedLineCase> {
+protected:
+    std::string line(const std::vector<std::string>& keys) {
+        std::string out;
+        for (const auto& key : keys) out += h.game->languageManager().getString(key).value_or("<" + key + ">");
+        return out;
+    }
+    std::string shown() { return h.game->gamePage->gameTextBox->text(); }
+};
+
+TEST_P(ResumedLineTest, TheLineARestoreWroteFollowsALanguageChosenLater) {
+    const ResumedLineCase& c = GetParam();
+    {
+        auto store = platform::LocalStore::open("pmor2sd1");
+        store->set("cfg_lan", "english");
+        store->set("cfg_hand", "right");
+        store->set("cfg_sfx", false);
+        store->set("game_data",
+                   {{"timerCounter", 40}, {"actionPanel", {{"currentAction", c.action}, {"currentItem", c.item}}}});
+        ASSERT_TRUE(store->flush());
+    }
+    h.start();
+    const std::string english = line(c.keys);
+    if (c.switchInPlay) {
+        ASSERT_TRUE(h.tap("menu/resumeGameButton"));
+        h.settle();
+        EXPECT_EQ(shown(), english);
+        ASSERT_TRUE(h.tap("game/actionsPanel/settingsButton"));
+    } else {
+        ASSERT_TRUE(h.tap("menu/configButton"));
+    }
     h.settle();
     ASSERT_TRUE(h.tap("config/languageSpanishButton"));
-    EXPECT_EQ(h.game->configPage->title->currentFrame(), 2);
-    EXPECT_EQ(*platform::LocalStore::open("pmor2sd1")->get("cfg_lan"), "english");
-    ASSERT_TRUE(h.tap("config/handDexterityButton"));
-    EXPECT_EQ(h.game->gameConfig().handDexterityId(), "left");
-    EXPECT_EQ(h.game->gamePage->handDexterityId(), "left");
     ASSERT_TRUE(h.tap("config/backButton"));
     h.settle();
-    askForASave();
-    auto store = platform::LocalStore::open("pmor2sd1");
-    EXPECT_EQ(*store->get("cfg_lan"), "spanish");
-    EXPECT_EQ(*store->get("cfg_hand"), "left");
+    if (!c.switchInPlay) {
+        ASSERT_TRUE(h.tap("menu/resumeGameButton"));
+        h.settle();
+    }
+    ASSERT_EQ(h.currentPage(), "game");
+    const std::string spanish = line(c.keys);
+    ASSERT_NE(spanish, english);
+    EXPECT_EQ(shown(), spanish) << "the panel speaks Spanish, and so must the text box";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ResumedLineTest,
+    ::testing::Values(ResumedLineCase{"LookSwitchedInPlay", "look", "none", {"action_look"}, true},
+                      ResumedLineCase{"LookSwitchedFromTheMenu", "look", "none", {"action_look"}, false},
+                      ResumedLineCase{"UseItemSwitchedInPlay",
+                                      "item",
+                                      "champagne",
+                                      {"action_item_use", "inventory_item_champagne", "action_item_with"},
+                                      true}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(PageRoadTest, QuitInTheSettingsGoesToTheMenuLeavingTheTimerPaused) {
     startAtMenu();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ShellHarness.h"
+#include "support/TestArt.h"
 #include "view/pages/GamePage.h"
 #include "view/pages/IntroPage.h"
 #include "view/pages/OutroPage.h"
@@ -75,6 +76,34 @@ TEST_F(StoryPagesTest, SkipEndsTheStoryAtOnceAndOnlyWhileThePageIsNotFadingOut) 
     EXPECT_EQ(introFinished, 1);
     ASSERT_TRUE(h.tap("intro/continueButton"));
     EXPECT_EQ(intro->currentBaseFrame(), 2u);
+}
+
+// The texts a symbol shows on some of its frames, in a language.
+std::string textsOf(const std::string& symbol, int firstFrame, int lastFrame, int language) {
+    std::string out;
+    const platform::Symbol& s = testsupport::art().symbol(symbol);
+    for (int f = firstFrame; f <= lastFrame; ++f)
+        for (const platform::Shape& shape : s.frames.at(static_cast<std::size_t>(f - 1)).shapes)
+            if (shape.kind == platform::ShapeKind::Text) out += shape.text.in(language) + "\n";
+    return out;
+}
+
+TEST_F(StoryPagesTest, TheOpeningNoteTellsOfThePhoneAsTheIntroShowsIt) {
+    // The intro draws the phone with an empty battery; the note read right
+    // after it must not say the phone is gone.
+    struct Case {
+        int language;
+        const char* phone;
+    };
+    const unsigned n = IntroPage::FRAMES_PER_LANGUAGE;
+    for (const Case& c : {Case{1, "phone is dead"}, Case{2, "celular no tiene batería"}}) {
+        SCOPED_TRACE(c.phone);
+        const int first = 1 + static_cast<int>((c.language - 1) * n);
+        EXPECT_NE(textsOf(IntroPage::SYMBOL, first, first + static_cast<int>(n) - 1, c.language).find(c.phone),
+                  std::string::npos);
+        EXPECT_NE(textsOf("Overlay_IntroText_MainText", c.language, c.language, c.language).find(c.phone),
+                  std::string::npos);
+    }
 }
 
 TEST_F(StoryPagesTest, TheOutrosBedroomShowsTheGamesPiranhaAndPumpOverAnOpenTrunk) {

@@ -91,6 +91,12 @@ bool SessionManager::saveSessionText(unsigned sessionId, const GameConfig& gameC
     return writeSettingsAndFlush(s, gameConfig);
 }
 
+bool SessionManager::saveSettings(unsigned sessionId, const GameConfig& gameConfig) const {
+    platform::LocalStore& s = store(sessionId);
+    if (!s.has(KEY_LANGUAGE)) return false;
+    return writeSettingsAndFlush(s, gameConfig);
+}
+
 bool SessionManager::writeSettingsAndFlush(platform::LocalStore& s, const GameConfig& gameConfig) const {
     s.set(KEY_LANGUAGE, gameConfig.language());
     s.set(KEY_HAND_DEXTERITY, gameConfig.handDexterityId());

@@ -65,6 +65,11 @@ public:
     bool saveSessionText(unsigned sessionId, const GameConfig& gameConfig, const RecordTextSource& getSaveText) const;
     bool loadData(unsigned sessionId, GameConfig& gameConfig, const RecordSink& restoreSavedData) const;
 
+    // Writes the settings alone and flushes at once, leaving the stored game
+    // record as it is; true when written. Only a store that holds a saved
+    // game is written: settings alone never make one.
+    bool saveSettings(unsigned sessionId, const GameConfig& gameConfig) const;
+
     // The last load met a store it could not use whole (set aside, left
     // alone, or a record that would not apply): the player is told.
     bool loadWasDamaged() const { return _loadDamaged; }

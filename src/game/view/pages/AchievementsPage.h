@@ -29,4 +29,9 @@ public:
 
 private:
     void onTap(platform::Clip* target);
+    // Each row's name in the current language.
+    void writeNames();
+
+    std::vector<platform::AchievementEntry> _entries;
+    unsigned _languageIndex = 0;
 };

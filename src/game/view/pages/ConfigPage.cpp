@@ -17,9 +17,14 @@ ConfigPage::ConfigPage(const GameConfig& config)
     quitGameButton = artbinding::bind<BaseTextButton>(*this, "quitGameButton");
     backButton = artbinding::bind<BaseTapButton>(*this, "backButton");
 
+    // The current language is marked on its button, as the hand on its toggle.
+    for (platform::Clip* button : {languageEnglishButton, languageSpanishButton})
+        platform::ArtNeeds::needLabels(*button, {LABEL_SELECTED, LABEL_UNSELECTED});
+
     const int frame = static_cast<int>(config.languageIndex());
     title->gotoAndStop(frame);
     languageTitle->gotoAndStop(frame);
+    showLanguage(config.languageIndex());
 
     languageEnglishButton->signalOnClicked.add(this, &ConfigPage::onEnglish);
     languageSpanishButton->signalOnClicked.add(this, &ConfigPage::onSpanish);
@@ -57,6 +62,14 @@ void ConfigPage::changeLanguage(unsigned newLanguageid) {
     languageTitle->gotoAndStop(static_cast<int>(newLanguageid));
     quitGameButton->changeLanguage(newLanguageid);
     handDexterityButton->changeLanguage(newLanguageid);
+    showLanguage(newLanguageid);
+}
+
+void ConfigPage::showLanguage(unsigned languageIndex) {
+    languageEnglishButton->gotoAndStop(languageIndex == GameConfig::LANGUAGE_INDEX_ENGLISH ? LABEL_SELECTED
+                                                                                           : LABEL_UNSELECTED);
+    languageSpanishButton->gotoAndStop(languageIndex == GameConfig::LANGUAGE_INDEX_SPANISH ? LABEL_SELECTED
+                                                                                           : LABEL_UNSELECTED);
 }
 
 void ConfigPage::goBack() { onBack(); }

@@ -9,6 +9,9 @@
 class ConfigPage : public BasePage, public BackKeyTarget {
 public:
     inline static const std::string SYMBOL = "ConfigPage";
+    // The language buttons' states: the current language is selected.
+    inline static const std::string LABEL_SELECTED = "selected";
+    inline static const std::string LABEL_UNSELECTED = "unselected";
 
     explicit ConfigPage(const GameConfig& config);
 
@@ -37,6 +40,8 @@ public:
     platform::Signal<const std::string&> signalOnHandDexterityChanged;
 
 private:
+    // Marks the button of the language of this index (none for another).
+    void showLanguage(unsigned languageIndex);
     void onEnglish();
     void onSpanish();
     void onRightHanded();

@@ -108,6 +108,7 @@ void GamePage::resetPage() {
     inventory->reset();
     actionsPanel->reset();
     roomsManager.reset();
+    _shownMessage = {};
     gameTextBox->clear();
     timerManager.reset();
     outroHitAnimation->reset();
@@ -128,6 +129,9 @@ void GamePage::changeLanguage(unsigned newLanguageid) {
     roomSafe2->onLanguageChanged(_languageId);
     overlayStorybook->changeLanguage(_languageId);
     overlayIntroText->changeLanguage(_languageId);
+    // A line written before the change (the verb line of a restored game)
+    // must not stay in the old language beside the panel's new one.
+    writeShownMessage();
 }
 
 void GamePage::setHandDexterity(const std::string& handDexterityId) {
@@ -153,20 +157,26 @@ std::string GamePage::textOf(const std::string& textId) const {
 }
 
 void GamePage::onWriteMessage(const std::string& textId, const std::vector<std::string>& multipleTextIds) {
-    std::string message;
-    if (multipleTextIds.empty()) {
-        message = textOf(textId);
-    } else {
-        for (const std::string& id : multipleTextIds) message += textOf(id);
-    }
-    gameTextBox->writeMessage(message);
+    _shownMessage = {multipleTextIds.empty() ? std::vector<std::string>{textId} : multipleTextIds, "", "", false};
+    writeShownMessage();
 }
 
 void GamePage::onWriteSingleMessage(const std::string& textId) { onWriteMessage(textId); }
 
 void GamePage::onWriteMessageOld(const std::string& englishText, const std::string& spanishText) {
-    gameTextBox->writeMessage(_languageManager.language() == GameConfig::LANGUAGE_ID_SPANISH ? spanishText
-                                                                                             : englishText);
+    _shownMessage = {{}, englishText, spanishText, true};
+    writeShownMessage();
+}
+
+void GamePage::writeShownMessage() {
+    if (_shownMessage.literal) {
+        const bool spanish = _languageManager.language() == GameConfig::LANGUAGE_ID_SPANISH;
+        gameTextBox->writeMessage(spanish ? _shownMessage.spanish : _shownMessage.english);
+        return;
+    }
+    std::string message;
+    for (const std::string& id : _shownMessage.keys) message += textOf(id);
+    gameTextBox->writeMessage(message);
 }
 
 // --- selection and the bag

@@ -199,6 +199,8 @@ private:
     // the catalogue has none.
     std::string textOf(const std::string& textId) const;
     void onWriteSingleMessage(const std::string& textId);
+    // Writes the shown message in the current language.
+    void writeShownMessage();
 
     void onItemSelected(const std::string& newItemId, const std::string& newItemDescriptionId, bool useDefaultText);
     void onShouldSelectItem(const std::string& newItemId);
@@ -224,4 +226,11 @@ private:
     LanguageManager& _languageManager;
     std::string _handDexterityId = "right";
     std::string _languageId = "english";
+    // What the text box shows, as it was asked for (catalogue keys, or a
+    // literal pair), so that a change of language writes it again.
+    struct ShownMessage {
+        std::vector<std::string> keys;
+        std::string english, spanish;
+        bool literal = false;
+    } _shownMessage;
 };
