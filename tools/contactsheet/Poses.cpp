@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Readability.h"
+#include "view/rooms/Room_Living2.h"
 
 namespace contactsheet {
 
@@ -118,6 +119,22 @@ int pose(platform::Clip& subject, const Subject& what, int language, int step, s
     if (what.layer.empty()) return poseTree(subject, "", language, step, shown);
     platform::Clip* layer = subject.findChild(what.layer);
     return layer ? poseTree(*layer, what.layer, language, step, shown) : 1;
+}
+
+std::vector<Scene> scenesOf(const Subject& subject) {
+    if (subject.symbol != kGamePage || subject.layer != "roomLiving2") return {};
+    auto safeOpened = [](bool keyTaken) {
+        return [keyTaken](platform::Clip& page) -> std::shared_ptr<void> {
+            platform::Clip* layer = page.child("roomLiving2");
+            auto view = std::make_shared<Room_Living2>(layer);
+            view->itemPainting->status("moved");
+            view->setSafeOpened();
+            view->itemBedroomKey->taken(keyTaken);
+            layer->setVisible(true);
+            return view;
+        };
+    };
+    return {{"safeopened", safeOpened(false)}, {"safeemptied", safeOpened(true)}};
 }
 
 }  // namespace contactsheet
