@@ -1,7 +1,9 @@
 // What the art shows where only the game's code sets the scene, read as
-// points of colour from the embedded art: the wall safe once opened.
+// points of colour from the embedded art: the wall safe once opened, the
+// outro's pictures over its bedroom.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "Raster.h"
 #include "platform/ArtLibrary.h"
 #include "support/TestArt.h"
+#include "view/pages/OutroPage.h"
 #include "view/rooms/Room_Living2.h"
 
 namespace {
@@ -36,9 +39,7 @@ std::vector<Placed> drawing(const Clip& root) {
     return out;
 }
 
-bool near(Color a, Color b) {
-    return std::abs(a.r - b.r) < 24 && std::abs(a.g - b.g) < 24 && std::abs(a.b - b.b) < 24;
-}
+bool near(Color a, Color b) { return std::abs(a.r - b.r) < 24 && std::abs(a.g - b.g) < 24 && std::abs(a.b - b.b) < 24; }
 
 // The living room's safe wall as the game leaves it once the seasons safe is
 // open: the painting on the floor, the front and its copies gone.
@@ -98,6 +99,87 @@ TEST_F(OpenedWallSafe, TheClosedFrontHidesAllOfIt) {
             changed += !near(a, b);
         }
     EXPECT_GT(changed, 1000);
+}
+
+// Every clip of a tree, each with where its own space lies in the root's.
+struct Placement {
+    const Clip* clip;
+    float x, y;
+};
+void placements(const Clip& clip, float x, float y, std::vector<Placement>& out) {
+    if (!clip.visible() || !clip.onTimeline()) return;
+    out.push_back({&clip, x, y});
+    for (const auto& child : clip.children()) placements(*child, x + child->x(), y + child->y(), out);
+}
+
+bool within(const platform::Rect& r, float x, float y, float margin) {
+    return x >= r.x - margin && y >= r.y - margin && x < r.x + r.w + margin && y < r.y + r.h + margin;
+}
+
+// The outro as the game prepares it, at each of its 22 pictures: a picture
+// fills the design area as the intro's do, and only the fishbowl's picture
+// lets the bedroom behind show, there alone, never its labels or arrows.
+TEST(OutroPictures, FillTheAreaAndShowTheBedroomOnlyAtItsFishbowl) {
+    testsupport::art();
+    OutroPage outro{SizeData(DisplayMetrics{800, 480, 800, 480})};
+    std::vector<Placement> back;
+    placements(*outro.bedroomBack->clip(), 0, 0, back);
+    // What the bedroom may show: its fishbowl and the air pump beside it, one box round both.
+    platform::Rect seen;
+    {
+        const Clip* bowl = outro.bedroomBack->itemFishbowl->clip();
+        const Clip* pump = outro.bedroomBack->itemRespirator->clip();
+        const platform::Rect a = bowl->bounds(), b = pump->bounds();
+        const float left = std::min(bowl->x() + a.x, pump->x() + b.x), top = std::min(bowl->y() + a.y, pump->y() + b.y);
+        seen = {left, top, std::max(bowl->x() + a.x + a.w, pump->x() + b.x + b.w) - left,
+                std::max(bowl->y() + a.y + a.h, pump->y() + b.y + b.h) - top};
+    }
+    constexpr Color kBack{255, 0, 255, 255};
+    int framesShowingTheBowl = 0;
+    for (int frame = 1; frame <= 22; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        outro.gotoAndStop(frame);
+        const Clip* picture = outro.child("picture" + std::to_string(frame));
+        ASSERT_TRUE(picture->onTimeline());
+        std::vector<Placed> shapes;
+        gather(*picture, 0, 0, 1, 1, shapes);
+        int open = 0, openOutsideTheBowl = 0;
+        for (float x = 2; x < 800; x += 6)
+            for (float y = 2; y < 480; y += 6)
+                if (artcheck::colorAt(shapes, x, y, kBack) == kBack) {
+                    ++open;
+                    openOutsideTheBowl += !within(seen, x, y, 12);
+                }
+        EXPECT_EQ(openOutsideTheBowl, 0);
+        framesShowingTheBowl += open > 0;
+        // Nothing of the bedroom's labels or arrows shows through.
+        for (const Placement& p : back) {
+            const bool arrow = p.clip->name().rfind("mover", 0) == 0;
+            const platform::Symbol* s = p.clip->symbol();
+            if (!s || p.clip->currentFrame() > s->totalFrames()) continue;
+            for (const platform::Shape& sh : s->frames[static_cast<std::size_t>(p.clip->currentFrame() - 1)].shapes) {
+                if (sh.kind != platform::ShapeKind::Text && !arrow) continue;
+                const float x = p.x + sh.x + sh.w / 2, y = p.y + sh.y + 6;
+                if (sh.kind == platform::ShapeKind::Text) {
+                    EXPECT_NE(artcheck::colorAt(shapes, x, y, kBack), kBack)
+                        << "the label \"" << sh.text.in(1) << "\" of " << p.clip->name() << " shows";
+                }
+            }
+            if (arrow) {
+                const platform::Rect r = p.clip->bounds();
+                EXPECT_NE(artcheck::colorAt(shapes, p.x + r.x + r.w / 2, p.y + r.y + r.h / 2, kBack), kBack)
+                    << "the arrow " << p.clip->name() << " shows";
+            }
+        }
+        // The buttons lie over every picture.
+        auto place = [&](const Clip* c) {
+            const auto& all = outro.children();
+            return std::find_if(all.begin(), all.end(), [c](const auto& k) { return k.get() == c; }) - all.begin();
+        };
+        EXPECT_GT(place(outro.skipButton), place(picture));
+        EXPECT_GT(place(outro.continueButton), place(picture));
+    }
+    EXPECT_EQ(framesShowingTheBowl, 2);  // the fishbowl's picture, in each language
 }
 
 }  // namespace
