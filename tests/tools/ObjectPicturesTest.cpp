@@ -1,6 +1,6 @@
 // What the art shows where only the game's code sets the scene, read as
 // points of colour from the embedded art: the wall safe once opened, the
-// outro's pictures over its bedroom.
+// outro's pictures over its bedroom; what is drawn once and placed again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -180,6 +180,52 @@ TEST(OutroPictures, FillTheAreaAndShowTheBedroomOnlyAtItsFishbowl) {
         EXPECT_GT(place(outro.continueButton), place(picture));
     }
     EXPECT_EQ(framesShowingTheBowl, 2);  // the fishbowl's picture, in each language
+}
+
+// Drawn once, placed where the game shows the same thing again: a redrawing
+// reaches every place at once.
+TEST(DrawnOnce, CopiesAndLikeObjectsShowOneSymbol) {
+    platform::ArtLibrary& lib = testsupport::art();
+    auto living3 = lib.instantiate("Room_Living3"), living4 = lib.instantiate("Room_Living4");
+    auto living2 = lib.instantiate("Room_Living2"), bathroom2 = lib.instantiate("Room_Bathroom2");
+    auto shown = [](const Clip* c) { return c && c->symbol() ? c->symbol()->name : std::string("nothing"); };
+    struct Case {
+        const char* what;
+        std::string a, b;
+    };
+    std::vector<Case> cases = {
+        {"the trophy and its copy on the window wall", shown(living4->child("itemTrophy")),
+         shown(living3->child("itemSideTrophy"))},
+        // The drawer's clock key is the bag's picture of it.
+        {"the clock key in the drawer and in the bag", shown(living2->child("itemClockKey")->findChild("picture")),
+         "Pic_clockkey"},
+    };
+    for (int i = 2; i <= 7; ++i)
+        cases.push_back({"the loose wall tiles", shown(bathroom2->child("itemTile1")),
+                         shown(bathroom2->child("itemTile" + std::to_string(i)))});
+    for (const Case& c : cases) EXPECT_EQ(c.a, c.b) << c.what;
+}
+
+// The seasons safe's four slots, empty: each its own drawing, captions aside,
+// as the checker tells the bag's objects apart.
+TEST(DrawnOnce, TheSeasonsSlotsAreToldApartWithoutTheirCaptions) {
+    platform::ArtLibrary& lib = testsupport::art();
+    const char* slots[] = {"Room_Safe1_itemSpringSlot", "Room_Safe1_itemSummerSlot", "Room_Safe1_itemFallSlot",
+                           "Room_Safe1_itemWinterSlot"};
+    std::vector<artcheck::Thumbnail> pictures;
+    for (const char* name : slots) {
+        auto clip = lib.instantiate(name);
+        std::vector<Placed> shapes;
+        gather(*clip, -clip->x(), -clip->y(), 1, 1, shapes);
+        const platform::Rect r = clip->bounds();
+        pictures.push_back(artcheck::blurred(artcheck::thumbnail(shapes, r.x, r.y, r.w, r.h, 1)));
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        for (std::size_t k = i + 1; k < pictures.size(); ++k) {
+            const int cells = pictures[i].w * pictures[i].h, enough = cells / 100 + 1;
+            EXPECT_GE(artcheck::differingCells(pictures[i], pictures[k], 40, 2, enough), enough)
+                << slots[i] << " and " << slots[k] << " differ only by their captions";
+        }
 }
 
 }  // namespace
