@@ -106,9 +106,12 @@ int main(int argc, char** argv) {
                     clip = stage.root().addChild(contactsheet::build(lib, subject));
                     contactsheet::pose(*clip, subject, language, 0, shot.shown);
                     shot.shown.push_back(scene.name);
-                    const std::shared_ptr<void> shown = scene.show(*clip);
                     shot.file = fileStem(subject.title()) + "." + scene.name + "." + lang + ".png";
-                    take(shot);
+                    {
+                        // The game's objects let go of the clip before it goes.
+                        const std::shared_ptr<void> shown = scene.show(*clip);
+                        take(shot);
+                    }
                     stage.root().removeChild(clip);
                 }
                 for (std::size_t i = 0; i < shots.size(); ++i) {
