@@ -4,6 +4,8 @@
 #include <set>
 
 #include "Readability.h"
+#include "view/rooms/Room_Living2.h"
+#include "view/rooms/Room_Table.h"
 
 namespace contactsheet {
 
@@ -118,6 +120,52 @@ int pose(platform::Clip& subject, const Subject& what, int language, int step, s
     if (what.layer.empty()) return poseTree(subject, "", language, step, shown);
     platform::Clip* layer = subject.findChild(what.layer);
     return layer ? poseTree(*layer, what.layer, language, step, shown) : 1;
+}
+
+namespace {
+
+// The game's own class of the view built on the layer, then changed as play would leave it.
+template <class View>
+Scene sceneOf(const std::string& layer, std::string name, std::function<void(View&)> play) {
+    return {std::move(name), [layer, play](platform::Clip& page) -> std::shared_ptr<void> {
+                platform::Clip* clip = page.child(layer);
+                auto view = std::make_shared<View>(clip);
+                play(*view);
+                clip->setVisible(true);
+                return view;
+            }};
+}
+
+}  // namespace
+
+std::vector<Scene> scenesOf(const Subject& subject) {
+    if (subject.symbol != kGamePage) return {};
+    if (subject.layer == "roomLiving2") {
+        auto safeOpened = [](bool keyTaken) {
+            return [keyTaken](Room_Living2& view) {
+                view.itemPainting->status("moved");
+                view.setSafeOpened();
+                view.itemBedroomKey->taken(keyTaken);
+            };
+        };
+        auto drawersOpened = [](Room_Living2& view) {
+            view.itemDrawerTop->status("opened");
+            view.itemDrawerBottom->status("opened");
+            view.itemClockKey->hidden(false);
+            view.itemKitchenKey->hidden(false);
+        };
+        return {sceneOf<Room_Living2>(subject.layer, "safeopened", safeOpened(false)),
+                sceneOf<Room_Living2>(subject.layer, "safeemptied", safeOpened(true)),
+                sceneOf<Room_Living2>(subject.layer, "drawersopened", drawersOpened)};
+    }
+    if (subject.layer == "roomTable") {
+        auto bottleTaken = [](Room_Table& view) {
+            view.itemChampagneBottle->taken(true);
+            view.itemTableBulge->hidden(false);
+        };
+        return {sceneOf<Room_Table>(subject.layer, "bottletaken", bottleTaken)};
+    }
+    return {};
 }
 
 }  // namespace contactsheet

@@ -5,6 +5,7 @@
 // more than one state in its k-th state (its last when it has fewer), so a
 // few shots of a view show each state of each of its objects; the checker
 // reads a view at the same steps.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,5 +35,14 @@ std::unique_ptr<platform::Clip> build(const platform::ArtLibrary& lib, const Sub
 // of its clips). `shown` gets, for each clip still in a state of its own at
 // this step, "path: state".
 int pose(platform::Clip& subject, const Subject& what, int language, int step, std::vector<std::string>& shown);
+
+// What only the game's code shows, no label: a layer as the game's own classes
+// leave it (the wall safe once opened). `show` makes it on a subject built and
+// posed at step 0, and returns what must live until the picture is drawn.
+struct Scene {
+    std::string name;  // one word, for the file's name
+    std::function<std::shared_ptr<void>(platform::Clip& subject)> show;
+};
+std::vector<Scene> scenesOf(const Subject& subject);
 
 }  // namespace contactsheet

@@ -83,11 +83,7 @@ int main(int argc, char** argv) {
                 stage.setCaptionLanguage(language);
                 platform::Clip* clip = stage.root().addChild(contactsheet::build(lib, subject));
                 std::vector<Shot> shots;
-                int steps = 1;
-                for (int step = 0; step < steps; ++step) {
-                    Shot shot;
-                    steps = contactsheet::pose(*clip, subject, language, step, shot.shown);
-                    shot.file = fileStem(subject.title()) + "." + std::to_string(step + 1) + "." + lang + ".png";
+                auto take = [&](Shot& shot) {
                     snapshot.draw(stage);
                     std::string error;
                     if (!snapshot.writePng((out / shot.file).string(), error)) {
@@ -96,8 +92,28 @@ int main(int argc, char** argv) {
                     }
                     ++written;
                     shots.push_back(std::move(shot));
+                };
+                int steps = 1;
+                for (int step = 0; step < steps; ++step) {
+                    Shot shot;
+                    steps = contactsheet::pose(*clip, subject, language, step, shot.shown);
+                    shot.file = fileStem(subject.title()) + "." + std::to_string(step + 1) + "." + lang + ".png";
+                    take(shot);
                 }
                 stage.root().removeChild(clip);
+                for (const contactsheet::Scene& scene : contactsheet::scenesOf(subject)) {
+                    Shot shot;
+                    clip = stage.root().addChild(contactsheet::build(lib, subject));
+                    contactsheet::pose(*clip, subject, language, 0, shot.shown);
+                    shot.shown.push_back(scene.name);
+                    shot.file = fileStem(subject.title()) + "." + scene.name + "." + lang + ".png";
+                    {
+                        // The game's objects let go of the clip before it goes.
+                        const std::shared_ptr<void> shown = scene.show(*clip);
+                        take(shot);
+                    }
+                    stage.root().removeChild(clip);
+                }
                 for (std::size_t i = 0; i < shots.size(); ++i) {
                     index << "<figure><a href=\"" << shots[i].file << "\"><img loading=\"lazy\" src=\"" << shots[i].file
                           << "\"></a><figcaption>" << lang << ", step " << i + 1 << " of " << shots.size()
