@@ -321,10 +321,9 @@ Box boundsOf(const std::vector<Placed>& shapes) {
 // States of an object that show what lies in it or under it.
 constexpr const char* kRevealingStates[] = {"open", "flipped", "moved"};
 
-// The children of a view placed hidden that show at this step: one inside
-// another object shows while that object is in an open state (a key in its
-// drawer), one inside nothing always (the code shows it some time).
-std::set<std::string> revealedAt(const ArtLibrary& lib, const Symbol& view, const FrameOverrides& overrides) {
+}  // namespace
+
+std::set<std::string> hiddenShownAt(const ArtLibrary& lib, const Symbol& view, const FrameOverrides& overrides) {
     std::set<std::string> out;
     if (view.frames.empty()) return out;
     const platform::Frame& f = view.frames[0];
@@ -352,6 +351,8 @@ std::set<std::string> revealedAt(const ArtLibrary& lib, const Symbol& view, cons
     return out;
 }
 
+namespace {
+
 class Checker {
 public:
     Checker(const ArtLibrary& lib, const MeasureText& measure) : _lib(lib), _measure(measure) {}
@@ -366,7 +367,7 @@ public:
         for (const State& st : states) {
             ++_report.states;
             std::vector<Drawn> drawn;
-            const std::set<std::string> reveal = isView(s) ? revealedAt(_lib, s, {}) : std::set<std::string>{};
+            const std::set<std::string> reveal = isView(s) ? hiddenShownAt(_lib, s, {}) : std::set<std::string>{};
             collect(_lib, s, st.frame, 0, 0, 1, "", false, {}, drawn, 0, 0, 0, 1, &reveal);
             for (int language : {1, 2}) {
                 checkTexts(s, st, language, drawn);
@@ -395,7 +396,7 @@ public:
                                std::to_string(step + 1) + ")",
                            0};
             std::vector<Drawn> drawn;
-            const std::set<std::string> reveal = revealedAt(_lib, view, overrides);
+            const std::set<std::string> reveal = hiddenShownAt(_lib, view, overrides);
             collect(_lib, view, 0, 0, 0, 1, "", false, overrides, drawn, 0, 0, 0, 1, &reveal);
             for (int language : {1, 2}) checkOverlaps(view, st, language, drawn);
         }

@@ -55,6 +55,12 @@ ReadabilityReport checkReadability(const platform::ArtLibrary& lib, const Measur
                                    const std::set<std::string>& skipFiles,
                                    const std::map<std::string, std::string>& arrowDestinations = {});
 
+// The children of a view placed hidden that the code shows with its objects
+// in these frames (0-based, by instance name; the first when not given): one
+// inside an object in an open state (a key in its drawer), one inside nothing.
+std::set<std::string> hiddenShownAt(const platform::ArtLibrary& lib, const platform::Symbol& view,
+                                    const std::map<std::string, int>& frames);
+
 // The contrast ratio of two colours, from 1 to 21.
 double contrastRatio(platform::Color a, platform::Color b);
 

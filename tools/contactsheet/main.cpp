@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
                 int steps = 1;
                 for (int step = 0; step < steps; ++step) {
                     Shot shot;
-                    steps = contactsheet::pose(*clip, subject, language, step, shot.shown);
+                    steps = contactsheet::pose(lib, *clip, subject, language, step, shot.shown);
                     shot.file = fileStem(subject.title()) + "." + std::to_string(step + 1) + "." + lang + ".png";
                     snapshot.draw(stage);
                     std::string error;
