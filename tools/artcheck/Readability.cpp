@@ -682,8 +682,8 @@ private:
 
     // Whether the outline of shape k shows through the box: its stroke, or
     // the edge of its fill when `edges`, at a point no opaque fill drawn
-    // after it hides but `plate` (a label on an object's edge is on it
-    // however opaque its plate).
+    // after it hides. `plate`, the label's own, hides nothing: a label across
+    // another object's edge is across it however opaque its plate.
     bool outlineCrosses(const std::vector<Drawn>& drawn, std::size_t k, std::size_t label, const Box& box, bool edges,
                         std::optional<std::size_t> plate) const {
         const Drawn& o = drawn[k];
