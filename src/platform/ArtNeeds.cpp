@@ -60,9 +60,28 @@ void ArtNeeds::needLabels(const Clip& clip, const std::vector<std::string>& labe
     needs.require({clip.symbol()->name, {}, labels, minFrames});
 }
 
+void ArtNeeds::leadsTo(const Clip& arrow, const std::string& place) {
+    ArtNeeds& needs = instance();
+    if (needs._recording && arrow.symbol()) needs._arrowPlaces[arrow.symbol()->name] = place;
+}
+
+void ArtNeeds::shows(const Clip& view, const std::string& place) {
+    ArtNeeds& needs = instance();
+    if (needs._recording && view.symbol()) needs._placeViews[place] = view.symbol()->name;
+}
+
+std::map<std::string, std::string> ArtNeeds::arrowDestinations() const {
+    std::map<std::string, std::string> out;
+    for (auto& [arrow, place] : _arrowPlaces)
+        if (auto view = _placeViews.find(place); view != _placeViews.end()) out[arrow] = view->second;
+    return out;
+}
+
 void ArtNeeds::clear() {
     _needs.clear();
     _bySymbol.clear();
+    _arrowPlaces.clear();
+    _placeViews.clear();
 }
 
 std::size_t ArtNeeds::count() const {

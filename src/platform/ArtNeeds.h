@@ -33,6 +33,14 @@ public:
     static void needLabels(const Clip& clip, std::initializer_list<const char*> labels, int minFrames = 0);
     static void needLabels(const Clip& clip, const std::vector<std::string>& labels, int minFrames = 0);
 
+    // Where an arrow leads and which view shows a place, recorded where each
+    // is built, so that a checker can read an arrow's label against the title
+    // of the view it leads to.
+    static void leadsTo(const Clip& arrow, const std::string& place);
+    static void shows(const Clip& view, const std::string& place);
+    // Each arrow's symbol and the symbol of the view it leads to.
+    std::map<std::string, std::string> arrowDestinations() const;
+
     // Off by default, so the game pays nothing for it. While on, a child or a
     // symbol the art lacks is kept as a need and a stand-in takes its place,
     // so that one missing name hides none of the others.
@@ -51,6 +59,8 @@ public:
 private:
     std::vector<ArtNeed> _needs;
     std::map<std::string, std::size_t> _bySymbol;
+    std::map<std::string, std::string> _arrowPlaces;  // arrow symbol -> place
+    std::map<std::string, std::string> _placeViews;   // place -> view symbol
     bool _recording = false;
 };
 

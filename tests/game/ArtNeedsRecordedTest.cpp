@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/view/ArtBinding.h"
@@ -64,6 +66,26 @@ TEST(ArtNeedsRecorded, TheGameBuiltOnTheEmbeddedArtHasEveryNeedMet) {
         const platform::ArtNeed* need = needOf(seen.symbol);
         ASSERT_NE(need, nullptr) << seen.symbol;
         EXPECT_TRUE(holds(seen.label ? need->labels : need->children, seen.name)) << seen.symbol << " " << seen.name;
+    }
+}
+
+// Where each arrow leads, as the checker reads it against the view's title:
+// an arrow, through its own class, to the view whose clip shows that place.
+TEST(ArtNeedsRecorded, EachArrowLeadsToTheViewOfItsPlace) {
+    RecordedArtNeeds recorded;
+    testsupport::ShellHarness shell;
+    shell.start();
+    const std::map<std::string, std::string> destinations = ArtNeeds::instance().arrowDestinations();
+    for (auto [arrow, view] : std::vector<std::pair<const char*, const char*>>{
+             {"Room_Kitchen2_moverKitchen1", "Room_Kitchen1"},
+             {"Room_Kitchen2_moverKitchen3", "Room_Kitchen3"},
+             {"Room_Living2_moverSafe", "Room_Safe1"},
+             {"Room_Bathroom1_moverCurtain", "Room_ShowerCurtain"},
+             {"Room_Safe2_moverBedroom2", "Room_Bedroom2"},
+         }) {
+        auto it = destinations.find(arrow);
+        ASSERT_NE(it, destinations.end()) << arrow;
+        EXPECT_EQ(it->second, view) << arrow;
     }
 }
 

@@ -66,7 +66,7 @@ TEST_F(ContactSheetPoses, EachStepPutsEveryClipInItsNextStateUntilItsLast) {
     for (int step = 0; step < 3; ++step) {
         SCOPED_TRACE(step);
         std::vector<std::string> shown;
-        EXPECT_EQ(contactsheet::pose(*clip, page, 1, step, shown), 3);
+        EXPECT_EQ(contactsheet::pose(lib, *clip, page, 1, step, shown), 3);
         EXPECT_EQ(clip->child("itemDoor")->currentFrame(), steps[step].door);
         EXPECT_EQ(clip->child("itemLamp")->currentFrame(), steps[step].lamp);
         EXPECT_EQ(shown, steps[step].shown);
@@ -77,9 +77,30 @@ TEST_F(ContactSheetPoses, AGamePageLayerPosesOnlyItsOwnClips) {
     const contactsheet::Subject view{"GamePage", "roomB"};
     auto clip = contactsheet::build(lib, view);
     std::vector<std::string> shown;
-    EXPECT_EQ(contactsheet::pose(*clip, view, 1, 1, shown), 2);
+    EXPECT_EQ(contactsheet::pose(lib, *clip, view, 1, 1, shown), 2);
     EXPECT_EQ(shown, (std::vector<std::string>{"roomB/itemLamp: on"}));
     EXPECT_EQ(clip->findPath("roomA/itemDoor")->currentFrame(), 1);
+}
+
+// A key placed hidden in a drawer shows in the shot of the open drawer, as
+// the code shows it and the art checker reads it, and in no other.
+TEST(ContactSheetHidden, AKeyShowsInItsOpenDrawer) {
+    platform::ArtLibrary lib;
+    lib.parseFile("page.json", R"({"symbols": {
+        "Drawer": {"labels": {"closed": 1, "opened": 2}, "stops": [1, 2], "keyframes": [
+            {"shapes": [{"rect": [0, 0, 140, 44], "fill": "#850"}]},
+            {"shapes": [{"rect": [0, 0, 140, 44], "fill": "#222"}]}]},
+        "Key": {"shapes": [{"ellipse": [0, 0, 12, 12], "fill": "#fc0"}]},
+        "Room_A": {"children": [{"name": "itemDrawer", "symbol": "Drawer"},
+                                {"name": "itemKey", "symbol": "Key", "x": 50, "y": 8, "visible": false}]},
+        "GamePage": {"children": [{"name": "roomA", "symbol": "Room_A"}]}}})");
+    const contactsheet::Subject view{"GamePage", "roomA"};
+    for (int step : {0, 1}) {
+        auto clip = contactsheet::build(lib, view);
+        std::vector<std::string> shown;
+        contactsheet::pose(lib, *clip, view, 1, step, shown);
+        EXPECT_EQ(clip->findPath("roomA/itemKey")->visible(), step == 1) << "step " << step;
+    }
 }
 
 TEST_F(ContactSheetPoses, AClipDrawnPerLanguageShowsThatLanguagesFramesOnly) {
@@ -92,10 +113,10 @@ TEST_F(ContactSheetPoses, AClipDrawnPerLanguageShowsThatLanguagesFramesOnly) {
     for (const Case c : {Case{1, 0, 1, 1}, Case{1, 1, 1, 2}, Case{2, 0, 2, 3}, Case{2, 1, 2, 4}}) {
         SCOPED_TRACE(testing::Message() << "language " << c.language << ", step " << c.step);
         std::vector<std::string> shown;
-        contactsheet::pose(*menuClip, menu, c.language, c.step, shown);
+        contactsheet::pose(lib, *menuClip, menu, c.language, c.step, shown);
         EXPECT_EQ(menuClip->child("caption")->currentFrame(), c.caption);
         EXPECT_EQ(menuClip->child("hint")->currentFrame(), c.caption);
-        EXPECT_EQ(contactsheet::pose(*storyClip, story, c.language, c.step, shown), 2);
+        EXPECT_EQ(contactsheet::pose(lib, *storyClip, story, c.language, c.step, shown), 2);
         EXPECT_EQ(storyClip->currentFrame(), c.picture);
     }
 }

@@ -191,6 +191,64 @@ const Case kCases[] = {
          "Room_Hall": {"children": [{"name": "itemExtinguisher", "symbol": "Extinguisher", "x": 0, "y": 0},
                                     {"name": "itemDoors", "symbol": "Doors", "x": 0, "y": 0}]}}})",
      ""},
+    {"a label across another object's outline", "room_hall.json",
+     R"({"symbols": {"Door": {"shapes": [{"rect": [0, 0, 100, 200], "fill": "#850", "stroke": "#000", "width": 2}]},
+         "Switch": {"shapes": [{"rect": [0, 0, 20, 30], "fill": "#eee"}, {"round": [-20, 32, 60, 14, 3], "fill": "#f5efe6d0"},
+           {"text": "Switch", "at": [-20, 33], "w": 60, "size": 10}]},
+         "Room_Hall": {"children": [{"name": "itemDoor", "symbol": "Door", "x": 100, "y": 0},
+                                    {"name": "itemSwitch", "symbol": "Switch", "x": 70, "y": 100}]}}})",
+     "en: text \"Switch\" of 'itemSwitch' lies across an outline of 'itemDoor'"},
+    {"a label beside another object", "room_hall.json",
+     R"({"symbols": {"Door": {"shapes": [{"rect": [0, 0, 100, 200], "fill": "#850", "stroke": "#000", "width": 2}]},
+         "Switch": {"shapes": [{"rect": [0, 0, 20, 30], "fill": "#eee"}, {"round": [-20, 32, 60, 14, 3], "fill": "#f5efe6d0"},
+           {"text": "Switch", "at": [-20, 33], "w": 60, "size": 10}]},
+         "Room_Hall": {"children": [{"name": "itemDoor", "symbol": "Door", "x": 100, "y": 0},
+                                    {"name": "itemSwitch", "symbol": "Switch", "x": 55, "y": 100}]}}})",
+     ""},
+    {"a label wider than its slot", "room_hall.json",
+     R"({"symbols": {"Slot": {"shapes": [{"round": [0, 0, 40, 60, 4], "fill": "#a48e70", "stroke": "#4a3c2c", "width": 2},
+         {"text": "Autumn slot", "at": [-10, 40], "w": 60, "size": 10}]}}})",
+     "en: text \"Autumn slot\" of 'Slot' lies across an outline of 'Slot'"},
+    {"a can's handle drawn into its label", "room_hall.json",
+     R"({"symbols": {"Can": {"shapes": [{"rect": [0, 8, 44, 50], "fill": "#ccc", "stroke": "#444", "width": 2},
+         {"round": [-10, -20, 64, 14, 3], "fill": "#f5efe6d8"}, {"text": "Paint", "at": [-10, -19], "w": 64, "size": 10},
+         {"line": [4, 8, 22, -14, 40, 8], "stroke": "#444", "width": 2}]}}})",
+     "en: text \"Paint\" of 'Can' lies across an outline of 'Can'"},
+    {"slats under a label's opaque plate, and the view's own wall lines", "room_hall.json",
+     R"({"symbols": {"Blinds": {"shapes": [{"rect": [0, 0, 100, 80], "fill": "#ddd", "stroke": "#666", "width": 2},
+           {"line": [2, 30, 98, 30]}, {"line": [2, 40, 98, 40]}, {"round": [20, 28, 60, 14, 3], "fill": "#f5efe6"},
+           {"text": "Blinds", "at": [20, 29], "w": 60, "size": 10}]},
+         "Room_Hall": {"shapes": [{"line": [0, 134, 400, 134], "stroke": "#000", "width": 2}],
+                       "children": [{"name": "itemBlinds", "symbol": "Blinds", "x": 0, "y": 100}]}}})",
+     ""},
+    {"two labels less than 4 px apart", "room_hall.json",
+     R"({"symbols": {"L": {"shapes": [{"round": [0, 0, 40, 14, 3], "fill": "#f5efe6d0"},
+           {"text": "Lock", "at": [0, 1], "w": 40, "size": 10}]},
+         "Room_Hall": {"children": [{"name": "itemA", "symbol": "L", "x": 0, "y": 0},
+                                    {"name": "itemB", "symbol": "L", "x": 0, "y": 16}]}}})",
+     "en: text \"Lock\" of 'itemA' touches text \"Lock\" of 'itemB': labels keep 4 px apart"},
+    {"a key shown in its open drawer, by the drawer's label", "room_hall.json",
+     R"({"symbols": {"Drawer": {"labels": {"closed": 1, "opened": 2}, "stops": [1, 2], "keyframes": [
+           {"shapes": [{"rect": [0, 0, 140, 44], "fill": "#850"}, {"text": "Drawer", "at": [40, 8], "w": 60, "size": 10}]},
+           {"shapes": [{"rect": [0, 0, 140, 44], "fill": "#222"}, {"rect": [-6, 32, 152, 14], "fill": "#850"},
+                       {"text": "Drawer", "at": [40, 33], "w": 60, "size": 10}]}]},
+         "Key": {"shapes": [{"ellipse": [0, 0, 12, 12], "fill": "#fc0"}, {"text": "Key", "at": [0, 14], "w": 40, "size": 10}]},
+         "Room_Hall": {"children": [{"name": "itemDrawer", "symbol": "Drawer", "x": 0, "y": 0},
+                                    {"name": "itemKey", "symbol": "Key", "x": 50, "y": 8, "visible": false}]}}})",
+     "state 'step 2 (each object in its resting state 2)', en: text \"Drawer\" of 'itemDrawer' touches text \"Key\" of "
+     "'itemKey'"},
+    {"a key in a drawer that stays shut shows nowhere", "room_hall.json",
+     R"({"symbols": {"Drawer": {"labels": {"closed": 1, "locked": 2}, "stops": [1, 2], "keyframes": [
+           {"shapes": [{"rect": [0, 0, 140, 44], "fill": "#850"}, {"text": "Drawer", "at": [40, 8], "w": 60, "size": 10}]},
+           {"shapes": [{"rect": [0, 0, 140, 44], "fill": "#850"}, {"text": "Drawer", "at": [40, 8], "w": 60, "size": 10}]}]},
+         "Key": {"shapes": [{"ellipse": [0, 0, 12, 12], "fill": "#fc0"}, {"text": "Key", "at": [0, 14], "w": 40, "size": 10}]},
+         "Room_Hall": {"children": [{"name": "itemDrawer", "symbol": "Drawer", "x": 0, "y": 0},
+                                    {"name": "itemKey", "symbol": "Key", "x": 50, "y": 8, "visible": false}]}}})",
+     ""},
+    {"a word broken across two lines", "inventory.json",
+     R"({"symbols": {"InventoryItem_Extinguisher": {"shapes": [{"text": "Extin-\nguisher", "at": [0, 0], "w": 60,
+         "h": 30, "size": 8}]}}})",
+     "en: text \"Extin-\\nguisher\" of 'InventoryItem_Extinguisher' breaks the word \"Extinguisher\" across two lines"},
 };
 
 TEST(Readability, FindsWhatAPlayerCannotRead) {
@@ -206,6 +264,36 @@ TEST(Readability, FindsWhatAPlayerCannotRead) {
                                                                << all;
         }
     }
+}
+
+// An arrow's label names the view it leads to as the view's title does, in
+// each language, however its lines are broken.
+TEST(Readability, AnArrowNamesTheViewItLeadsTo) {
+    const char* art = R"({"symbols": {
+        "Room_Kitchen": {"shapes": [{"text": {"en": "Kitchen: the fridge wall", "es": "Cocina: la heladera"},
+                                     "at": [12, 8], "w": 242, "size": 12, "bold": true}]},
+        "Room_Cupboard": {"children": [{"name": "title", "symbol": "Title"}]},
+        "Title": {"shapes": [{"text": {"en": "The cupboard", "es": "La alacena"}, "at": [12, 8], "w": 242,
+                              "size": 12, "bold": true}]},
+        "Room_Laundry_moverKitchen": {"shapes": [{"text": {"en": "Sink wall", "es": "Heladera"}, "at": [0, 0],
+                                                  "w": 90, "size": 10, "bold": true}]},
+        "Room_Hall_moverKitchen": {"shapes": [{"text": {"en": "Fridge\nwall", "es": "Heladera"}, "at": [0, 0],
+                                               "w": 90, "h": 30, "size": 10, "bold": true}]},
+        "Room_Hall_moverCupboard": {"shapes": [{"text": {"en": "Cupboard", "es": "Cocina"}, "at": [0, 0],
+                                                "w": 90, "size": 10, "bold": true}]}}})";
+    platform::ArtLibrary lib;
+    lib.parseFile("room_hall.json", art);
+    const std::vector<std::string> problems = artcheck::checkReadability(lib, halfWidth, {},
+                                                                         {{"Room_Laundry_moverKitchen", "Room_Kitchen"},
+                                                                          {"Room_Hall_moverKitchen", "Room_Kitchen"},
+                                                                          {"Room_Hall_moverCupboard", "Room_Cupboard"}})
+                                                  .problems;
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{
+                  "art: symbol 'Room_Hall_moverCupboard', es: arrow label \"Cocina\" leads to 'Room_Cupboard', "
+                  "titled \"La alacena\": its name is \"Alacena\"",
+                  "art: symbol 'Room_Laundry_moverKitchen', en: arrow label \"Sink wall\" leads to "
+                  "'Room_Kitchen', titled \"Kitchen: the fridge wall\": its name is \"Fridge wall\""}));
 }
 
 TEST(Readability, ContrastRatio) {

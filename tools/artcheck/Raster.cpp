@@ -103,6 +103,16 @@ Color over(Color top, float alpha, Color under) {
     return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 255};
 }
 
+bool fillsAt(const Placed& p, float px, float py) {
+    return p.shape->fill && filled(*p.shape, (px - p.x) / p.scale, (py - p.y) / p.scale);
+}
+
+bool strokesAt(const Placed& p, float px, float py) {
+    const Shape& s = *p.shape;
+    if (!s.stroke && s.kind != ShapeKind::Line) return false;
+    return stroked(s, (px - p.x) / p.scale, (py - p.y) / p.scale);
+}
+
 Color colorAt(const std::vector<Placed>& shapes, float px, float py, Color under) {
     Color c = under;
     for (const Placed& p : shapes) {

@@ -19,6 +19,11 @@ struct Placed {
 // What the point shows once every shape is drawn, in order, over `under`.
 platform::Color colorAt(const std::vector<Placed>& shapes, float px, float py, platform::Color under);
 
+// Whether the shape, where it is placed, paints the point with its fill, or
+// with its stroke (a line's too).
+bool fillsAt(const Placed& p, float px, float py);
+bool strokesAt(const Placed& p, float px, float py);
+
 // A small picture of an area: cells of `cell` px, each the mean of four points.
 struct Thumbnail {
     int w = 0, h = 0;

@@ -3,9 +3,11 @@
 #include "Raster.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <tuple>
 #include <utility>
@@ -28,6 +30,7 @@ namespace {
 const std::set<std::string> kPanelFiles = {"actions_panel.json", "textbox.json"};
 constexpr const char* kCarriedPrefix = "InventoryItem_";
 constexpr const char* kArrowPrefix = "mover";
+constexpr const char* kObjectPrefix = "item";
 // Views and overlays the game page holds, shown one at a time by the code.
 const std::vector<std::string> kLayerPrefixes = {"room", "overlay", "inventory", "outro"};
 
@@ -43,6 +46,12 @@ constexpr int kAlikeTolerance = 40;
 constexpr int kAlikeShift = 2;
 constexpr double kAlikeShare = 0.01;
 constexpr const char* kViewFilePrefix = "room_";
+
+// Where texts are the labels of objects: the views and their objects, the
+// bag and the panel's item slot.
+bool labelsObjects(const Symbol& s) {
+    return startsWith(s.file, kViewFilePrefix) || s.file == "inventory.json" || s.file == "actions_panel.json";
+}
 
 // A view: Room_<Name>, the symbol the game page places, not one of its parts.
 bool isView(const Symbol& s) {
@@ -82,7 +91,57 @@ std::string stateWordIn(const std::string& text, int language) {
         }
     return "";
 }
+// A word cut by a hyphen at the end of a line ("Extin-\nguisher"), joined
+// again; "" when there is none.
+std::string brokenWordIn(const std::string& text) {
+    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80); };
+    for (std::size_t at = text.find("-\n"); at != std::string::npos; at = text.find("-\n", at + 1)) {
+        if (at == 0 || at + 2 >= text.size() || !letter(text[at - 1]) || !letter(text[at + 2])) continue;
+        std::size_t start = at, end = at + 2;
+        while (start > 0 && letter(text[start - 1])) --start;
+        while (end < text.size() && letter(text[end])) ++end;
+        return text.substr(start, at - start) + text.substr(at + 2, end - at - 2);
+    }
+    return "";
+}
+
+constexpr const char* kTitleClip = "title";
+
+std::string oneLine(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c == '\n' || c == ' ') {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            out += c;
+        }
+    return out;
+}
+
+// What a view's title calls the view: the part after the room's name, less
+// its article ("Kitchen: the fridge wall" is "Fridge wall", "The cupboard"
+// "Cupboard").
+std::string viewNameIn(const std::string& title) {
+    std::string name = oneLine(title);
+    if (const std::size_t colon = name.find(": "); colon != std::string::npos) name = name.substr(colon + 2);
+    for (const char* article : {"the ", "el ", "la ", "los ", "las "})
+        if (lowered(name).rfind(article, 0) == 0) {
+            name = name.substr(std::string(article).size());
+            break;
+        }
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return name;
+}
+
 constexpr float kSlack = 0.5f;  // rounding of a pixel's edge
+// A plate is at most this much wider and higher than its text's box: more,
+// and the text sits on its object's own body.
+constexpr float kPlateMargin = 8;
+// Labels keep this far apart, so that each reads as one.
+constexpr float kLabelGap = 4;
+constexpr float kOutlineInset = 1;
+// A fill this opaque shows its edge; fainter light and shadow lie over a label.
+constexpr float kSolidFill = 0.75f;
 
 struct Box {
     float x = 0, y = 0, w = 0, h = 0;
@@ -115,9 +174,12 @@ using FrameOverrides = std::map<std::string, int>;
 // Files left out: nothing of theirs is drawn into another symbol either.
 const std::set<std::string>* leftOut = nullptr;
 
+// `reveal`: the symbol's own children placed hidden that show all the same,
+// as the code shows them (a key in a drawer, once the drawer opens).
 void collect(const ArtLibrary& lib, const Symbol& s, int frame, float ox, float oy, float alpha,
              const std::string& path, bool inArrow, const FrameOverrides& overrides, std::vector<Drawn>& out,
-             int depth = 0, float topX = 0, float topY = 0, float k = 1) {
+             int depth = 0, float topX = 0, float topY = 0, float k = 1,
+             const std::set<std::string>* reveal = nullptr) {
     if (depth > 32) return;  // a symbol inside itself is reported elsewhere
     auto add = [&](const Shape* shape, const TextFieldSpec* field, float shapeAlpha) {
         out.push_back({shape, field, ox, oy, shapeAlpha, path, inArrow, topX, topY, k});
@@ -129,7 +191,8 @@ void collect(const ArtLibrary& lib, const Symbol& s, int frame, float ox, float 
     for (const ChildPlacement* first : platform::firstPlacements(s)) {
         auto here = std::find_if(f.children.begin(), f.children.end(),
                                  [&](const ChildPlacement& p) { return p.name == first->name; });
-        if (here == f.children.end() || !here->visible || here->alpha <= 0) continue;
+        if (here == f.children.end() || here->alpha <= 0) continue;
+        if (!here->visible && !(depth == 0 && reveal && reveal->count(here->name))) continue;
         const Symbol* shown = find(lib, here->symbol);
         if (!shown || (leftOut && leftOut->count(shown->file))) continue;
         const std::string childPath = path.empty() ? here->name : path + "/" + here->name;
@@ -255,6 +318,41 @@ Box boundsOf(const std::vector<Placed>& shapes) {
     return x1 < x0 ? Box{} : Box{x0, y0, x1 - x0, y1 - y0};
 }
 
+// States of an object that show what lies in it or under it.
+constexpr const char* kRevealingStates[] = {"open", "flipped", "moved"};
+
+}  // namespace
+
+std::set<std::string> hiddenShownAt(const ArtLibrary& lib, const Symbol& view, const FrameOverrides& overrides) {
+    std::set<std::string> out;
+    if (view.frames.empty()) return out;
+    const platform::Frame& f = view.frames[0];
+    auto frameOf = [&](const std::string& name) {
+        auto set = overrides.find(name);
+        return set == overrides.end() ? 0 : set->second;
+    };
+    for (const ChildPlacement& hidden : f.children) {
+        if (hidden.visible) continue;
+        bool inside = false, open = false;
+        for (const ChildPlacement& other : f.children) {
+            if (!other.visible || other.name == hidden.name) continue;
+            const Symbol* shown = find(lib, other.symbol);
+            if (!shown) continue;
+            const int frame = frameOf(other.name);
+            Box b = boundsOf(drawingOf(lib, *shown, frame));
+            if (!b.contains(hidden.x - other.x, hidden.y - other.y)) continue;
+            inside = true;
+            for (auto& [label, at] : shown->labels)
+                for (const char* word : kRevealingStates)
+                    if (at - 1 == frame && label.find(word) != std::string::npos) open = true;
+        }
+        if (!inside || open) out.insert(hidden.name);
+    }
+    return out;
+}
+
+namespace {
+
 class Checker {
 public:
     Checker(const ArtLibrary& lib, const MeasureText& measure) : _lib(lib), _measure(measure) {}
@@ -269,7 +367,8 @@ public:
         for (const State& st : states) {
             ++_report.states;
             std::vector<Drawn> drawn;
-            collect(_lib, s, st.frame, 0, 0, 1, "", false, {}, drawn);
+            const std::set<std::string> reveal = isView(s) ? hiddenShownAt(_lib, s, {}) : std::set<std::string>{};
+            collect(_lib, s, st.frame, 0, 0, 1, "", false, {}, drawn, 0, 0, 0, 1, &reveal);
             for (int language : {1, 2}) {
                 checkTexts(s, st, language, drawn);
                 checkOverlaps(s, st, language, drawn);
@@ -297,7 +396,8 @@ public:
                                std::to_string(step + 1) + ")",
                            0};
             std::vector<Drawn> drawn;
-            collect(_lib, view, 0, 0, 0, 1, "", false, overrides, drawn);
+            const std::set<std::string> reveal = hiddenShownAt(_lib, view, overrides);
+            collect(_lib, view, 0, 0, 0, 1, "", false, overrides, drawn, 0, 0, 0, 1, &reveal);
             for (int language : {1, 2}) checkOverlaps(view, st, language, drawn);
         }
     }
@@ -336,6 +436,43 @@ public:
         }
         comparePictures(bag);
         comparePictures(slot);
+    }
+
+    // An arrow's label names the view it leads to as that view's title does:
+    // an arrow to "Kitchen: the fridge wall" reads "Fridge wall".
+    void checkArrowNames(const std::map<std::string, std::string>& destinations) {
+        for (auto& [arrowName, viewName] : destinations) {
+            const Symbol* arrow = find(_lib, arrowName);
+            const Symbol* view = find(_lib, viewName);
+            if (!arrow || !view || _skipped(*arrow) || _skipped(*view)) continue;
+            for (int language : {1, 2}) {
+                const std::string title = titleOf(*view, language);
+                const std::string lang = languageName(language);
+                if (title.empty()) {
+                    problem("art: symbol '" + viewName + "', " + lang + ": no title names the view");
+                    continue;
+                }
+                const std::string name = viewNameIn(title);
+                for (const platform::Frame& f : arrow->frames)
+                    for (const Shape& sh : f.shapes) {
+                        if (sh.kind != ShapeKind::Text || sh.text.in(language).empty()) continue;
+                        if (lowered(oneLine(sh.text.in(language))) != lowered(name))
+                            problem("art: symbol '" + arrowName + "', " + lang + ": arrow label " +
+                                    quoted(sh.text.in(language)) + " leads to '" + viewName + "', titled " +
+                                    quoted(title) + ": its name is " + quoted(name));
+                    }
+            }
+        }
+    }
+
+    // The view's title: its first bold text, drawn by itself or its "title" child.
+    std::string titleOf(const Symbol& view, int language) const {
+        std::vector<Drawn> drawn;
+        collect(_lib, view, 0, 0, 0, 1, "", false, {}, drawn);
+        for (const Drawn& d : drawn)
+            if (isText(d, language) && d.shape->bold && (d.clip.empty() || d.clip == kTitleClip))
+                return d.shape->text.in(language);
+        return "";
     }
 
     std::function<bool(const Symbol&)> _skipped = [](const Symbol&) { return false; };
@@ -407,6 +544,9 @@ private:
                     problem(where(s, st, language) + "text " + quoted(sh.text.in(language)) + " of '" + s.name +
                             "' tells a state (" + quoted(word) +
                             "): a label names the object, its drawing shows the state");
+            if (const std::string word = brokenWordIn(sh.text.in(language)); !word.empty())
+                problem(where(s, st, language) + "text " + quoted(sh.text.in(language)) + " of '" + s.name +
+                        "' breaks the word " + quoted(word) + " across two lines");
             const TextMetrics m = measureShape(sh, language);
             const float width = std::max(m.drawn.w, m.widestWord);
             if (width > sh.w + kSlack || m.drawn.h > sh.h + kSlack)
@@ -505,6 +645,126 @@ private:
                     arrow.shape->kind != ShapeKind::Text && drawsSomething(arrow) && a.overlaps(boundsOf(arrow)))
                     problem(where(s, st, language) + "text " + quoted(drawn[i].shape->text.in(language)) + " of '" +
                             clipName(drawn[i], s) + "' overlaps arrow '" + arrowClip(arrow.clip) + "'");
+            }
+        }
+        if (labelsObjects(s)) checkLabelRoom(s, st, language, drawn);
+    }
+
+    // The plate a label sits on: a small filled box of its own clip drawn
+    // right before it, around its middle.
+    std::optional<std::size_t> plateOf(const std::vector<Drawn>& drawn, std::size_t i, int language) const {
+        if (i == 0) return std::nullopt;
+        const Drawn& p = drawn[i - 1];
+        if (!p.shape || p.clip != drawn[i].clip || !p.shape->fill || p.alpha <= 0) return std::nullopt;
+        if (p.shape->kind != ShapeKind::Rect && p.shape->kind != ShapeKind::RoundRect) return std::nullopt;
+        const Box text = textBox(drawn[i], language), plate = boundsOf(p);
+        if (!plate.contains(text.x + text.w / 2, text.y + text.h / 2)) return std::nullopt;
+        const Shape& sh = *drawn[i].shape;
+        if (plate.h > std::max(sh.h * drawn[i].scale, text.h) + kPlateMargin ||
+            plate.w > sh.w * drawn[i].scale + kPlateMargin)
+            return std::nullopt;
+        return i - 1;
+    }
+
+    // What a player sees of a label: its text and the plate under it.
+    Box labelBox(const std::vector<Drawn>& drawn, std::size_t i, int language) const {
+        Box box = textBox(drawn[i], language);
+        if (const auto plate = plateOf(drawn, i, language)) {
+            const Box p = boundsOf(drawn[*plate]);
+            const float x1 = std::max(box.x + box.w, p.x + p.w), y1 = std::max(box.y + box.h, p.y + p.h);
+            box.x = std::min(box.x, p.x);
+            box.y = std::min(box.y, p.y);
+            box.w = x1 - box.x;
+            box.h = y1 - box.y;
+        }
+        return box;
+    }
+
+    // Whether the outline of shape k shows through the box: its stroke, or
+    // the edge of its fill when `edges`, at a point no opaque fill drawn
+    // after it hides. `plate`, the label's own, hides nothing: a label across
+    // another object's edge is across it however opaque its plate.
+    bool outlineCrosses(const std::vector<Drawn>& drawn, std::size_t k, std::size_t label, const Box& box, bool edges,
+                        std::optional<std::size_t> plate) const {
+        const Drawn& o = drawn[k];
+        const Placed shape{o.shape, o.x, o.y, o.alpha, o.scale};
+        std::vector<Placed> hiding;
+        for (std::size_t m = k + 1; m < drawn.size(); ++m) {
+            const Drawn& d = drawn[m];
+            if (m == label || m == plate || !d.shape || d.shape->kind == ShapeKind::Text || !d.shape->fill) continue;
+            if (d.shape->fill->a < 255 || d.alpha < 1 || !showTogether(o, d) || !boundsOf(d).overlaps(box)) continue;
+            hiding.push_back({d.shape, d.x, d.y, d.alpha, d.scale});
+        }
+        const bool lines = o.shape->stroke || o.shape->kind == ShapeKind::Line;
+        bool in = false, out = false;
+        for (float py = box.y + kOutlineInset; py <= box.y + box.h - kOutlineInset; py += 1)
+            for (float px = box.x + kOutlineInset; px <= box.x + box.w - kOutlineInset; px += 1) {
+                if (std::any_of(hiding.begin(), hiding.end(), [&](const Placed& h) { return fillsAt(h, px, py); }))
+                    continue;
+                if (lines && strokesAt(shape, px, py)) return true;
+                if (edges) (fillsAt(shape, px, py) ? in : out) = true;
+                if (in && out) return true;
+            }
+        return false;
+    }
+
+    // A label shows whole on its own: no outline runs through it but its
+    // plate's, and it keeps a gap to every other label.
+    void checkLabelRoom(const Symbol& s, const State& st, int language, const std::vector<Drawn>& drawn) {
+        std::set<std::size_t> plates;
+        std::vector<std::pair<std::size_t, Box>> labels;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (!isText(drawn[i], language)) continue;
+            std::string by;
+            if (coverOf(drawn, i, textBox(drawn[i], language), by) == Cover::Whole) continue;
+            if (const auto plate = plateOf(drawn, i, language)) plates.insert(*plate);
+            labels.emplace_back(i, labelBox(drawn, i, language));
+        }
+        auto text = [&](std::size_t i) {
+            return "text " + quoted(drawn[i].shape->text.in(language)) + " of '" + clipName(drawn[i], s) + "'";
+        };
+        for (auto& [i, box] : labels) {
+            const Drawn& label = drawn[i];
+            const std::string top = topClip(label.clip);
+            for (std::size_t k = 0; k < drawn.size(); ++k) {
+                const Drawn& o = drawn[k];
+                if (k == i || plates.count(k) || !o.shape || o.shape->kind == ShapeKind::Text || !drawsSomething(o))
+                    continue;
+                // Inside one child the child's own check names it; an arrow's shapes, the arrow rule.
+                if (!label.clip.empty() && topClip(o.clip) == top) continue;
+                if (o.inArrow && !label.inArrow) continue;
+                // A view's own lines are its walls and floor, not an object's outline.
+                if (o.clip.empty() && (isView(s) || !label.clip.empty())) continue;
+                // Of its own object, a line drawn through it and the edge of the
+                // part it is written on (its slot, its panel).
+                if (o.clip == label.clip && o.shape->kind != ShapeKind::Line &&
+                    !boundsOf(o).contains(box.x + box.w / 2, box.y + box.h / 2))
+                    continue;
+                if (!showTogether(label, o)) continue;
+                Box ob = boundsOf(o);
+                const float pad = o.shape->strokeWidth * o.scale / 2;
+                ob = {ob.x - pad, ob.y - pad, ob.w + 2 * pad, ob.h + 2 * pad};
+                if (!ob.overlaps(box)) continue;
+                const bool edges = !o.clip.empty() && topClip(o.clip) != top && o.shape->kind != ShapeKind::Line &&
+                                   o.shape->fill && o.shape->fill->a / 255.0f * o.alpha >= kSolidFill;
+                // An opaque plate may hide its own object's lines and the scenery's.
+                const bool plateHides = (o.clip == label.clip && o.shape->kind == ShapeKind::Line) ||
+                                        (!o.clip.empty() && !startsWith(topClip(o.clip), kObjectPrefix));
+                const auto plate = plateHides ? std::nullopt : plateOf(drawn, i, language);
+                if (outlineCrosses(drawn, k, i, box, edges, plate))
+                    problem(where(s, st, language) + text(i) + " lies across an outline of " +
+                            (o.clip.empty() ? "'" + s.name + "'" : "'" + clipName(o, s) + "'"));
+            }
+            for (auto& [j, other] : labels) {
+                if (j <= i) continue;
+                if (!label.clip.empty() && topClip(drawn[j].clip) == top) continue;
+                if (!showTogether(label, drawn[j])) continue;
+                if (textBox(label, language).overlaps(textBox(drawn[j], language))) continue;  // told as an overlap
+                const float dx = std::max(box.x - (other.x + other.w), other.x - (box.x + box.w));
+                const float dy = std::max(box.y - (other.y + other.h), other.y - (box.y + box.h));
+                if (std::max(dx, dy) < kLabelGap)
+                    problem(where(s, st, language) + text(i) + " touches " + text(j) + ": labels keep " +
+                            number(kLabelGap) + " px apart");
             }
         }
     }
@@ -684,7 +944,8 @@ TextMetrics estimateText(const std::string& text, float size, bool, float wrapWi
 }
 
 ReadabilityReport checkReadability(const ArtLibrary& lib, const MeasureText& measure,
-                                   const std::set<std::string>& skipFiles) {
+                                   const std::set<std::string>& skipFiles,
+                                   const std::map<std::string, std::string>& arrowDestinations) {
     leftOut = &skipFiles;
     Checker checker(lib, measure);
     checker._skipped = [&](const Symbol& s) { return skipFiles.count(s.file) != 0; };
@@ -696,6 +957,7 @@ ReadabilityReport checkReadability(const ArtLibrary& lib, const MeasureText& mea
                      [](const Symbol* a, const Symbol* b) { return a->name.size() > b->name.size(); });
     for (const Symbol* s : order) checker.check(*s);
     checker.checkCarried();
+    checker.checkArrowNames(arrowDestinations);
     leftOut = nullptr;
     return checker._report;
 }

@@ -1,11 +1,14 @@
 #pragma once
-// Whether a player can read the art: every text fits its box at its size, no
-// two texts and no text and arrow overlap, a state that draws nothing shows
+// Whether a player can read the art: every text fits its box at its size and
+// breaks no word, no two texts and no text and arrow overlap, no outline runs
+// through a label and labels keep apart, an arrow's label names the view it
+// leads to, a state that draws nothing shows
 // none of its children, text on the panel and the text box stands out from
 // what is under it, and no two carried objects share a drawing. Checked per
 // symbol, per labelled state and per language, from the art alone.
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,9 +49,17 @@ struct ReadabilityReport {
     std::size_t symbols = 0, states = 0, texts = 0;
 };
 
-// Symbols of the files named in `skipFiles` are left out.
+// Symbols of the files named in `skipFiles` are left out. `arrowDestinations`
+// gives each arrow's symbol the symbol of the view it leads to.
 ReadabilityReport checkReadability(const platform::ArtLibrary& lib, const MeasureText& measure,
-                                   const std::set<std::string>& skipFiles);
+                                   const std::set<std::string>& skipFiles,
+                                   const std::map<std::string, std::string>& arrowDestinations = {});
+
+// The children of a view placed hidden that the code shows with its objects
+// in these frames (0-based, by instance name; the first when not given): one
+// inside an object in an open state (a key in its drawer), one inside nothing.
+std::set<std::string> hiddenShownAt(const platform::ArtLibrary& lib, const platform::Symbol& view,
+                                    const std::map<std::string, int>& frames);
 
 // The contrast ratio of two colours, from 1 to 21.
 double contrastRatio(platform::Color a, platform::Color b);

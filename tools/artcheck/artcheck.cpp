@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
         std::cout << "no font to measure with: text sizes are estimated\n";
         measure = artcheck::estimateText;
     }
-    const artcheck::ReadabilityReport readable = artcheck::checkReadability(lib, measure, kBeingRedrawn);
+    const artcheck::ReadabilityReport readable =
+        artcheck::checkReadability(lib, measure, kBeingRedrawn, needs.arrowDestinations());
     for (const std::string& line : readable.problems) problem(line);
     std::cout << "readability: " << readable.symbols << " symbols, " << readable.states << " states, " << readable.texts
               << " texts checked, " << kBeingRedrawn.size() << " files being redrawn left out\n";

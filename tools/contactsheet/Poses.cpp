@@ -1,6 +1,7 @@
 #include "Poses.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "Readability.h"
@@ -116,10 +117,23 @@ std::unique_ptr<platform::Clip> build(const platform::ArtLibrary& lib, const Sub
     return clip;
 }
 
-int pose(platform::Clip& subject, const Subject& what, int language, int step, std::vector<std::string>& shown) {
+int pose(const platform::ArtLibrary& lib, platform::Clip& subject, const Subject& what, int language, int step,
+         std::vector<std::string>& shown) {
     if (what.layer.empty()) return poseTree(subject, "", language, step, shown);
     platform::Clip* layer = subject.findChild(what.layer);
-    return layer ? poseTree(*layer, what.layer, language, step, shown) : 1;
+    if (!layer) return 1;
+    int most = poseTree(*layer, what.layer, language, step, shown);
+    if (!layer->symbol()) return most;
+    std::map<std::string, int> frames;
+    for (const auto& child : layer->children()) frames[child->name()] = child->currentFrame() - 1;
+    const std::set<std::string> revealed = artcheck::hiddenShownAt(lib, *layer->symbol(), frames);
+    for (const auto& child : layer->children()) {
+        const bool placedHidden = revealed.count(child->name()) != 0;
+        if (placedHidden) child->setVisible(true);
+        if (placedHidden && child->onTimeline())
+            most = std::max(most, poseTree(*child, what.layer + "/" + child->name(), language, step, shown));
+    }
+    return most;
 }
 
 namespace {

@@ -33,8 +33,10 @@ std::unique_ptr<platform::Clip> build(const platform::ArtLibrary& lib, const Sub
 // English, 2 Spanish: a clip drawn once per language shows that language's
 // frames only); returns how many steps the part has (the most states of any
 // of its clips). `shown` gets, for each clip still in a state of its own at
-// this step, "path: state".
-int pose(platform::Clip& subject, const Subject& what, int language, int step, std::vector<std::string>& shown);
+// this step, "path: state". A view's children placed hidden show as the art
+// checker reads them (a key in its open drawer).
+int pose(const platform::ArtLibrary& lib, platform::Clip& subject, const Subject& what, int language, int step,
+         std::vector<std::string>& shown);
 
 // What only the game's code shows, no label: a layer as the game's own classes
 // leave it (the wall safe once opened). `show` makes it on a subject built and

@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
                 int steps = 1;
                 for (int step = 0; step < steps; ++step) {
                     Shot shot;
-                    steps = contactsheet::pose(*clip, subject, language, step, shot.shown);
+                    steps = contactsheet::pose(lib, *clip, subject, language, step, shot.shown);
                     shot.file = fileStem(subject.title()) + "." + std::to_string(step + 1) + "." + lang + ".png";
                     take(shot);
                 }
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
                 for (const contactsheet::Scene& scene : contactsheet::scenesOf(subject)) {
                     Shot shot;
                     clip = stage.root().addChild(contactsheet::build(lib, subject));
-                    contactsheet::pose(*clip, subject, language, 0, shot.shown);
+                    contactsheet::pose(lib, *clip, subject, language, 0, shot.shown);
                     shot.shown.push_back(scene.name);
                     shot.file = fileStem(subject.title()) + "." + scene.name + "." + lang + ".png";
                     {

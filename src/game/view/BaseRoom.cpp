@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "model/DirectionsData.h"
+#include "platform/ArtNeeds.h"
 #include "platform/Debug.h"
 #include "platform/LocalStore.h"
 #include "platform/Tween.h"
@@ -10,6 +11,7 @@
 
 BaseRoom::BaseRoom(platform::Clip* clip, const std::string& newId) : _id(newId), _clip(clip) {
     if (!_clip) throw std::invalid_argument("the view '" + newId + "' was built without its clip");
+    platform::ArtNeeds::shows(*_clip, newId);
     _savedFields.reportTo(&_changes);
     _clip->setVisible(false);
 }

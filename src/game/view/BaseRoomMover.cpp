@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include "platform/ArtNeeds.h"
+
 BaseRoomMover::BaseRoomMover(platform::Clip* clip, const std::string& newDestinationRoom, unsigned newSwapDirection)
     : _destinationRoom(newDestinationRoom), _swapDirection(newSwapDirection), _clip(clip) {
     if (!_clip) throw std::invalid_argument("an arrow to '" + newDestinationRoom + "' was built without its clip");
+    platform::ArtNeeds::leadsTo(*_clip, newDestinationRoom);
     std::weak_ptr<int> alive = _alive;
     _clip->signalOnTap.add(platform::ListenerKey::member(this, &BaseRoomMover::onTapped),
                            [this, alive](platform::Clip* target) {
