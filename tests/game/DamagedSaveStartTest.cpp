@@ -48,7 +48,10 @@ const Row kRows[] = {
     // The game record lost, whole or under a later empty one.
     {"NoGameRecord", Outcome::SetAsideAndTold, [](json& r) { r = nullptr; }},
     {"GameRecordThenAnEmptyOne", Outcome::SetAsideAndTold, [](json&) {}, R"(,"game_data":{})"},
-    {"GameRecordNull", Outcome::SetAsideAndTold, [](json& r) { r = json::object({{"", nullptr}}); }},
+    {"GameRecordNull", Outcome::SetAsideAndTold,
+     [](json& r) {
+         r = json::object({{"", nullptr}});
+     }},
     {"GameRecordTrue", Outcome::SetAsideAndTold, [](json& r) { r = true; }},
     {"GameRecordZero", Outcome::SetAsideAndTold, [](json& r) { r = 0; }},
     {"GameRecordText", Outcome::SetAsideAndTold, [](json& r) { r = "x"; }},
