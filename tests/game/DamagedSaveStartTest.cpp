@@ -91,6 +91,8 @@ const Row kRows[] = {
      "champagnx", [](GamePage& p) { EXPECT_TRUE(p.inventory->getItemByItemId("champagne").got()); }},
     {"CarriedStatusUnknown", Outcome::ValueReset, [](json& r) { r["inventoryData"]["rings"]["status"] = "NORMAL"; },
      nullptr, "\"NORMAL\"", [](GamePage& p) { EXPECT_TRUE(p.inventory->getItemByItemId("rings").got()); }},
+    {"ASavedFieldOfTheWrongKind", Outcome::ValueReset, [](json& r) { items(r, 19)["3"]["wasLicked"] = "yes"; }, nullptr,
+     "\"yes\""},
     {"AnObjectsRecordMissing", Outcome::ValueReset, [](json& r) { items(r, 1).erase("2"); }},
     {"APlayTimeBelowZero", Outcome::ValueReset, [](json& r) { r["timerCounter"] = -5; }},
 };
