@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -423,6 +426,22 @@ TEST_F(ItemBaseTest, ARestoreShowsOrPlaysTheSavedStatusAndAsksForASave) {
         EXPECT_EQ(log.size(), 1u) << "one save request, which the game ignores while restoring";
         view->removeChild(item->clip());
     }
+}
+
+// The restore knows a status by the game's list of words: a word added to
+// the objects' statuses but not to that list would reset every object saved
+// in it.
+TEST(ItemStatusWords, EveryStatusTheObjectsDeclareIsKnownToTheRestore) {
+    std::ifstream in(std::string(ORVENNE_SOURCE_DIR) + "/src/game/view/ItemBase.h");
+    const std::string header{std::istreambuf_iterator<char>(in), {}};
+    const std::regex word(R"re(static const std::string STATUS_\w+ = "([^"]*)")re");
+    int seen = 0;
+    for (auto it = std::sregex_iterator(header.begin(), header.end(), word); it != std::sregex_iterator(); ++it) {
+        ++seen;
+        EXPECT_TRUE(ItemBase::isStatusWord((*it)[1].str())) << (*it)[1].str();
+    }
+    EXPECT_GT(seen, 0) << "the header no longer declares its statuses this way";
+    EXPECT_FALSE(ItemBase::isStatusWord("NORMAL"));
 }
 
 // What no object of the game holds is damage of that object: the restore
