@@ -6,7 +6,6 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -434,11 +433,15 @@ TEST_F(ItemBaseTest, ARestoreShowsOrPlaysTheSavedStatusAndAsksForASave) {
 TEST(ItemStatusWords, EveryStatusTheObjectsDeclareIsKnownToTheRestore) {
     std::ifstream in(std::string(ORVENNE_SOURCE_DIR) + "/src/game/view/ItemBase.h");
     const std::string header{std::istreambuf_iterator<char>(in), {}};
-    const std::regex word(R"re(static const std::string STATUS_\w+ = "([^"]*)")re");
+    const std::string declaration = "static const std::string STATUS_";
     int seen = 0;
-    for (auto it = std::sregex_iterator(header.begin(), header.end(), word); it != std::sregex_iterator(); ++it) {
+    for (auto at = header.find(declaration); at != std::string::npos; at = header.find(declaration, at + 1)) {
+        const auto open = header.find("= \"", at);
+        const auto close = header.find('"', open + 3);
+        ASSERT_NE(close, std::string::npos);
+        const std::string word = header.substr(open + 3, close - open - 3);
         ++seen;
-        EXPECT_TRUE(ItemBase::isStatusWord((*it)[1].str())) << (*it)[1].str();
+        EXPECT_TRUE(ItemBase::isStatusWord(word)) << word;
     }
     EXPECT_GT(seen, 0) << "the header no longer declares its statuses this way";
     EXPECT_FALSE(ItemBase::isStatusWord("NORMAL"));
