@@ -1,12 +1,18 @@
 // The cost of a save: a store flush of a game-sized record, with and without
 // syncing, beside the plain system calls that write the same bytes the same
 // way, so the store's own overhead (mostly turning the tree into text) shows.
+// And the cost of the load at start: the store opened from a saved game of
+// 1, 10 and 100 times a whole game's size, beside a plain read of the same
+// file parsed by the JSON library's own parser.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -125,6 +131,72 @@ void rawWrite(benchmark::State& state, bool sync) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
     state.counters["file_bytes"] = static_cast<double>(text.size());
 }
+
+// The saved game the tests keep, its views' records repeated under new
+// numbers until the file is `scale` times the size of the whole game.
+const fs::path& savedGameFile(int scale) {
+    static std::map<int, fs::path> files;
+    auto [it, made] = files.try_emplace(scale);
+    if (!made) return it->second;
+    std::ifstream in(std::string(ORVENNE_SOURCE_DIR) + "/tests/fuzz/seeds/golden_english.json");
+    json store = json::parse(in);
+    const std::size_t whole = store.dump().size();
+    json& views = store["game_data"]["roomsData"];
+    const json original = views;
+    for (int n = static_cast<int>(views.size()); store.dump().size() < whole * static_cast<std::size_t>(scale);)
+        for (const auto& [key, view] : original.items()) views[std::to_string(n++)] = view;
+    it->second = BenchDir::get() / ("bench_load_" + std::to_string(scale) + ".json");
+    std::ofstream(it->second, std::ios::binary | std::ios::trunc) << store.dump();
+    return it->second;
+}
+
+// A valid store no game writes: 300,000 sibling records in one view (about
+// 8.6 MB, under the size cap), once a start of more than 20 s.
+const fs::path& siblingsFile() {
+    static const fs::path file = [] {
+        std::string text = R"({"cfg_lan":"english","game_data":{"roomsData":{"0":{"items":{)";
+        for (int i = 0; i < 300000; ++i) {
+            if (i) text += ',';
+            text += "\"" + std::to_string(i) + R"(":{"status":"normal"})";
+        }
+        text += "}}}}}";
+        const fs::path path = BenchDir::get() / "bench_load_siblings.json";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        return path;
+    }();
+    return file;
+}
+
+const fs::path& loadFile(std::int64_t arg) { return arg == 0 ? siblingsFile() : savedGameFile(static_cast<int>(arg)); }
+
+void BM_StoreOpen(benchmark::State& state) {
+    const fs::path& file = loadFile(state.range(0));
+    const std::string name = file.stem().string();
+    for (auto _ : state) {
+        auto store = platform::LocalStore::open(name);
+        if (store->damaged()) {
+            state.SkipWithError("the store did not open whole");
+            break;
+        }
+        benchmark::DoNotOptimize(store);
+    }
+    state.counters["file_bytes"] = static_cast<double>(fs::file_size(file));
+}
+
+void BM_RawReadAndParse(benchmark::State& state) {
+    const fs::path& file = loadFile(state.range(0));
+    for (auto _ : state) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        json parsed = json::parse(text);
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.counters["file_bytes"] = static_cast<double>(fs::file_size(file));
+}
+
+// The argument: how many times a whole game's size; 0 for the sibling records.
+BENCHMARK(BM_StoreOpen)->Arg(1)->Arg(10)->Arg(100)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawReadAndParse)->Arg(1)->Arg(10)->Arg(100)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_StoreFlushSync(benchmark::State& state) { storeFlush(state, true); }
 void BM_StoreFlushNoSync(benchmark::State& state) { storeFlush(state, false); }

@@ -226,6 +226,9 @@ void OrvenneMain::createDisplayElements() {
 void OrvenneMain::loadGame(unsigned gameId) {
     _saveGameExists = _sessionManager->loadData(gameId, *_gameConfig, *gamePage);
     _loadNoticePending = _sessionManager->loadWasDamaged();
+    // The achievements kept beside the game are told of as the game is.
+    if (auto* local = dynamic_cast<platform::LocalGameServices*>(&_gameServices); local && local->damaged())
+        _loadNoticePending = true;
     std::string why;
     _readOnly = !platform::LocalStore::mayWrite(why);
     showNotices();

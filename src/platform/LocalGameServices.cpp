@@ -80,6 +80,13 @@ void LocalGameServices::unlockAchievement(const std::string& id) {
     store().flush();
 }
 
+bool LocalGameServices::damaged() const {
+    if (store().damaged()) return true;
+    const nlohmann::json* signedIn = store().get(kSignedIn);
+    const nlohmann::json* list = store().get(kUnlocked);
+    return (signedIn && !signedIn->is_boolean()) || (list && !list->is_array());
+}
+
 std::vector<AchievementEntry> LocalGameServices::entries() const {
     std::vector<AchievementEntry> out;
     out.reserve(_achievements.size());

@@ -44,6 +44,10 @@ public:
     // The achievements with their state, in the order given.
     std::vector<AchievementEntry> entries() const;
     bool isUnlocked(const std::string& id) const;
+    // The file held something that could not be used (it was set aside or
+    // left alone, or its values are of the wrong kind): the player is told,
+    // as of a damaged saved game.
+    bool damaged() const;
 
     // The achievements screen: the game's UI shows these entries.
     Signal<const std::vector<AchievementEntry>&> signalOnShowAchievements;

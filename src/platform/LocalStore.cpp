@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "platform/Debug.h"
+#include "platform/StoreReader.h"
 
 namespace fs = std::filesystem;
 
@@ -94,29 +95,6 @@ ReadResult readAll(const fs::path& path, std::string& out, int& err) {
     return ReadResult::Ok;
 }
 
-// Parses a record no deeper than MAX_DEPTH; discarded JSON otherwise. The
-// depth is checked as the parser goes, so no deep tree is ever built.
-nlohmann::json parseBounded(const std::string& text, bool& tooDeep) {
-    tooDeep = false;
-    nlohmann::json::parser_callback_t cb = [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        if ((event == nlohmann::json::parse_event_t::object_start ||
-             event == nlohmann::json::parse_event_t::array_start) &&
-            depth >= LocalStore::MAX_DEPTH)
-            tooDeep = true;
-        return !tooDeep;
-    };
-    if (text.empty()) return nlohmann::json(nlohmann::json::value_t::discarded);
-    // A deep text is cut off by the callback; stop the parser from going on
-    // into it by failing the parse at once.
-    try {
-        nlohmann::json parsed = nlohmann::json::parse(text, cb, true);
-        if (tooDeep) return nlohmann::json(nlohmann::json::value_t::discarded);
-        return parsed;
-    } catch (const nlohmann::json::exception&) {
-        return nlohmann::json(nlohmann::json::value_t::discarded);
-    }
-}
-
 // Where writes to the path go: the path itself, or the file a link there names.
 fs::path writeTarget(const fs::path& path) {
     std::error_code ec;
@@ -154,26 +132,27 @@ std::string timestamp() {
 }
 
 // Renames a file we cannot use out of the way; an earlier aside file is never
-// overwritten.
-void setAside(const std::string& name, const fs::path& path, const std::string& why) {
+// overwritten. False when it is still where it was.
+bool setAside(const std::string& name, const fs::path& path, const std::string& why) {
     if (std::string cannot; !LocalStore::mayWrite(cannot)) {
         report(name, why + "; left where it is: " + cannot);
-        return;
+        return false;
     }
     std::string base = path.string() + ".damaged-" + timestamp();
     std::string aside = base;
     for (int n = 2; ::access(aside.c_str(), F_OK) == 0 || errno != ENOENT; ++n) {
         if (n > 1000) {
             report(name, why + "; could not find a free name to set " + path.string() + " aside");
-            return;
+            return false;
         }
         aside = base + "-" + std::to_string(n);
     }
     if (::rename(path.c_str(), aside.c_str()) != 0) {
         report(name, why + "; could not set " + path.string() + " aside: " + errnoText(errno));
-        return;
+        return false;
     }
     report(name, why + "; set aside as " + aside + ", starting empty");
+    return true;
 }
 
 bool stillThere(const fs::path& path) {
@@ -267,20 +246,22 @@ std::unique_ptr<LocalStore> LocalStore::open(const std::string& name) {
                 break;
             case ReadResult::TooLarge:
                 store->_damaged = true;
-                setAside(name, file, store->_path.string() + " is larger than any saved game");
+                store->setAsideOrBlock(store->_path.string() + " is larger than any saved game");
                 break;
             case ReadResult::Ok: {
-                bool tooDeep = false;
-                nlohmann::json parsed = parseBounded(text, tooDeep);
+                StoreText parsed = StoreText::parse(text, MAX_DEPTH);
                 store->_damaged = true;
-                if (tooDeep)
-                    setAside(name, file, store->_path.string() + " is nested deeper than any saved game");
-                else if (parsed.is_discarded())
-                    setAside(name, file, store->_path.string() + " is not valid JSON");
-                else if (!parsed.is_object())
-                    setAside(name, file, store->_path.string() + " does not hold a record");
+                const std::string& path = store->_path.string();
+                if (parsed.problem == StoreText::Problem::TooDeep)
+                    store->setAsideOrBlock(path + " is nested deeper than any saved game");
+                else if (parsed.problem == StoreText::Problem::DuplicateKey)
+                    store->setAsideOrBlock(path + " holds the key \"" + parsed.key + "\" twice");
+                else if (parsed.problem != StoreText::Problem::None)
+                    store->setAsideOrBlock(path + " is not valid JSON");
+                else if (!parsed.value.is_object())
+                    store->setAsideOrBlock(path + " does not hold a record");
                 else {
-                    store->_data = std::move(parsed);
+                    store->_data = std::move(parsed.value);
                     store->_damaged = false;
                 }
                 break;
@@ -382,9 +363,17 @@ void LocalStore::clear() {
 
 void LocalStore::moveAside(const std::string& why) {
     std::error_code ec;
-    if (fs::exists(_target, ec)) platform::setAside(_name, _target, why);
+    if (fs::exists(_target, ec)) setAsideOrBlock(why);
     clear();
     if (stillThere(_target)) _blocked = true;
+}
+
+void LocalStore::setAsideOrBlock(const std::string& why) {
+    _damaged = true;
+    if (platform::setAside(_name, _target.empty() ? _path : _target, why)) return;
+    // A damaged file the player is told of is never written over in place.
+    _blocked = true;
+    report(_name, _path.string() + " is left where it is, and this run saves nothing over it");
 }
 
 bool LocalStore::flush(bool sync) {
@@ -395,7 +384,7 @@ bool LocalStore::flush(bool sync) {
     }();
     (void)sizeSignalIgnored;
     if (_blocked) {
-        report(_name, "not written: " + _path.string() + " is there but could not be read, and is left as it is");
+        report(_name, "not written: " + _path.string() + " is there but could not be used, and is left as it is");
         return false;
     }
     const fs::path& file = _target.empty() ? _path : _target;

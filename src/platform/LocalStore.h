@@ -77,7 +77,8 @@ public:
     // is written through to the file it names.
     bool flush(bool sync = true);
     // The file was there but could not be used and was left where it is (it
-    // could not be read, or is no plain file): this store never writes over it.
+    // could not be read, is no plain file, or is damaged and could not be set
+    // aside): this store never writes over it.
     bool blocked() const { return _blocked; }
     // The file held something the store could not use: set aside, or blocked.
     bool damaged() const { return _damaged; }
@@ -86,7 +87,8 @@ public:
     static constexpr int MAX_DEPTH = 64;
     static constexpr std::uintmax_t MAX_BYTES = 16u << 20;
     // Renames the file out of the way, as a damaged one, and empties the
-    // store: for a file whose content the game could not use. Never deletes.
+    // store: for a file whose content the game could not use. Never deletes;
+    // a file that cannot be renamed blocks the store instead.
     void moveAside(const std::string& why);
 
     const std::filesystem::path& path() const { return _path; }
@@ -98,6 +100,8 @@ private:
     std::filesystem::path _path;
     // Where a flush writes: the path, or the file a link there names.
     std::filesystem::path _target;
+    // Sets a damaged file aside, or blocks the store where it cannot.
+    void setAsideOrBlock(const std::string& why);
     // Turns the values kept as text into trees, for a reader of them.
     void parseTexts() const;
     mutable nlohmann::json _data = nlohmann::json::object();

@@ -11,6 +11,7 @@
 
 #include "platform/LocalStore.h"
 #include "support/GameScreen.h"
+#include "support/GoldenRecord.h"
 #include "support/ShellHarness.h"
 #include "view/rooms/Room_Bathroom2.h"
 #include "view/rooms/Room_Kitchen3.h"
@@ -21,10 +22,7 @@ using testsupport::GameScreen;
 
 namespace {
 
-json golden() {
-    std::ifstream in(std::string(ORVENNE_SOURCE_DIR) + "/tests/game/golden/game_data.json");
-    return json::parse(in);
-}
+json golden() { return testsupport::goldenRecord(); }
 
 struct DamageCase {
     std::string name;
@@ -71,10 +69,6 @@ void crossword(GamePage& p, const std::string& order) {
     EXPECT_EQ(p.roomBathroom2->tilesSolution, order);
     EXPECT_EQ(p.overlayCrossword->numbers[static_cast<std::size_t>(order[0] - '1')]->currentFrame(), 1);
 }
-void presentKept(GamePage& p) {
-    EXPECT_EQ(p.roomLiving2->itemDrawerTop->status(), "locked");
-    EXPECT_FALSE(p.roomLiving2->moverSafe->isActive());
-}
 json& drawerOf(json& r) { return r["roomsData"]["1"]["items"]["2"]; }
 json& kitchenArrowOf(json& r) { return r["roomsData"]["10"]["movers"]["0"]; }
 
@@ -113,17 +107,10 @@ const DamageCase kCases[] = {
      [](GamePage& p) { EXPECT_EQ(p.roomLiving2->itemDrawerTop->status(), "locked"); }},
     {"MissingArrowKeepsItsState", [](json& r) { r["roomsData"]["1"]["movers"].erase("4"); },
      [](GamePage& p) { EXPECT_FALSE(p.roomLiving2->moverSafe->isActive()); }},
-    {"MissingViewKeepsItsState", [](json& r) { r["roomsData"].erase("1"); }, presentKept},
-    {"ViewsThatAreNoRecordKeepTheirState", [](json& r) { r["roomsData"] = json::array(); }, presentKept},
     {"MissingCarriedObjectKeepsItsState", [](json& r) { r["inventoryData"].erase("cork"); },
      [](GamePage& p) {
          EXPECT_TRUE(p.inventory->getItemByItemId("cork").got());
          EXPECT_TRUE(p.inventory->getItemByItemId("champagne").got());
-     }},
-    {"BagThatIsNoRecordKeepsItsState", [](json& r) { r["inventoryData"] = 0; },
-     [](GamePage& p) {
-         EXPECT_TRUE(p.inventory->getItemByItemId("cork").got());
-         EXPECT_FALSE(p.inventory->getItemByItemId("champagne").got());
      }},
     {"ShortOrderIsDrawnAgain", [](json& r) { r["crosswordNumbers"] = "1,2,3"; },
      [](GamePage& p) { crossword(p, kDrawn); }},
@@ -152,6 +139,48 @@ const DamageCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Records, GameRestoreDamageTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
+
+// A record whose shape the game never writes cannot be trusted in any part:
+// without the views' or the bag's records, what they held is nowhere while
+// the rest says it was done. The restore refuses it whole and the page is a
+// new game (the store then sets the file aside).
+TEST(GameRestoreShapeTest, ARecordOfAShapeTheGameNeverWritesIsRefusedWhole) {
+    struct Row {
+        const char* what;
+        std::function<void(json&)> damage;
+    };
+    const Row rows[] = {
+        {"no views", [](json& r) { r.erase("roomsData"); }},
+        {"views that are a list", [](json& r) { r["roomsData"] = json::array(); }},
+        {"a view missing", [](json& r) { r["roomsData"].erase("1"); }},
+        {"a view that is a text", [](json& r) { r["roomsData"]["1"] = "living_2"; }},
+        {"a view given another's record", [](json& r) { r["roomsData"]["1"] = r["roomsData"]["2"]; }},
+        {"more views than the game has", [](json& r) { r["roomsData"]["21"] = r["roomsData"]["0"]; }},
+        {"a view without its objects", [](json& r) { r["roomsData"]["1"].erase("items"); }},
+        {"objects that are a list", [](json& r) { r["roomsData"]["1"]["items"] = json::array(); }},
+        {"more objects than the view has", [](json& r) { r["roomsData"]["1"]["items"]["300000"] = json::object(); }},
+        {"an object under no place", [](json& r) { r["roomsData"]["1"]["items"]["02"] = json::object(); }},
+        {"a view without its arrows", [](json& r) { r["roomsData"]["1"].erase("movers"); }},
+        {"arrows that are a number", [](json& r) { r["roomsData"]["1"]["movers"] = 4; }},
+        {"no bag", [](json& r) { r.erase("inventoryData"); }},
+        {"a bag that is a number", [](json& r) { r["inventoryData"] = 0; }},
+        {"an object the bag has not", [](json& r) { r["inventoryData"]["unicorn"] = r["inventoryData"]["cork"]; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        GameScreen s;
+        s.newGame();
+        s.page->roomLiving2->itemDrawerTop->status("locked");
+        s.page->inventory->onItemPickedUp("cork");
+        json record = golden();
+        row.damage(record);
+        EXPECT_THROW(s.page->restoreSavedData(record), std::runtime_error);
+        EXPECT_EQ(s.page->roomLiving2->itemDrawerTop->status(), "closed");
+        EXPECT_FALSE(s.page->inventory->getItemByItemId("cork").got());
+        EXPECT_FALSE(s.page->inventory->getItemByItemId("champagne").got());
+        EXPECT_EQ(s.page->timerManager.getCurrentTimeInSeconds(), 0u);
+    }
+}
 
 // A state an object's art does not have (one flipped byte: "closed" to
 // "clused") resets that object alone; the rest of the game comes back.

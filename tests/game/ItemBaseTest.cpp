@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -403,7 +405,7 @@ TEST_F(ItemBaseTest, ARestoreShowsOrPlaysTheSavedStatusAndAsksForASave) {
         bool playing;
     };
     const Case cases[] = {
-        {{{"id", "strawloaded"}, {"status", "opened"}}, "strawloaded", "opened", 2, false},
+        {{{"id", "straw"}, {"status", "opened"}}, "straw", "opened", 2, false},
         {{{"id", "straw"}, {"status", "fireLoop"}}, "straw", "fireLoop", 5, true},
         {{{"id", "straw"}, {"status", "normal"}}, "straw", "normal", 1, false},
     };
@@ -421,6 +423,55 @@ TEST_F(ItemBaseTest, ARestoreShowsOrPlaysTheSavedStatusAndAsksForASave) {
         EXPECT_EQ(item->clip()->currentFrame(), c.frame);
         EXPECT_EQ(item->clip()->isPlaying(), c.playing);
         EXPECT_EQ(log.size(), 1u) << "one save request, which the game ignores while restoring";
+        view->removeChild(item->clip());
+    }
+}
+
+// The restore knows a status by the game's list of words: a word added to
+// the objects' statuses but not to that list would reset every object saved
+// in it.
+TEST(ItemStatusWords, EveryStatusTheObjectsDeclareIsKnownToTheRestore) {
+    std::ifstream in(std::string(ORVENNE_SOURCE_DIR) + "/src/game/view/ItemBase.h");
+    const std::string header{std::istreambuf_iterator<char>(in), {}};
+    const std::string declaration = "static const std::string STATUS_";
+    int seen = 0;
+    for (auto at = header.find(declaration); at != std::string::npos; at = header.find(declaration, at + 1)) {
+        const auto open = header.find("= \"", at);
+        const auto close = header.find('"', open + 3);
+        ASSERT_NE(close, std::string::npos);
+        const std::string word = header.substr(open + 3, close - open - 3);
+        ++seen;
+        EXPECT_TRUE(ItemBase::isStatusWord(word)) << word;
+    }
+    EXPECT_GT(seen, 0) << "the header no longer declares its statuses this way";
+    EXPECT_FALSE(ItemBase::isStatusWord("NORMAL"));
+}
+
+// What no object of the game holds is damage of that object: the restore
+// refuses it (the object is then reset alone), and it is never kept to be
+// written back, even where the art has one picture only.
+TEST_F(ItemBaseTest, ARestoreRefusesAStatusOrAnIdTheObjectCannotHold) {
+    const Symbol* single = art.object("Still", 1, {});
+    const Symbol* framed = art.object("Framed", 3, {{"opened", 2}});
+    struct Case {
+        const Symbol* symbol;
+        nlohmann::json record;
+        const char* damaged;  // the key whose value no object holds
+    };
+    const Case cases[] = {
+        {single, {{"status", "NORMAL"}}, "status"},
+        {single, {{"status", "../../etc"}}, "status"},
+        {single, {{"status", ""}}, "status"},
+        {framed, {{"status", "melted"}}, "status"},
+        {single, {{"id", "x"}, {"status", "normal"}}, "id"},
+        {framed, {{"id", "drawer"}, {"status", "opened"}}, "id"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record.dump());
+        auto item = std::make_unique<ItemBase>(view->add(std::make_unique<Clip>("still", c.symbol)),
+                                               ItemBase::TYPE_STANDARD, "");
+        EXPECT_THROW(item->restoreSavedData(c.record), std::runtime_error);
+        EXPECT_NE(item->getSaveData()[c.damaged], c.record[c.damaged]);
         view->removeChild(item->clip());
     }
 }

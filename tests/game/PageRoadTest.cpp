@@ -9,6 +9,7 @@
 
 #include "model/AchievementsData.h"
 #include "platform/LocalStore.h"
+#include "support/GoldenRecord.h"
 #include "support/ShellHarness.h"
 #include "view/pages/ConfigPage.h"
 #include "view/pages/ConfirmPage.h"
@@ -38,7 +39,7 @@ protected:
         store->set("cfg_lan", language);
         store->set("cfg_hand", "right");
         store->set("cfg_sfx", false);
-        store->set("game_data", {{"timerCounter", 40}});
+        store->set("game_data", testsupport::goldenRecordWith({{"timerCounter", 40}}));
         ASSERT_TRUE(store->flush());
     }
     // From the menu through the intro to the game page.

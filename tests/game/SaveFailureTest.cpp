@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "config/GameServicesSettings.h"
+#include "platform/LocalGameServices.h"
 #include "platform/LocalStore.h"
 #include "support/ShellHarness.h"
 #include "ui/NoticeLine.h"
@@ -195,25 +197,21 @@ TEST_F(SaveFailureTest, AFolderThatCannotBeWrittenToStartsTheGameWithoutSaving) 
     EXPECT_TRUE(std::filesystem::exists(h.dataDir / "pmor2sd1.json")) << "nothing is set aside";
 }
 
-// The settings stored but no usable game record: Resume is a new game, in
-// the first wall, with its arrows, never an empty view.
-TEST_F(SaveFailureTest, ResumeWithoutAUsableGameRecordIsANewGameInTheFirstView) {
-    for (const nlohmann::json& record : {nlohmann::json(), nlohmann::json("[1,2]")}) {
-        {
-            auto store = platform::LocalStore::open("pmor2sd1");
-            store->clear();
-            store->set("cfg_lan", "english");
-            if (!record.is_null()) store->set("game_data", record);
-            ASSERT_TRUE(store->flush());
-        }
+// The achievements kept beside the saved game, damaged: set aside, and told
+// where the game is played, as a damaged saved game is.
+TEST(AchievementsFileTest, ADamagedAchievementsFileIsToldInTheGame) {
+    const std::pair<const char*, const char*> files[] = {
+        {"not JSON", R"({"signedIn": tr)"},
+        {"a list of unlocked that is no list", R"({"signedIn": true, "unlocked": "bardling"})"},
+    };
+    for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(what);
+        platform::LocalGameServices local{GameServicesSettings::achievementList()};
+        ShellHarness h{&local};
+        std::ofstream(h.dataDir / "achievements.json") << bytes;
         h.start();
-        ASSERT_EQ(h.currentPage(), "menu");
-        ASSERT_TRUE(h.tap("menu/resumeGameButton"));
-        h.settle();
-        ASSERT_EQ(h.currentPage(), "game");
-        EXPECT_EQ(h.game->gamePage->roomsManager.getCurrentRoomId(), "living_1");
-        EXPECT_TRUE(h.game->gamePage->roomLiving1->clip()->visible());
-        EXPECT_TRUE(h.tap("game/roomLiving1/moverLiving2")) << "the first wall's arrow takes no tap";
+        ASSERT_TRUE(h.playNewGameInEnglish());
+        EXPECT_EQ(h.game->gamePage->gameTextBox->text(), kNotLoaded);
     }
 }
 

@@ -26,16 +26,17 @@ struct Row {
     unsigned counter;
     int frame;
     std::string text;
+    unsigned resets;  // values there but unusable, counted for the player to be told
 };
 
 TEST(SavedField, ReadsBackEachFieldAloneAndResetsOnlyWhatItCannotUse) {
     const Row rows[] = {
-        {"all kept", {{"flag", true}, {"counter", 5}, {"frame", -3}, {"text", "opened"}}, true, 5, -3, "opened"},
-        {"nothing saved", json::object(), false, 2, 1, "normal"},
-        {"not a record", json::array({1, 2}), false, 2, 1, "normal"},
-        {"wrong types", {{"flag", "yes"}, {"counter", 1.5}, {"frame", "7"}, {"text", 3}}, false, 2, 1, "normal"},
-        {"refused by the check", {{"flag", true}, {"counter", 8}}, true, 2, 1, "normal"},
-        {"out of range", {{"counter", -1}, {"frame", 4294967296LL}}, false, 2, 1, "normal"},
+        {"all kept", {{"flag", true}, {"counter", 5}, {"frame", -3}, {"text", "opened"}}, true, 5, -3, "opened", 0},
+        {"nothing saved", json::object(), false, 2, 1, "normal", 0},
+        {"not a record", json::array({1, 2}), false, 2, 1, "normal", 0},
+        {"wrong types", {{"flag", "yes"}, {"counter", 1.5}, {"frame", "7"}, {"text", 3}}, false, 2, 1, "normal", 4},
+        {"refused by the check", {{"flag", true}, {"counter", 8}}, true, 2, 1, "normal", 1},
+        {"out of range", {{"counter", -1}, {"frame", 4294967296LL}}, false, 2, 1, "normal", 2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -45,7 +46,9 @@ TEST(SavedField, ReadsBackEachFieldAloneAndResetsOnlyWhatItCannotUse) {
         o.counter = 7;
         o.frame = 99;
         o.text = "stale";
+        const unsigned before = RestoreResets::count();
         o.fields.read(row.record);
+        EXPECT_EQ(RestoreResets::count() - before, row.resets);
         EXPECT_EQ(o.flag.get(), row.flag);
         EXPECT_EQ(o.counter.get(), row.counter);
         EXPECT_EQ(o.frame.get(), row.frame);

@@ -8,6 +8,7 @@
 #include "framework/preloader/PreloaderMovie.h"
 #include "model/PagesData.h"
 #include "platform/LocalStore.h"
+#include "support/GoldenRecord.h"
 #include "support/ShellHarness.h"
 #include "view/BaseRoom.h"
 #include "view/pages/ConfigPage.h"
@@ -99,7 +100,7 @@ TEST_F(StartUpTest, AStoredGameOpensOnTheMenuInItsLanguageAndHandWithResumeEnabl
         store->set("cfg_lan", "spanish");
         store->set("cfg_hand", "left");
         store->set("cfg_sfx", false);
-        store->set("game_data", {{"timerCounter", 125}});
+        store->set("game_data", testsupport::goldenRecordWith({{"timerCounter", 125}}));
         ASSERT_TRUE(store->flush());
     }
     h.start();
@@ -158,7 +159,7 @@ TEST(StartUpResume, ALeftHandedGameIsLaidOutLeftFromTheFirstFrame) {
         store->set("cfg_lan", "english");
         store->set("cfg_hand", "left");
         store->set("cfg_sfx", false);
-        store->set("game_data", {{"currentRoom", "living_2"}, {"timerCounter", 5}});
+        store->set("game_data", testsupport::goldenRecordWith({{"currentRoom", "living_2"}, {"timerCounter", 5}}));
         ASSERT_TRUE(store->flush());
     }
     h.start();

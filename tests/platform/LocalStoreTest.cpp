@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -308,6 +309,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"array", R"(["cfg_lan","english"])"}, Damage{"string", R"("pmor2sd1")"},
                       Damage{"null", "null"}, Damage{"trailing", R"({"cfg_lan":"english"} {"x":1})"},
                       Damage{"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18)},
+                      // A key given twice: the later, empty record would win over the whole game.
+                      Damage{"duplicate", R"({"cfg_lan":"english","game_data":{"timerCounter":7},"game_data":{}})"},
+                      Damage{"duplicateInside", R"({"game_data":{"roomsData":{"0":{},"1":{},"0":{}}}})"},
                       // Deeper than any saved game: refused, never parsed into a tree.
                       Damage{"deep", "{\"game_data\":" + std::string(100000, '[') + std::string(100000, ']') + "}"},
                       Damage{"huge", "{\"x\":\"" + std::string(LocalStore::MAX_BYTES, 'a') + "\"}"}),
@@ -324,6 +328,87 @@ TEST_F(LocalStoreTest, AnEarlierAsideFileIsNeverReplaced) {
     std::vector<std::string> contents{readBytes(aside[0]), readBytes(aside[1])};
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"first junk", "second junk"}));
+}
+
+// A damaged file the player is told of is never written over in place: where
+// no name to set it aside can be made, this run saves nothing over it.
+TEST_F(LocalStoreTest, ADamagedFileThatCannotBeSetAsideIsNeverWrittenOver) {
+    const std::string damaged = R"({"cfg_lan":"english","game_data":{"timerCoun)";
+    struct Row {
+        const char* what;
+        std::function<fs::path()> make;  // the folder the store is in
+    };
+    const Row rows[] = {
+        {"a path near the length limit",
+         [&] {
+             // The file's path fits, and its ".tmp", but not an aside name.
+             // The file's path is 4080 bytes long: the limit is 4095.
+             const std::size_t folderLength = 4080 - 1 - std::string(kName).size() - 5;
+             fs::path deep = dir;
+             while (deep.string().size() + 1 + 250 < folderLength) deep /= std::string(200, 'd');
+             deep /= std::string(folderLength - deep.string().size() - 1, 'e');
+             fs::create_directories(deep);
+             return deep;
+         }},
+        {"a thousand asides this second",
+         [&] {
+             // Each name the store could take, for this second and the next few.
+             for (int s = 0; s < 4; ++s) {
+                 std::time_t t = std::time(nullptr) + s;
+                 std::tm tm{};
+                 gmtime_r(&t, &tm);
+                 char stamp[32];
+                 std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+                 const std::string base = file().string() + ".damaged-" + stamp;
+                 writeBytes(base, "");
+                 for (int n = 2; n <= 1000; ++n) writeBytes(base + "-" + std::to_string(n), "");
+             }
+             return dir;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const fs::path folder = row.make();
+        ::setenv("ORVENNE_DATA_DIR", folder.c_str(), 1);
+        const fs::path path = folder / (std::string(kName) + ".json");
+        writeBytes(path, damaged);
+        DebugLog::instance().clear();
+        auto store = LocalStore::open(kName);
+        EXPECT_TRUE(store->damaged());
+        EXPECT_TRUE(store->blocked());
+        EXPECT_TRUE(store->data().empty());
+        EXPECT_TRUE(DebugLog::instance().contains("this run saves nothing over it"));
+        store->set("cfg_lan", "spanish");
+        EXPECT_FALSE(store->flush());
+        EXPECT_EQ(readBytes(path), damaged);
+        ::setenv("ORVENNE_DATA_DIR", dir.c_str(), 1);
+    }
+}
+
+// Many sibling records, far more than a game writes yet under the size cap,
+// open in time proportional to their bytes: near the library's plain parse of
+// the same text, where the check of the depth once grew with their square.
+TEST_F(LocalStoreTest, ManySiblingRecordsOpenInTimeProportionalToTheirBytes) {
+    std::string text = R"({"cfg_lan":"english","game_data":{"roomsData":{"0":{"items":{)";
+    for (int i = 0; i < 20000; ++i) {
+        if (i) text += ',';
+        text += "\"" + std::to_string(i) + R"(":{"id":"","status":"normal","taken":false})";
+    }
+    text += "}}}}}";
+    writeBytes(file(), text);
+    using Clock = std::chrono::steady_clock;
+    auto best = [](auto&& run) {
+        Clock::duration least = Clock::duration::max();
+        for (int i = 0; i < 3; ++i) {
+            const auto start = Clock::now();
+            run();
+            least = std::min(least, Clock::now() - start);
+        }
+        return std::chrono::duration<double>(least).count();
+    };
+    const double plain = best([&] { EXPECT_TRUE(json::parse(text).is_object()); });
+    const double store = best([&] { EXPECT_FALSE(LocalStore::open(kName)->damaged()); });
+    EXPECT_LT(store, 4 * plain + 0.02) << "the store took " << store << " s, the plain parse " << plain << " s";
 }
 
 // Something at the store's path that cannot be read is no damaged game: it

@@ -27,8 +27,9 @@ bool built(const std::string& store, Build&& build) {
 }
 
 // A play time the timer can count on from: a whole or fractional number of
-// seconds, not negative, that fits 32 bits. Anything else restores as 0.
-void checkTimerCounter(const std::string& store, nlohmann::json& record) {
+// seconds, not negative, that fits 32 bits. Anything else restores as 0
+// (false).
+bool checkTimerCounter(const std::string& store, nlohmann::json& record) {
     const std::string& key = SessionManager::KEY_TIMER_COUNTER;
     auto it = record.find(key);
     std::string problem;
@@ -45,9 +46,10 @@ void checkTimerCounter(const std::string& store, nlohmann::json& record) {
         else if (seconds > std::numeric_limits<std::uint32_t>::max())
             problem = "has a " + key + " too large to count on from (" + it->dump() + ")";
     }
-    if (problem.empty()) return;
+    if (problem.empty()) return true;
     report(store, SessionManager::KEY_GAME_DATA + " " + problem + "; the play time restores as 0");
     record[key] = 0;
+    return false;
 }
 
 }  // namespace
@@ -144,38 +146,40 @@ bool SessionManager::loadData(unsigned sessionId, GameConfig& gameConfig, const 
         }
     }
 
-    // Without a usable record the game to resume is a new one, in the first view.
-    nlohmann::json record = nlohmann::json::object();
-    if (const nlohmann::json* gameData = store->get(KEY_GAME_DATA)) {
-        if (gameData->is_object()) {
-            record = *gameData;
-        } else {
-            report(name, KEY_GAME_DATA + " is not a record (" + std::string(gameData->type_name()) +
-                             "); the game starts from the beginning");
-            _loadDamaged = true;
-        }
-    } else {
-        report(name, "holds no " + KEY_GAME_DATA + "; the game starts from the beginning");
+    // The game writes its record with every save of the settings: a store
+    // without a usable one has lost the game, and is kept aside, never
+    // resumed as a new game nor written over.
+    const nlohmann::json* gameData = store->get(KEY_GAME_DATA);
+    std::string lost;
+    if (!gameData)
+        lost = "holds no " + KEY_GAME_DATA;
+    else if (!gameData->is_object())
+        lost = KEY_GAME_DATA + " is not a record (" + std::string(gameData->type_name()) + ")";
+    if (!lost.empty()) {
+        store->moveAside(lost + "; no saved game");
+        gameConfig = before;
+        _loadDamaged = true;
+        return false;
     }
-    {
-        platform::debugLine("restoring game_data");
-        checkTimerCounter(name, record);
-        bool failed = true;
-        std::string failure = "unknown error";
-        try {
-            restoreSavedData(record);
-            failed = false;
-        } catch (const std::exception& e) {
-            failure = e.what();
-        } catch (...) {}
-        if (failed) {
-            // Half a restored game is no game to resume: the player starts
-            // anew, as on a first run. The file is kept aside, never lost.
-            store->moveAside("the saved game could not be restored: " + failure + "; starting without it");
-            gameConfig = before;
-            _loadDamaged = true;
-            return false;
-        }
+    nlohmann::json record = *gameData;
+    platform::debugLine("restoring game_data");
+    if (!checkTimerCounter(name, record)) _loadDamaged = true;
+    bool failed = true;
+    std::string failure = "unknown error";
+    try {
+        // A part reset alone is said to the player as well.
+        if (!restoreSavedData(record)) _loadDamaged = true;
+        failed = false;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {}
+    if (failed) {
+        // Half a restored game is no game to resume: the player starts
+        // anew, as on a first run. The file is kept aside, never lost.
+        store->moveAside("the saved game could not be restored: " + failure + "; starting without it");
+        gameConfig = before;
+        _loadDamaged = true;
+        return false;
     }
     return true;
 }

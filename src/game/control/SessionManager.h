@@ -50,15 +50,25 @@ public:
 
     // Reads the settings into gameConfig and applies the game record, when
     // the store holds one. True when a saved game was found. A store with the
-    // settings but no usable record restores as a new game.
+    // settings but no usable record is set aside: no saved game. A page that
+    // tells whether its record came back whole (restoredWhole()) has a part
+    // it reset told to the player.
     template <GameRecordHolder GamePage>
     bool loadData(unsigned sessionId, GameConfig& gameConfig, GamePage& gamePage) const {
-        return loadData(sessionId, gameConfig,
-                        RecordSink([&gamePage](const nlohmann::json& record) { gamePage.restoreSavedData(record); }));
+        return loadData(sessionId, gameConfig, RecordSink([&gamePage](const nlohmann::json& record) {
+                            gamePage.restoreSavedData(record);
+                            if constexpr (requires {
+                                              { gamePage.restoredWhole() } -> std::convertible_to<bool>;
+                                          })
+                                return static_cast<bool>(gamePage.restoredWhole());
+                            else
+                                return true;
+                        }));
     }
 
     using RecordSource = std::function<nlohmann::json()>;
-    using RecordSink = std::function<void(const nlohmann::json&)>;
+    // Applies a record; false when a part of it had to be reset.
+    using RecordSink = std::function<bool(const nlohmann::json&)>;
     bool saveSession(unsigned sessionId, const GameConfig& gameConfig, const RecordSource& getSaveData) const;
     // The record as the compact text of an object (see platform::JsonText).
     using RecordTextSource = std::function<std::string()>;
@@ -71,7 +81,8 @@ public:
     bool saveSettings(unsigned sessionId, const GameConfig& gameConfig) const;
 
     // The last load met a store it could not use whole (set aside, left
-    // alone, or a record that would not apply): the player is told.
+    // alone, a record that would not apply, or a part of it reset): the
+    // player is told.
     bool loadWasDamaged() const { return _loadDamaged; }
 
 private:

@@ -166,26 +166,53 @@ const std::string& BaseRoom::recordText() {
     return _recordText;
 }
 
-namespace {
-// The entry under the position, or nullptr.
-const nlohmann::json* entryAt(const nlohmann::json& record, const char* list, std::size_t position) {
-    if (!record.is_object()) return nullptr;
-    auto group = record.find(list);
-    if (group == record.end() || !group->is_object()) return nullptr;
-    auto entry = group->find(std::to_string(position));
-    return entry == group->end() ? nullptr : &*entry;
-}
-}  // namespace
-
 void BaseRoom::restoreSavedData(const nlohmann::json& newSavedData) {
     _changes.raise();
-    for (std::size_t i = 0; i < _allItems.size(); ++i)
-        if (const nlohmann::json* entry = entryAt(newSavedData, "items", i))
-            restoreOrReset(*_allItems[i], *entry, _id + " object " + std::to_string(i));
-    for (std::size_t i = 0; i < _allMovers.size(); ++i)
-        if (const nlohmann::json* entry = entryAt(newSavedData, "movers", i))
-            restoreOrReset(*_allMovers[i], *entry, _id + " arrow " + std::to_string(i));
+    restoreEach(_allItems, newSavedData, "items", " object ");
+    restoreEach(_allMovers, newSavedData, "movers", " arrow ");
     _savedFields.read(newSavedData);
+}
+
+template <class Part>
+void BaseRoom::restoreEach(const std::vector<Part*>& parts, const nlohmann::json& record, const char* list,
+                           const char* kind) {
+    if (!record.is_object()) return;
+    auto group = record.find(list);
+    if (group == record.end() || !group->is_object()) return;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string where = _id + kind + std::to_string(i);
+        auto entry = group->find(std::to_string(i));
+        if (entry == group->end())
+            noteMissing(where);
+        else
+            restoreOrReset(*parts[i], *entry, where);
+    }
+}
+
+std::string BaseRoom::recordShapeProblem(const nlohmann::json& record) const {
+    if (!record.is_object()) return "is no record";
+    auto id = record.find("id");
+    if (id == record.end() || *id != _id) return "is not the record of " + _id;
+    const std::pair<const char*, std::size_t> lists[] = {{"items", _allItems.size()}, {"movers", _allMovers.size()}};
+    for (const auto& [list, count] : lists) {
+        auto group = record.find(list);
+        if (group == record.end() || !group->is_object()) return std::string("has no record of its ") + list;
+        // The game writes one entry per place, under its number, and no more.
+        for (auto it = group->begin(); it != group->end(); ++it)
+            if (!isPlaceKey(it.key(), count))
+                return std::string("has ") + list + " beyond those it holds (\"" + it.key() + "\")";
+    }
+    return "";
+}
+
+bool BaseRoom::isPlaceKey(const std::string& key, std::size_t count) {
+    if (key.empty() || key.size() > 4 || (key.size() > 1 && key[0] == '0')) return false;
+    std::size_t n = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return n < count;
 }
 
 void BaseRoom::resetBase() {

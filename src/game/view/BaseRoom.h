@@ -54,8 +54,12 @@ public:
     // lists changed, or an arrow's frame or active flag moved.
     const std::string& recordText();
     bool recordStale() const;
-    // Entries are matched by position; a missing one leaves its object or arrow as it is.
+    // Entries are matched by position; a missing one leaves its object or
+    // arrow as it is, and is counted as a reset.
     virtual void restoreSavedData(const nlohmann::json& newSavedData);
+    // Why the record cannot be this view's (not a record, another view's, no
+    // list of objects or arrows, entries beyond those it holds), or "".
+    std::string recordShapeProblem(const nlohmann::json& record) const;
     // Every object's reset in list order, then every arrow's.
     virtual void resetBase();
     virtual void reset();
@@ -111,6 +115,10 @@ protected:
     }
 
 private:
+    template <class Part>
+    void restoreEach(const std::vector<Part*>& parts, const nlohmann::json& record, const char* list, const char* kind);
+    // "0" to count - 1, written as the game writes them.
+    static bool isPlaceKey(const std::string& key, std::size_t count);
     void onSlidOut();
     void onItemShouldWrite(const std::string& key);
     void onItemShouldWriteOld(const std::string& englishText, const std::string& spanishText);

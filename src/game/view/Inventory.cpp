@@ -156,10 +156,23 @@ void Inventory::restoreSavedData(const nlohmann::json& newSavedData) {
     _changes.raise();
     if (!newSavedData.is_object()) return;
     for (InventoryItemBase* item : allInventoryItems) {
+        const std::string where = "carried object " + item->_baseId;
         auto entry = newSavedData.find(item->_baseId);
-        if (entry != newSavedData.end() && entry->is_object())
-            restoreOrReset(*item, *entry, "carried object " + item->_baseId);
+        if (entry == newSavedData.end())
+            noteMissing(where);
+        else
+            restoreOrReset(*item, *entry, where);
     }
+}
+
+std::string Inventory::recordShapeProblem(const nlohmann::json& record) const {
+    if (!record.is_object()) return "is no record";
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        bool known = false;
+        for (const InventoryItemBase* item : allInventoryItems) known |= item->_baseId == it.key();
+        if (!known) return "holds \"" + it.key() + "\", which the bag has not";
+    }
+    return "";
 }
 
 void Inventory::reset() {

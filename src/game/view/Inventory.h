@@ -68,6 +68,9 @@ public:
     // Gives each object the entry under its base id; an object without one
     // keeps its present state.
     void restoreSavedData(const nlohmann::json& newSavedData);
+    // Why the record cannot be the bag's (not a record, an object it has
+    // not), or "".
+    std::string recordShapeProblem(const nlohmann::json& record) const;
     // Every object back to not found, and the panel hidden.
     void reset();
     // x 0 for "right", 75 for any other id.

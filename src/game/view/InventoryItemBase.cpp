@@ -1,5 +1,7 @@
 #include "view/InventoryItemBase.h"
 
+#include <stdexcept>
+
 InventoryItemBase::InventoryItemBase(platform::Clip* clip, const std::string& newId,
                                      const std::string& newDescriptionId)
     : ItemBase(clip, TYPE_INVENTORY, newId), _descriptionId(newDescriptionId) {
@@ -51,10 +53,30 @@ void InventoryItemBase::restoreExtraSavedData(const nlohmann::json& newSavedData
         if (g != newSavedData.end() && g->is_boolean()) got(g->get<bool>());
         auto u = newSavedData.find("used");
         if (u != newSavedData.end() && u->is_boolean()) used(u->get<bool>());
+        // The description follows from the id, as the id from the status.
         auto d = newSavedData.find("descriptionId");
-        if (d != newSavedData.end() && d->is_string()) _descriptionId = d->get<std::string>();
+        if (d != newSavedData.end() && d->is_string() && *d != _descriptionId)
+            throw std::runtime_error("the description \"" + d->get<std::string>() + "\" is not its own (\"" +
+                                     _descriptionId + "\")");
     }
     restoreItemSavedData(newSavedData);
+}
+
+void InventoryItemBase::restoreStatus(const std::string& value) {
+    // The id a status gives, as the game came to it: from the first one.
+    bearId(_baseId);
+    changeStatus(value);
+}
+
+void InventoryItemBase::resetDamaged(const nlohmann::json& record) {
+    reset();
+    // Only its state starts anew: an object in the bag stays there.
+    auto flag = [&record](const char* key) {
+        auto it = record.is_object() ? record.find(key) : record.end();
+        return record.is_object() && it != record.end() && it->is_boolean() && it->get<bool>();
+    };
+    if (flag("got")) got(true);
+    if (flag("used")) used(true);
 }
 
 void InventoryItemBase::bearId(const std::string& newId) {

@@ -37,9 +37,12 @@ public:
     virtual void restoreItemSavedData(const nlohmann::json& newSavedData);
     // Adds "got", "used" and "descriptionId".
     void getExtraSaveData() override;
-    // Takes got, then used, then the description id; a key the record lacks
-    // leaves that part as it is.
+    // Takes got, then used, then checks the description id against the one
+    // the id gives; a key the record lacks leaves that part as it is.
     void restoreExtraSavedData(const nlohmann::json& newSavedData) override;
+    // A record that could not be applied: the object starts anew, but stays
+    // got (or used) if the record says so.
+    void resetDamaged(const nlohmann::json& record);
     // The description id too is public and in the record.
     bool differsFromRecorded() const override;
     void noteRecorded() override;
@@ -47,6 +50,8 @@ public:
     std::string _descriptionId;
 
 protected:
+    // The id (and description) the status gives, from the base id on.
+    void restoreStatus(const std::string& value) override;
     // Takes newId as the current id and the description id that names it.
     void bearId(const std::string& newId);
     // A new game for a class whose id follows its state: resetBase(), then

@@ -180,11 +180,20 @@ const nlohmann::json& ItemBase::getSaveData() {
 void ItemBase::restoreSavedData(const nlohmann::json& newSavedData) {
     noteChange();
     if (newSavedData.is_object()) {
-        auto id = newSavedData.find("id");
-        if (id != newSavedData.end() && id->is_string()) _id = id->get<std::string>();
         auto st = newSavedData.find("status");
-        if (st != newSavedData.end() && st->is_string()) status(st->get<std::string>());
+        if (st != newSavedData.end() && st->is_string()) {
+            const std::string value = st->get<std::string>();
+            if (!isStatusWord(value)) throw std::runtime_error("the status \"" + value + "\" is none the game gives");
+            restoreStatus(value);
+        }
+        // The id follows from the object (and for a carried one, its status):
+        // a record that says otherwise is damaged, and is never kept.
+        auto id = newSavedData.find("id");
+        if (id != newSavedData.end() && id->is_string() && *id != _id)
+            throw std::runtime_error("the id \"" + id->get<std::string>() + "\" is not its own (\"" + _id + "\")");
     }
     _savedFields.read(newSavedData);
     restoreExtraSavedData(newSavedData);
 }
+
+void ItemBase::restoreStatus(const std::string& value) { status(value); }

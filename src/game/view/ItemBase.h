@@ -199,8 +199,11 @@ public:
     // The object's one record, refilled on every call: "id", "status" and
     // whatever the hook adds.
     virtual const nlohmann::json& getSaveData();
-    // A key the record lacks leaves that part of the object as it is.
+    // A key the record lacks leaves that part of the object as it is; a
+    // status that is no status word, or an id not the object's, throws.
     virtual void restoreSavedData(const nlohmann::json& newSavedData);
+    // Every status the game gives an object, whatever its art.
+    static bool isStatusWord(const std::string& value);
 
     // The fields this object's class declares as Saved<...>: reset by its
     // base's reset, written into its record and read back from it.
@@ -251,6 +254,8 @@ public:
     nlohmann::json _saveData = nlohmann::json::object();
 
 protected:
+    // A saved status applied: through the status setter.
+    virtual void restoreStatus(const std::string& value);
     void noteChange() {
         if (_changeFlag) _changeFlag->raise();
     }

@@ -2,7 +2,8 @@
 // A field of an object, arrow or view that the saved game keeps. Declared once
 // as a member, it joins its owner's list, and the owner resets it to its start
 // value, writes it under its key and reads it back. A value that is missing or
-// of the wrong type (or refused by the field's check) resets that field alone.
+// of the wrong type (or refused by the field's check) resets that field alone;
+// one there but unusable is counted as a reset, for the player to be told.
 //
 //   Saved<bool> wasLicked{savedFields(), "wasLicked", false};
 #include <climits>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "view/RestoreOrReset.h"
 
 // Raised when a value a saved record holds changes, so the record's owner
 // builds it again at the next save instead of reusing the last one; starts
@@ -105,9 +108,16 @@ public:
         _value = _start;
         if (!record.is_object()) return;
         auto it = record.find(key());
-        if (it == record.end() || !holds(*it)) return;
-        T value = it->template get<T>();
-        if (!_check || _check(value)) _value = std::move(value);
+        if (it == record.end()) return;
+        if (holds(*it)) {
+            T value = it->template get<T>();
+            if (!_check || _check(value)) {
+                _value = std::move(value);
+                return;
+            }
+        }
+        RestoreResets::note(std::string("restore: the saved ") + key() + " " + it->dump() +
+                            " is none it can take; it starts anew");
     }
 
 private:

@@ -76,8 +76,14 @@ public:
     // when the two differ.
     std::string saveText();
     // Applies a "game_data" record, checking what it reads. A record that
-    // cannot be applied at all leaves the game as a new one and raises.
+    // cannot be applied at all (its shape checked first: the views' and the
+    // bag's records, no more than the game has) leaves the game as a new one
+    // and raises.
     void restoreSavedData(const nlohmann::json& newSavedData);
+    // The last restore used every value: nothing was reset alone.
+    bool restoredWhole() const { return _restoredWhole; }
+    // Why the record cannot be trusted at all, or "".
+    std::string recordShapeProblem(const nlohmann::json& record) const;
 
     // The questions of the game's end.
     bool wasRecordTime() const;
@@ -223,6 +229,7 @@ private:
     std::string restorableRoom(const nlohmann::json& record) const;
     void restoreLinks();
 
+    bool _restoredWhole = true;
     LanguageManager& _languageManager;
     std::string _handDexterityId = "right";
     std::string _languageId = "english";

@@ -12,6 +12,7 @@
 #include "model/RoomsData.h"
 #include "platform/Debug.h"
 #include "platform/LocalStore.h"
+#include "view/RestoreOrReset.h"
 #include "view/pages/GamePage.h"
 #include "view/rooms/Room_Balcony.h"
 #include "view/rooms/Room_Bedroom1.h"
@@ -36,7 +37,8 @@ std::string textAt(const json& record, const std::string& key, const std::string
     return it != record.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
-void report(const std::string& what) { platform::debugLine("restoring game_data: " + what); }
+// A value the restore could not use and reset: counted, so the player is told.
+void report(const std::string& what) { RestoreResets::note("restoring game_data: " + what); }
 
 // The seven tiles 1 to 7, each once, as one digit each, joined by ",".
 bool isCrosswordOrder(const std::string& order) {
@@ -91,8 +93,11 @@ std::string GamePage::saveText() {
 }
 
 void GamePage::restoreSavedData(const json& newSavedData) {
+    const unsigned resetsBefore = RestoreResets::count();
+    _restoredWhole = false;
     try {
         applySavedData(newSavedData);
+        _restoredWhole = RestoreResets::count() == resetsBefore;
     } catch (...) {
         // Half a saved game is no game: the page goes back to a new one, and
         // whoever asked hears why.
@@ -126,8 +131,29 @@ std::string GamePage::restorableRoom(const json& record) const {
     return RoomsData::ROOMID_LIVING_1;
 }
 
+std::string GamePage::recordShapeProblem(const json& record) const {
+    if (!record.is_object()) return "the game record is not a record";
+    // Without the views' or the bag's records the game cannot go on: what
+    // they would hold is nowhere, while the rest says it was done.
+    auto views = record.find(KEY_ROOMS_DATA);
+    if (views == record.end() || !views->is_object()) return "the game record has no record of the views";
+    const std::vector<BaseRoom*>& rooms = roomsManager.rooms();
+    if (views->size() > rooms.size()) return "the game record holds more views than the game has";
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        auto view = views->find(std::to_string(i));
+        if (view == views->end()) return "the game record has no record of " + rooms[i]->id();
+        const std::string problem = rooms[i]->recordShapeProblem(*view);
+        if (!problem.empty()) return "the record of " + rooms[i]->id() + " " + problem;
+    }
+    auto bag = record.find(KEY_INVENTORY_DATA);
+    if (bag == record.end() || !bag->is_object()) return "the game record has no record of the bag";
+    const std::string problem = inventory->recordShapeProblem(*bag);
+    if (!problem.empty()) return "the record of the bag " + problem;
+    return "";
+}
+
 void GamePage::applySavedData(const json& record) {
-    if (!record.is_object()) throw std::runtime_error("the game record is not a record");
+    if (const std::string problem = recordShapeProblem(record); !problem.empty()) throw std::runtime_error(problem);
 
     // 1. The panel: the selected object, then the verb, each with its line.
     std::string action = textAt(recordAt(record, KEY_ACTION_PANEL), KEY_CURRENT_ACTION, ActionsData::ACTION_LOOK);
