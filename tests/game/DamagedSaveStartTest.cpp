@@ -27,6 +27,7 @@ using testsupport::ShellHarness;
 namespace {
 
 const std::string kNotLoaded = "The saved game could not be loaded.";
+const std::string kNotLoadedEs = "No se pudo cargar la partida guardada.";
 
 enum class Outcome { ResumedWhole, ValueReset, SetAsideAndTold };
 
@@ -146,17 +147,16 @@ TEST_P(DamagedSaveStartTest, IsResumedWholeOrToldAndNeverLostWithoutAWord) {
         const auto aside = asideFiles();
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(readBytes(aside[0]), stored) << "kept whole";
-        ASSERT_TRUE(h.playNewGameInEnglish());
-        EXPECT_EQ(shown(), kNotLoaded);
+        EXPECT_EQ(h.noticeOnFirstPage(), kNotLoaded + "\n" + kNotLoadedEs);
         return;
     }
     EXPECT_TRUE(asideFiles().empty());
     EXPECT_EQ(readBytes(storeFile()), stored) << "nothing written at start";
     ASSERT_EQ(h.currentPage(), "menu");
+    EXPECT_EQ(h.noticeOnMenu() == kNotLoaded, row.outcome == Outcome::ValueReset) << h.noticeOnMenu();
     ASSERT_TRUE(h.tap("menu/resumeGameButton"));
     h.settle();
     ASSERT_EQ(h.currentPage(), "game");
-    EXPECT_EQ(shown() == kNotLoaded, row.outcome == Outcome::ValueReset) << shown();
     if (row.expect) row.expect(*h.game->gamePage);
     // The next save holds no trace of what was reset.
     ASSERT_TRUE(h.tap("game/roomLiving1/moverLiving2"));

@@ -343,8 +343,9 @@ TEST_P(ResumedLineTest, TheLineARestoreWroteFollowsALanguageChosenLater) {
         store->set("cfg_lan", "english");
         store->set("cfg_hand", "right");
         store->set("cfg_sfx", false);
-        store->set("game_data",
-                   {{"timerCounter", 40}, {"actionPanel", {{"currentAction", c.action}, {"currentItem", c.item}}}});
+        store->set("game_data", testsupport::goldenRecordWith(
+                                    {{"timerCounter", 40},
+                                     {"actionPanel", {{"currentAction", c.action}, {"currentItem", c.item}}}}));
         ASSERT_TRUE(store->flush());
     }
     h.start();

@@ -13,6 +13,7 @@
 #include "config/GameServicesSettings.h"
 #include "platform/LocalGameServices.h"
 #include "platform/LocalStore.h"
+#include "support/GoldenRecord.h"
 #include "support/ShellHarness.h"
 #include "ui/NoticeLine.h"
 #include "view/GameTextBox.h"
@@ -40,14 +41,8 @@ protected:
     void breakSaves() { std::filesystem::create_directory(h.dataDir / "pmor2sd1.json.tmp"); }
     void mendSaves() { std::filesystem::remove(h.dataDir / "pmor2sd1.json.tmp"); }
     const std::string& shown() { return h.game->gamePage->gameTextBox->text(); }
-    std::string onFirstPage() {
-        NoticeLine& n = *h.game->languageSelectionPage->notice;
-        return n.clip()->visible() ? n.text() : "";
-    }
-    std::string onMenu() {
-        NoticeLine& n = *h.game->menuPage->notice;
-        return n.clip()->visible() ? n.text() : "";
-    }
+    std::string onFirstPage() { return h.noticeOnFirstPage(); }
+    std::string onMenu() { return h.noticeOnMenu(); }
     void storeBytes(const std::string& bytes) { std::ofstream(h.dataDir / "pmor2sd1.json") << bytes; }
     // Walks between the first two walls: every walk is a save.
     void walk(const char* arrow) {
@@ -145,10 +140,13 @@ TEST_F(SaveFailureTest, ASavedGameThatCouldNotBeLoadedIsToldOnTheFirstPage) {
     EXPECT_EQ(onMenu(), "") << "a game has been played since";
 }
 
-// A store whose language reads but whose game does not: the menu comes
-// first, and says it there in the stored language.
+// A store whose language reads but whose game does not whole: the menu
+// comes first, and says it there in the stored language.
 TEST_F(SaveFailureTest, ASavedGameThatCouldNotBeLoadedIsToldOnTheMenu) {
-    storeBytes(R"({"cfg_lan": "spanish", "game_data": [1]})");
+    // A play time no timer holds: that value is reset, and the rest resumed.
+    storeBytes(
+        nlohmann::json{{"cfg_lan", "spanish"}, {"game_data", testsupport::goldenRecordWith({{"timerCounter", "x"}})}}
+            .dump());
     h.start();
     ASSERT_EQ(h.currentPage(), "menu");
     EXPECT_EQ(onMenu(), kNotLoadedEs);
@@ -198,8 +196,8 @@ TEST_F(SaveFailureTest, AFolderThatCannotBeWrittenToStartsTheGameWithoutSaving) 
 }
 
 // The achievements kept beside the saved game, damaged: set aside, and told
-// where the game is played, as a damaged saved game is.
-TEST(AchievementsFileTest, ADamagedAchievementsFileIsToldInTheGame) {
+// on the first page, as a damaged saved game is.
+TEST(AchievementsFileTest, ADamagedAchievementsFileIsToldOnTheFirstPage) {
     const std::pair<const char*, const char*> files[] = {
         {"not JSON", R"({"signedIn": tr)"},
         {"a list of unlocked that is no list", R"({"signedIn": true, "unlocked": "bardling"})"},
@@ -210,8 +208,7 @@ TEST(AchievementsFileTest, ADamagedAchievementsFileIsToldInTheGame) {
         ShellHarness h{&local};
         std::ofstream(h.dataDir / "achievements.json") << bytes;
         h.start();
-        ASSERT_TRUE(h.playNewGameInEnglish());
-        EXPECT_EQ(h.game->gamePage->gameTextBox->text(), kNotLoaded);
+        EXPECT_EQ(h.noticeOnFirstPage(), kNotLoaded + "\n" + kNotLoadedEs);
     }
 }
 

@@ -16,6 +16,9 @@
 #include "platform/GameServices.h"
 #include "platform/RecordingGameServices.h"
 #include "platform/Stage.h"
+#include "ui/NoticeLine.h"
+#include "view/pages/LanguageSelectionPage.h"
+#include "view/pages/MenuPage.h"
 
 namespace testsupport {
 
@@ -91,6 +94,11 @@ public:
         stage->tapAt(o.x, o.y);
     }
     void backKey() { stage->backKey(); }
+
+    // The notice line of the first page and of the menu, empty while hidden.
+    std::string noticeOnFirstPage() const { return shownNotice(*game->languageSelectionPage->notice); }
+    std::string noticeOnMenu() const { return shownNotice(*game->menuPage->notice); }
+    static std::string shownNotice(NoticeLine& n) { return n.clip()->visible() ? n.text() : ""; }
 
     std::string currentPage() const {
         BasePage* p = game->pageManager()->currentPage();
