@@ -49,3 +49,8 @@ void BasePage::setIsOverlay(bool value) {
 void BasePage::swapTo(const std::string& pageId, const PageParams& extra) {
     signalOnShouldSwapToPage.dispatch(pageId, extra);
 }
+
+void BasePage::leaveFor(const std::string& pageId, const PageParams& extra) {
+    disable();
+    swapTo(pageId, extra);
+}

@@ -44,6 +44,8 @@ protected:
     virtual void onDisappeared();
     // Asks for another page.
     void swapTo(const std::string& pageId, const PageParams& extra = {});
+    // Disables the page first, so that no tap lands while it fades out.
+    void leaveFor(const std::string& pageId, const PageParams& extra = {});
 
 private:
     std::string _pageId;

@@ -86,12 +86,6 @@ void ConfigPage::onRightHanded() { signalOnHandDexterityChanged.dispatch(GameCon
 
 void ConfigPage::onLeftHanded() { signalOnHandDexterityChanged.dispatch(GameConfig::HANDDEXTERITY_ID_LEFTHANDED); }
 
-void ConfigPage::onBack() {
-    disable();
-    swapTo(_pageToGoBackTo);
-}
+void ConfigPage::onBack() { leaveFor(_pageToGoBackTo); }
 
-void ConfigPage::onQuit() {
-    disable();
-    swapTo(PagesData::PAGEID_MENU);
-}
+void ConfigPage::onQuit() { leaveFor(PagesData::PAGEID_MENU); }

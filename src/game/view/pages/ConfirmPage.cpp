@@ -39,7 +39,4 @@ void ConfirmPage::onYes() {
     signalOnConfirmed.dispatch();
 }
 
-void ConfirmPage::onNo() {
-    disable();
-    swapTo(PagesData::PAGEID_MENU);
-}
+void ConfirmPage::onNo() { leaveFor(PagesData::PAGEID_MENU); }

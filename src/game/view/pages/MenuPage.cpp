@@ -90,20 +90,11 @@ void MenuPage::enableResumeButton() { resumeGameButton->enable(); }
 
 void MenuPage::trackThis(const std::string& text) { debugText->setText(debugText->text() + " - " + text); }
 
-void MenuPage::onConfig() {
-    disable();
-    swapTo(PagesData::PAGEID_CONFIG, {PagesData::PAGEID_MENU});
-}
+void MenuPage::onConfig() { leaveFor(PagesData::PAGEID_CONFIG, {PagesData::PAGEID_MENU}); }
 
-void MenuPage::onInstructions() {
-    disable();
-    swapTo(PagesData::PAGEID_INSTRUCTIONS);
-}
+void MenuPage::onInstructions() { leaveFor(PagesData::PAGEID_INSTRUCTIONS); }
 
-void MenuPage::onCredits() {
-    disable();
-    swapTo(PagesData::PAGEID_CREDITS);
-}
+void MenuPage::onCredits() { leaveFor(PagesData::PAGEID_CREDITS); }
 
 void MenuPage::onFacebook() { _browser.openUrl(ShareLinks::facebookShare()); }
 
