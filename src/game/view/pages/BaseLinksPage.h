@@ -3,8 +3,8 @@
 // browser without leaving the page.
 #include <string>
 
-#include "view/pages/BaseTextPage.h"
 #include "platform/Browser.h"
+#include "view/pages/BaseTextPage.h"
 
 class BaseLinksPage : public BaseTextPage {
 public:
