@@ -7,7 +7,7 @@
 BaseStoryPage::BaseStoryPage(std::string pageId, const std::string& symbolName, unsigned framesPerLanguage)
     : BaseSkippableAnimation(std::move(pageId), &artbinding::symbol(symbolName), framesPerLanguage) {
     artbinding::buildChildren(*this);
-    skipButton = artbinding::bind<BaseTapButton>(*this, "skipButton");
+    skipButton = switchedWithPage(artbinding::bind<BaseTapButton>(*this, "skipButton"));
     continueButton = artbinding::bind<BaseTapButton>(*this, "continueButton");
     for (platform::Clip* button : {skipButton, continueButton}) platform::ArtNeeds::needLabels(*button, {}, 2);
     continueButton->signalOnClicked.add(static_cast<BaseSkippableAnimation*>(this),
@@ -20,9 +20,5 @@ void BaseStoryPage::changeLanguage(unsigned newLanguageid) {
     continueButton->gotoAndStop(static_cast<int>(newLanguageid));
     onChangeLanguage(newLanguageid);
 }
-
-void BaseStoryPage::enable() { skipButton->enable(); }
-
-void BaseStoryPage::disable() { skipButton->disable(); }
 
 void BaseStoryPage::goBack() { leaveFor(PagesData::PAGEID_MENU); }

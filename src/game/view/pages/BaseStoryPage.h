@@ -9,13 +9,11 @@
 class BaseStoryPage : public BaseSkippableAnimation, public BackKeyTarget {
 public:
     void changeLanguage(unsigned newLanguageid) override;
-    // Only skip: continue answers whenever the page shows, fading included.
-    void enable() override;
-    void disable() override;
     void resetPage() override { reset(); }
     void goBack() override;
 
     BaseTapButton* skipButton;
+    // Outside the page's enable and disable: it answers while the page fades.
     BaseTapButton* continueButton;
 
 protected:

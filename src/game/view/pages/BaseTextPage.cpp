@@ -12,23 +12,9 @@ BaseTextPage::BaseTextPage(std::string pageId, const std::string& symbolName, co
     _text = child(textName);
     // Frames 1 and 2: English and Spanish.
     for (platform::Clip* clip : {title, _text}) platform::ArtNeeds::needLabels(*clip, {}, 2);
-    backButton = bindSwitched("backButton");
+    backButton = switchedWithPage(artbinding::bind<BaseTapButton>(*this, "backButton"));
     BaseTextPage::changeLanguage(config.languageIndex());
     backButton->signalOnClicked.add(this, &BaseTextPage::goBack);
-}
-
-BaseTapButton* BaseTextPage::bindSwitched(const std::string& name) {
-    BaseTapButton* button = artbinding::bind<BaseTapButton>(*this, name);
-    _switched.push_back(button);
-    return button;
-}
-
-void BaseTextPage::enable() {
-    for (BaseTapButton* button : _switched) button->enable();
-}
-
-void BaseTextPage::disable() {
-    for (BaseTapButton* button : _switched) button->disable();
 }
 
 void BaseTextPage::changeLanguage(unsigned newLanguageid) {

@@ -2,7 +2,6 @@
 // A page that shows a title and a text from the art, one frame per language,
 // and goes back to the menu by its back button or the back key.
 #include <string>
-#include <vector>
 
 #include "config/GameConfig.h"
 #include "framework/ui/BaseTapButton.h"
@@ -10,9 +9,6 @@
 
 class BaseTextPage : public BasePage, public BackKeyTarget {
 public:
-    // Back and the buttons bound with bindSwitched, in that order.
-    void enable() override;
-    void disable() override;
     void changeLanguage(unsigned newLanguageid) override;
     void goBack() override;
 
@@ -25,10 +21,7 @@ protected:
                  const GameConfig& config);
 
     platform::Clip* text() const { return _text; }
-    // A button that answers only while the page is enabled.
-    BaseTapButton* bindSwitched(const std::string& name);
 
 private:
     platform::Clip* _text;
-    std::vector<BaseTapButton*> _switched;
 };
