@@ -142,59 +142,50 @@ void OrvenneMain::onPreloaderDisappeared() {
     createDisplayElements();
 }
 
+template <class P>
+P* OrvenneMain::adoptPage(std::unique_ptr<P> page) {
+    page->signalOnShouldSwapToPage.add(this, &OrvenneMain::onShouldSwapToPage);
+    return add(std::move(page));
+}
+
 void OrvenneMain::createDisplayElements() {
     auto game = std::make_unique<GamePage>(*_sizeData, *_languageManager);
-    game->signalOnShouldSwapToPage.add(this, &OrvenneMain::onShouldSwapToPage);
     game->signalOnShouldSaveGame.add(this, &OrvenneMain::onShouldSaveGame);
     game->signalOnShouldUnlockAchievement.add(this, &OrvenneMain::onUnlockAchievement);
-    gamePage = add(std::move(game));
+    gamePage = adoptPage(std::move(game));
 
     auto language = std::make_unique<LanguageSelectionPage>(*_sizeData);
     language->signalOnLanguageSelected.add(this, &OrvenneMain::onLanguageSelected);
-    language->signalOnShouldSwapToPage.add(this, &OrvenneMain::onShouldSwapToPage);
-    languageSelectionPage = add(std::move(language));
+    languageSelectionPage = adoptPage(std::move(language));
 
     auto menu = std::make_unique<MenuPage>(_browser);
     menu->signalOnGoogleGamesSignIn.add(this, &OrvenneMain::onGoogleGamesSignIn);
     menu->signalOnGoogleGamesSignOut.add(this, &OrvenneMain::onGoogleGamesSignOut);
     menu->signalOnResumeGameClicked.add(this, &OrvenneMain::onResumeGame);
     menu->signalOnStartClicked.add(this, &OrvenneMain::onNewGame);
-    menu->signalOnShouldSwapToPage.add(this, &OrvenneMain::onShouldSwapToPage);
     menu->signalOnGoogleGamesAchievementsClicked.add(this, &OrvenneMain::onShouldShowGooglePlayAchievements);
-    menuPage = add(std::move(menu));
+    menuPage = adoptPage(std::move(menu));
 
     auto confirm = std::make_unique<ConfirmPage>(*_gameConfig);
-    confirm->signalOnShouldSwapToPage.add(this, &OrvenneMain::onShouldSwapToPage);
     confirm->signalOnConfirmed.add(this, &OrvenneMain::onNewGameConfirmed);
-    confirmPage = add(std::move(confirm));
+    confirmPage = adoptPage(std::move(confirm));
 
     auto config = std::make_unique<ConfigPage>(*_gameConfig);
     config->signalOnLanguageChanged.add(this, &OrvenneMain::onLanguageSelected);
-    config->signalOnShouldSwapToPage.add(this, &OrvenneMain::onShouldSwapToPage);
     config->signalOnHandDexterityChanged.add(this, &OrvenneMain::onHandDexterityChosen);
-    configPage = add(std::move(config));
+    configPage = adoptPage(std::move(config));
 
     auto intro = std::make_unique<IntroPage>(*_sizeData);
     intro->signalOnAnimationFinished.add(this, &OrvenneMain::onIntroAnimationFinished);
-    intro->signalOnShouldSwapToPage.add(this, &OrvenneMain::onShouldSwapToPage);
-    introPage = add(std::move(intro));
+    introPage = adoptPage(std::move(intro));
 
     auto outro = std::make_unique<OutroPage>(*_sizeData);
     outro->signalOnAnimationFinished.add(this, &OrvenneMain::onOutroPlayed);
-    outro->signalOnShouldSwapToPage.add(this, &OrvenneMain::onShouldSwapToPage);
-    outroPage = add(std::move(outro));
+    outroPage = adoptPage(std::move(outro));
 
-    auto instructions = std::make_unique<InstructionsPage>(*_gameConfig);
-    instructions->signalOnShouldSwapToPage.add(this, &OrvenneMain::onShouldSwapToPage);
-    instructionsPage = add(std::move(instructions));
-
-    auto credits = std::make_unique<CreditsPage>(*_gameConfig, _browser);
-    credits->signalOnShouldSwapToPage.add(this, &OrvenneMain::onShouldSwapToPage);
-    creditsPage = add(std::move(credits));
-
-    auto final = std::make_unique<FinalPage>(*_gameConfig, _browser);
-    final->signalOnShouldSwapToPage.add(this, &OrvenneMain::onShouldSwapToPage);
-    finalPage = add(std::move(final));
+    instructionsPage = adoptPage(std::make_unique<InstructionsPage>(*_gameConfig));
+    creditsPage = adoptPage(std::make_unique<CreditsPage>(*_gameConfig, _browser));
+    finalPage = adoptPage(std::make_unique<FinalPage>(*_gameConfig, _browser));
 
     // The local provider's achievements screen lies over every page.
     auto achievements = std::make_unique<AchievementsPage>();

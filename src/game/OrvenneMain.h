@@ -94,6 +94,9 @@ private:
     void destroyPreloader();
     void onPreloaderDisappeared();
     void createDisplayElements();
+    // Adds a page to the tree with its requests for other pages routed here.
+    template <class P>
+    P* adoptPage(std::unique_ptr<P> page);
     void loadGame(unsigned gameId);
     void saveSession(unsigned sessionId);
     void writeSession(unsigned sessionId);

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 #include "model/AchievementsData.h"
 #include "platform/LocalStore.h"
@@ -433,6 +435,67 @@ INSTANTIATE_TEST_SUITE_P(Pages, BackKeyTest,
                                            BackCase{"instructions", "menu"}, BackCase{"config", "menu"},
                                            BackCase{"credits", "menu"}, BackCase{"final", "menu"}),
                          [](const auto& info) { return std::string(info.param.page); });
+
+struct LeaveCase {
+    const char* page;
+    PageParams extra;
+    std::string by;  // the button tapped to leave; "" for the back key
+    const char* next;
+    std::vector<std::string> refused;    // what the page enables, dead while it fades out
+    std::vector<std::string> answering;  // what answers all the same
+};
+
+TEST_F(PageRoadTest, LeavingAPageDisablesWhatItEnabledAndAsksForTheNextPageOnce) {
+    startAtMenu();
+    for (const LeaveCase& c : std::vector<LeaveCase>{
+             {"instructions", {}, "backButton", "menu", {"backButton"}, {}},
+             {"credits",
+              {},
+              "backButton",
+              "menu",
+              {"backButton", "twitterButton", "facebookButton"},
+              {"tumbledrakeButton"}},
+             {"final", {}, "backButton", "menu", {"backButton", "twitterButton", "facebookButton"}, {}},
+             {"final", {}, "", "menu", {"backButton", "twitterButton", "facebookButton"}, {}},
+             {"intro", {}, "", "menu", {"skipButton"}, {"continueButton"}},
+             {"outro", {}, "", "menu", {"skipButton"}, {"continueButton"}},
+             {"confirm", {}, "noButton", "menu", {"yesButton", "noButton"}, {}},
+             {"config",
+              {"game"},
+              "quitGameButton",
+              "menu",
+              {"languageEnglishButton", "languageSpanishButton", "backButton", "quitGameButton"},
+              {}},
+             {"config", {"menu"}, "backButton", "menu", {"languageEnglishButton", "backButton"}, {}},
+             {"menu",
+              {},
+              "instructionsButton",
+              "instructions",
+              {"startButton", "configButton", "instructionsButton", "creditsButton", "twitterButton"},
+              {}},
+         }) {
+        SCOPED_TRACE(std::string(c.page) + " by " + (c.by.empty() ? "the back key" : c.by));
+        if (h.currentPage() != c.page) h.game->pageManager()->pageSwap(c.page, c.extra);
+        h.settle();
+        ASSERT_EQ(h.currentPage(), c.page);
+        auto asked = std::make_shared<std::vector<std::string>>();
+        BasePage* page = h.game->pageManager()->currentPage();
+        auto key = page->signalOnShouldSwapToPage.add(
+            [asked](const std::string& id, const PageParams&) { asked->push_back(id); });
+        const std::string at = std::string(c.page) + "/";
+        if (c.by.empty())
+            h.backKey();
+        else
+            ASSERT_TRUE(h.tap(at + c.by));
+        for (const std::string& b : c.refused) EXPECT_FALSE(h.tap(at + b)) << b;
+        for (const std::string& b : c.answering) EXPECT_TRUE(h.tap(at + b)) << b;
+        EXPECT_EQ(*asked, std::vector<std::string>{c.next});
+        page->signalOnShouldSwapToPage.remove(key);
+        h.settle();
+        EXPECT_EQ(h.currentPage(), c.next);
+    }
+    EXPECT_TRUE(h.stage->errors().empty());
+}
 
 TEST_F(PageRoadTest, TheBackKeyOnTheMenuWhileItFadesOutStillLeavesTheApp) {
     startAtMenu();

@@ -1,5 +1,6 @@
 #include "framework/view/BasePage.h"
 
+#include "framework/ui/BaseTapButton.h"
 #include "platform/Tween.h"
 
 BasePage::BasePage(std::string pageId, const platform::Symbol* symbol)
@@ -21,6 +22,14 @@ void BasePage::appear(const PageParams& restParams) {
 void BasePage::onAppeared() {
     signalOnAppeared.dispatch(_pageId);
     enable();
+}
+
+void BasePage::enable() {
+    for (BaseTapButton* button : _switched) button->enable();
+}
+
+void BasePage::disable() {
+    for (BaseTapButton* button : _switched) button->disable();
 }
 
 bool BasePage::customDisappear(const PageParams&) { return true; }
@@ -48,4 +57,9 @@ void BasePage::setIsOverlay(bool value) {
 
 void BasePage::swapTo(const std::string& pageId, const PageParams& extra) {
     signalOnShouldSwapToPage.dispatch(pageId, extra);
+}
+
+void BasePage::leaveFor(const std::string& pageId, const PageParams& extra) {
+    disable();
+    swapTo(pageId, extra);
 }

@@ -7,6 +7,8 @@
 #include "platform/Clip.h"
 #include "platform/Signal.h"
 
+class BaseTapButton;
+
 // The extra values of a page request, handed to the next page's appear.
 using PageParams = std::vector<std::string>;
 
@@ -20,12 +22,13 @@ public:
     // Returns false when the page shows itself and calls onAppeared on its own.
     virtual bool customAppear(const PageParams& restParams);
     virtual void appear(const PageParams& restParams = {});
-    virtual void enable() {}
+    // Enables the buttons given to switchedWithPage, in that order.
+    virtual void enable();
     virtual void resetPage() {}
     // Returns false when the page hides itself and calls onDisappeared on its own.
     virtual bool customDisappear(const PageParams& restParams);
     virtual void disappear(const PageParams& restParams = {});
-    virtual void disable() {}
+    virtual void disable();
     // The language index: 1 English, 2 Spanish.
     virtual void changeLanguage(unsigned newLanguageid) { (void)newLanguageid; }
 
@@ -44,10 +47,20 @@ protected:
     virtual void onDisappeared();
     // Asks for another page.
     void swapTo(const std::string& pageId, const PageParams& extra = {});
+    // Disables the page first, so that no tap lands while it fades out.
+    void leaveFor(const std::string& pageId, const PageParams& extra = {});
+    // A button that answers only while the page is enabled; one the page
+    // leaves out answers whenever the page shows.
+    template <class B>
+    B* switchedWithPage(B* button) {
+        _switched.push_back(button);
+        return button;
+    }
 
 private:
     std::string _pageId;
     bool _isOverlay = false;
+    std::vector<BaseTapButton*> _switched;
 };
 
 // Pages that answer the back key. The page manager asks the current page for

@@ -11,11 +11,11 @@ ConfigPage::ConfigPage(const GameConfig& config)
     languageTitle = child("languageTitle");
     // Frames 1 and 2: English and Spanish.
     for (platform::Clip* text : {title, languageTitle}) platform::ArtNeeds::needLabels(*text, {}, 2);
-    languageEnglishButton = artbinding::bind<BaseTapButton>(*this, "languageEnglishButton");
-    languageSpanishButton = artbinding::bind<BaseTapButton>(*this, "languageSpanishButton");
+    languageEnglishButton = switchedWithPage(artbinding::bind<BaseTapButton>(*this, "languageEnglishButton"));
+    languageSpanishButton = switchedWithPage(artbinding::bind<BaseTapButton>(*this, "languageSpanishButton"));
     handDexterityButton = artbinding::bind<HandDexterityButton>(*this, "handDexterityButton");
     quitGameButton = artbinding::bind<BaseTextButton>(*this, "quitGameButton");
-    backButton = artbinding::bind<BaseTapButton>(*this, "backButton");
+    backButton = switchedWithPage(artbinding::bind<BaseTapButton>(*this, "backButton"));
 
     // The current language is marked on its button, as the hand on its toggle.
     for (platform::Clip* button : {languageEnglishButton, languageSpanishButton})
@@ -44,16 +44,12 @@ bool ConfigPage::customAppear(const PageParams& restParams) {
 }
 
 void ConfigPage::enable() {
-    languageEnglishButton->enable();
-    languageSpanishButton->enable();
-    backButton->enable();
+    BasePage::enable();
     if (_pageToGoBackTo == PagesData::PAGEID_GAME) quitGameButton->enable();
 }
 
 void ConfigPage::disable() {
-    languageEnglishButton->disable();
-    languageSpanishButton->disable();
-    backButton->disable();
+    BasePage::disable();
     quitGameButton->disable();
 }
 
@@ -86,12 +82,6 @@ void ConfigPage::onRightHanded() { signalOnHandDexterityChanged.dispatch(GameCon
 
 void ConfigPage::onLeftHanded() { signalOnHandDexterityChanged.dispatch(GameConfig::HANDDEXTERITY_ID_LEFTHANDED); }
 
-void ConfigPage::onBack() {
-    disable();
-    swapTo(_pageToGoBackTo);
-}
+void ConfigPage::onBack() { leaveFor(_pageToGoBackTo); }
 
-void ConfigPage::onQuit() {
-    disable();
-    swapTo(PagesData::PAGEID_MENU);
-}
+void ConfigPage::onQuit() { leaveFor(PagesData::PAGEID_MENU); }

@@ -18,6 +18,7 @@ public:
     // The first extra value is the page to go back to: "menu" or "game";
     // anything else, or nothing, means the menu.
     bool customAppear(const PageParams& restParams) override;
+    // The language and back buttons; quit only when opened from the game.
     void enable() override;
     void disable() override;
     void changeLanguage(unsigned newLanguageid) override;

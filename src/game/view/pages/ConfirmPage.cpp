@@ -11,20 +11,10 @@ ConfirmPage::ConfirmPage(const GameConfig&) : BasePage(PagesData::PAGEID_CONFIRM
     confirmText = child("confirmText");
     // Frames 1 and 2: English and Spanish.
     for (platform::Clip* text : {title, confirmText}) platform::ArtNeeds::needLabels(*text, {}, 2);
-    yesButton = artbinding::bind<BaseTextButton>(*this, "yesButton");
-    noButton = artbinding::bind<BaseTextButton>(*this, "noButton");
+    yesButton = switchedWithPage(artbinding::bind<BaseTextButton>(*this, "yesButton"));
+    noButton = switchedWithPage(artbinding::bind<BaseTextButton>(*this, "noButton"));
     yesButton->signalOnClicked.add(this, &ConfirmPage::onYes);
     noButton->signalOnClicked.add(this, &ConfirmPage::onNo);
-}
-
-void ConfirmPage::enable() {
-    yesButton->enable();
-    noButton->enable();
-}
-
-void ConfirmPage::disable() {
-    yesButton->disable();
-    noButton->disable();
 }
 
 void ConfirmPage::changeLanguage(unsigned newLanguageid) {
@@ -39,7 +29,4 @@ void ConfirmPage::onYes() {
     signalOnConfirmed.dispatch();
 }
 
-void ConfirmPage::onNo() {
-    disable();
-    swapTo(PagesData::PAGEID_MENU);
-}
+void ConfirmPage::onNo() { leaveFor(PagesData::PAGEID_MENU); }

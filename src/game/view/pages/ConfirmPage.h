@@ -13,8 +13,6 @@ public:
     // before the page can show.
     explicit ConfirmPage(const GameConfig& config);
 
-    void enable() override;
-    void disable() override;
     void changeLanguage(unsigned newLanguageid) override;
 
     platform::Clip* title;

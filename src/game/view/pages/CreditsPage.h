@@ -1,32 +1,17 @@
 #pragma once
 // Who made the game, with the maker's pages and another developer's game.
-#include "config/GameConfig.h"
-#include "framework/ui/BaseTapButton.h"
-#include "framework/view/BasePage.h"
-#include "platform/Browser.h"
+#include "view/pages/BaseLinksPage.h"
 
-class CreditsPage : public BasePage, public BackKeyTarget {
+class CreditsPage : public BaseLinksPage {
 public:
     inline static const std::string SYMBOL = "CreditsPage";
 
     CreditsPage(const GameConfig& config, platform::Browser& browser);
 
-    void enable() override;
-    void disable() override;
-    void changeLanguage(unsigned newLanguageid) override;
-    void goBack() override;
-
-    platform::Clip* title;
     platform::Clip* creditsText;
-    BaseTapButton* backButton;
-    BaseTapButton* twitterButton;
-    BaseTapButton* facebookButton;
+    // Outside the page's enable and disable: it answers while the page fades.
     BaseTapButton* tumbledrakeButton;
 
 private:
-    void onTwitter();
-    void onFacebook();
     void onTumbledrake();
-
-    platform::Browser& _browser;
 };

@@ -224,8 +224,7 @@ void GamePage::onSettingsOpen() {
 }
 
 void GamePage::onBackClicked() {
-    disable();
-    swapTo(PagesData::PAGEID_MENU);
+    leaveFor(PagesData::PAGEID_MENU);
     timerManager.pause();
 }
 

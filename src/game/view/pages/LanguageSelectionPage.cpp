@@ -7,21 +7,11 @@
 LanguageSelectionPage::LanguageSelectionPage(const SizeData&)
     : BasePage(PagesData::PAGEID_LANGUAGESELECTION, &artbinding::symbol(SYMBOL)) {
     artbinding::buildChildren(*this);
-    englishButton = artbinding::bind<BaseTapButton>(*this, "englishButton");
-    spanishButton = artbinding::bind<BaseTapButton>(*this, "spanishButton");
+    englishButton = switchedWithPage(artbinding::bind<BaseTapButton>(*this, "englishButton"));
+    spanishButton = switchedWithPage(artbinding::bind<BaseTapButton>(*this, "spanishButton"));
     notice = std::make_unique<NoticeLine>(*this);
     englishButton->signalOnClicked.add(this, &LanguageSelectionPage::onEnglish);
     spanishButton->signalOnClicked.add(this, &LanguageSelectionPage::onSpanish);
-}
-
-void LanguageSelectionPage::enable() {
-    englishButton->enable();
-    spanishButton->enable();
-}
-
-void LanguageSelectionPage::disable() {
-    englishButton->disable();
-    spanishButton->disable();
 }
 
 void LanguageSelectionPage::onEnglish() { choose(GameConfig::LANGUAGE_INDEX_ENGLISH); }

@@ -13,8 +13,6 @@ public:
 
     explicit LanguageSelectionPage(const SizeData& sizeData);
 
-    void enable() override;
-    void disable() override;
     // The back key does nothing here.
     void goBack() override {}
 

@@ -8,16 +8,16 @@
 MenuPage::MenuPage(platform::Browser& browser)
     : BasePage(PagesData::PAGEID_MENU, &artbinding::symbol(SYMBOL)), _browser(browser) {
     artbinding::buildChildren(*this);
-    startButton = artbinding::bind<BaseTextButton>(*this, "startButton");
+    startButton = switchedWithPage(artbinding::bind<BaseTextButton>(*this, "startButton"));
     resumeGameButton = artbinding::bind<ResumeGameButton>(*this, "resumeGameButton");
-    configButton = artbinding::bind<BaseTextButton>(*this, "configButton");
-    instructionsButton = artbinding::bind<BaseTextButton>(*this, "instructionsButton");
-    creditsButton = artbinding::bind<BaseTextButton>(*this, "creditsButton");
+    configButton = switchedWithPage(artbinding::bind<BaseTextButton>(*this, "configButton"));
+    instructionsButton = switchedWithPage(artbinding::bind<BaseTextButton>(*this, "instructionsButton"));
+    creditsButton = switchedWithPage(artbinding::bind<BaseTextButton>(*this, "creditsButton"));
     googleGamesButton = artbinding::bind<BaseTextButton>(*this, "googleGamesButton");
     googleGamesSignOutButton = artbinding::bind<BaseTextButton>(*this, "googleGamesSignOutButton");
     googleGamesAchievementsButton = artbinding::bind<BaseTextButton>(*this, "googleGamesAchievementsButton");
-    facebookButton = artbinding::bind<BaseTapButton>(*this, "facebookButton");
-    twitterButton = artbinding::bind<BaseTapButton>(*this, "twitterButton");
+    facebookButton = switchedWithPage(artbinding::bind<BaseTapButton>(*this, "facebookButton"));
+    twitterButton = switchedWithPage(artbinding::bind<BaseTapButton>(*this, "twitterButton"));
     debugText = child("debugText");
     notice = std::make_unique<NoticeLine>(*this);
     // Diagnostics are never shown to the player; the text is kept for tests.
@@ -38,22 +38,8 @@ MenuPage::MenuPage(platform::Browser& browser)
 }
 
 void MenuPage::enable() {
-    startButton->enable();
-    configButton->enable();
-    instructionsButton->enable();
-    creditsButton->enable();
-    facebookButton->enable();
-    twitterButton->enable();
+    BasePage::enable();
     platform::Stage::current().lifecycle().setIdleAllowed(true);
-}
-
-void MenuPage::disable() {
-    startButton->disable();
-    configButton->disable();
-    instructionsButton->disable();
-    creditsButton->disable();
-    facebookButton->disable();
-    twitterButton->disable();
 }
 
 void MenuPage::changeLanguage(unsigned newLanguageid) {
@@ -90,20 +76,11 @@ void MenuPage::enableResumeButton() { resumeGameButton->enable(); }
 
 void MenuPage::trackThis(const std::string& text) { debugText->setText(debugText->text() + " - " + text); }
 
-void MenuPage::onConfig() {
-    disable();
-    swapTo(PagesData::PAGEID_CONFIG, {PagesData::PAGEID_MENU});
-}
+void MenuPage::onConfig() { leaveFor(PagesData::PAGEID_CONFIG, {PagesData::PAGEID_MENU}); }
 
-void MenuPage::onInstructions() {
-    disable();
-    swapTo(PagesData::PAGEID_INSTRUCTIONS);
-}
+void MenuPage::onInstructions() { leaveFor(PagesData::PAGEID_INSTRUCTIONS); }
 
-void MenuPage::onCredits() {
-    disable();
-    swapTo(PagesData::PAGEID_CREDITS);
-}
+void MenuPage::onCredits() { leaveFor(PagesData::PAGEID_CREDITS); }
 
 void MenuPage::onFacebook() { _browser.openUrl(ShareLinks::facebookShare()); }
 

@@ -15,8 +15,8 @@ public:
 
     explicit MenuPage(platform::Browser& browser);
 
+    // Its buttons, and the device may sleep here.
     void enable() override;
-    void disable() override;
     void changeLanguage(unsigned newLanguageid) override;
     // Leaves the app at once.
     void goBack() override;

@@ -5,28 +5,19 @@
 #include <memory>
 
 #include "framework/model/SizeData.h"
-#include "framework/ui/BaseTapButton.h"
-#include "view/pages/BaseSkippableAnimation.h"
+#include "view/pages/BaseStoryPage.h"
 #include "view/rooms/Room_Bedroom1.h"
 
-class OutroPage : public BaseSkippableAnimation, public BackKeyTarget {
+class OutroPage : public BaseStoryPage {
 public:
     inline static const std::string SYMBOL = "OutroPage";
     static constexpr unsigned FRAMES_PER_LANGUAGE = 11;
 
     explicit OutroPage(const SizeData& sizeData);
 
-    void changeLanguage(unsigned newLanguageid) override;
-    void enable() override;
-    void disable() override;
-    void resetPage() override { reset(); }
-    void goBack() override;
-
     // "alive" or "deadpiranha"; "animationLoop" or "pegged".
     void setPiranhaStatus(const std::string& newStatus);
     void setRespiratorStatus(const std::string& newStatus);
 
-    BaseTapButton* skipButton;
-    BaseTapButton* continueButton;
     std::unique_ptr<Room_Bedroom1> bedroomBack;
 };
