@@ -1,28 +1,14 @@
 #include "Child.h"
 
-#include <dirent.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <stdexcept>
 
 namespace probe {
-
-namespace {
-
-// The first field of a schedstat file: time on a processor, in nanoseconds.
-std::int64_t schedstatNs(const std::string& path) {
-    std::ifstream in(path);
-    long long ns = 0;
-    in >> ns;
-    return ns;
-}
-
-}  // namespace
 
 std::int64_t nowNs() {
     timespec ts{};
@@ -53,16 +39,12 @@ Child::Child(const std::vector<std::string>& command) {
 Child::~Child() { stop(); }
 
 std::int64_t Child::cpuNs() const {
-    // Threads that ended are in the process's own figure no more: the
-    // measured spans are short and the program's threads live as long as it.
-    const std::string tasks = "/proc/" + std::to_string(_pid) + "/task";
-    std::int64_t sum = 0;
-    if (DIR* d = opendir(tasks.c_str())) {
-        while (dirent* e = readdir(d))
-            if (e->d_name[0] != '.') sum += schedstatNs(tasks + "/" + e->d_name + "/schedstat");
-        closedir(d);
-    }
-    return sum;
+    // The process's own clock: every thread, a running one's time up to now
+    // (its schedstat lags until the thread leaves the processor).
+    clockid_t clock{};
+    timespec ts{};
+    if (clock_getcpuclockid(_pid, &clock) != 0 || clock_gettime(clock, &ts) != 0) return 0;
+    return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
 bool Child::running() {

@@ -1,6 +1,6 @@
 #pragma once
 // The program measured: started with its own arguments, its processor time
-// read from the kernel's per-thread accounting (nanoseconds, every thread),
+// read from the kernel's clock of the process (nanoseconds, every thread),
 // stopped as a player closes it.
 #include <sys/types.h>
 

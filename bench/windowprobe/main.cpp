@@ -134,20 +134,24 @@ void tap(probe::Screen& screen, probe::Child& child, probe::SaveWatch& saves, Po
         cpu0 = child.cpuNs();
         t0 = nowNs();
     });
-    // The processor time up to the save's first file, read as that file appears
-    // (the save then waits on the disk, so little runs on meanwhile).
+    // The save's files watched without sleeping, so that each is seen within
+    // microseconds of its making (a wake-up would add the probe's own delay),
+    // and the processor time read as the save's first file appears.
     std::int64_t cpuFile = -1;
-    const auto saved = [&] {
-        const bool done = saves.renamed();
+    const std::int64_t deadline = nowNs() + 5 * kSecond;
+    while (!saves.renamed()) {
         if (cpuFile < 0 && saves.createdNs()) cpuFile = child.cpuNs();
-        return done;
-    };
-    if (!screen.waitUntil(nowNs() + 5 * kSecond, saves.fd(), saved))
-        throw std::runtime_error("no save within 5 s of the tap at " + std::to_string(at.x) + "," +
-                                 std::to_string(at.y));
+        if (nowNs() > deadline)
+            throw std::runtime_error("no save within 5 s of the tap at " + std::to_string(at.x) + "," +
+                                     std::to_string(at.y));
+    }
     const std::int64_t cpu1 = child.cpuNs();
+    if (cpuFile < 0) cpuFile = cpu1;
     if (!measured) return;
     const std::string bytes = probe::readFile(saves.path());
+    // The raw write waits for the program to be still: its folder sync and
+    // its frame would otherwise share the disk and the processor with it.
+    settle(screen);
     const probe::Cost raw = probe::rawSave(rawDir, bytes);
     std::printf(
         "tap wall_us %.1f cpu_us %.1f to_file_us %.1f cpu_to_file_us %.1f bytes %zu raw_wall_us %.1f raw_cpu_us %.1f\n",
