@@ -153,7 +153,7 @@ bool BaseRoom::recordStale() const {
 
 const std::string& BaseRoom::recordText() {
     if (!recordStale()) return _recordText;
-    // The record getSaveData() builds, joined from kept pieces: an object's
+    // The record getSaveData() builds, joined from kept texts: an object's
     // own text is built again only when it changed (or reports elsewhere).
     _itemTexts.resize(_allItems.size());
     platform::JsonText items;
