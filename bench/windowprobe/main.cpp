@@ -135,29 +135,24 @@ void tap(probe::Screen& screen, probe::Child& child, probe::SaveWatch& saves, Po
         t0 = nowNs();
     });
     // The save's files watched without sleeping, so that each is seen within
-    // microseconds of its making (a wake-up would add the probe's own delay),
-    // and the processor time read as the save's first file appears.
-    std::int64_t cpuFile = -1;
+    // microseconds of its making (a wake-up would add the probe's own delay).
     const std::int64_t deadline = nowNs() + 5 * kSecond;
     while (!saves.renamed()) {
-        if (cpuFile < 0 && saves.createdNs()) cpuFile = child.cpuNs();
         if (nowNs() > deadline)
             throw std::runtime_error("no save within 5 s of the tap at " + std::to_string(at.x) + "," +
                                      std::to_string(at.y));
     }
     const std::int64_t cpu1 = child.cpuNs();
-    if (cpuFile < 0) cpuFile = cpu1;
     if (!measured) return;
     const std::string bytes = probe::readFile(saves.path());
     // The raw write waits for the program to be still: its folder sync and
     // its frame would otherwise share the disk and the processor with it.
     settle(screen);
     const probe::Cost raw = probe::rawSave(rawDir, bytes);
-    std::printf(
-        "tap wall_us %.1f cpu_us %.1f to_file_us %.1f cpu_to_file_us %.1f bytes %zu raw_wall_us %.1f raw_cpu_us %.1f\n",
-        static_cast<double>(saves.renamedNs() - t0) / 1e3, static_cast<double>(cpu1 - cpu0) / 1e3,
-        static_cast<double>(saves.createdNs() - t0) / 1e3, static_cast<double>(cpuFile - cpu0) / 1e3, bytes.size(),
-        static_cast<double>(raw.wallNs) / 1e3, static_cast<double>(raw.cpuNs) / 1e3);
+    std::printf("tap wall_us %.1f cpu_us %.1f to_file_us %.1f bytes %zu raw_wall_us %.1f raw_cpu_us %.1f\n",
+                static_cast<double>(saves.renamedNs() - t0) / 1e3, static_cast<double>(cpu1 - cpu0) / 1e3,
+                static_cast<double>(saves.createdNs() - t0) / 1e3, bytes.size(), static_cast<double>(raw.wallNs) / 1e3,
+                static_cast<double>(raw.cpuNs) / 1e3);
     std::fflush(stdout);
 }
 
