@@ -1,16 +1,54 @@
 // The least a window can cost: the game's window and renderer, woken at the
 // stage's pace, clearing and showing an empty frame at each wake. Run beside
 // the game to read its idle cost as a ratio.
-// Usage: bare_sdl_loop [--frames N]   (N wakes, then quits; 0 runs until closed)
+// With --save FILE, each click (its release) writes FILE's bytes again the
+// way the game saves (a temporary file, synced, renamed, the folder synced):
+// the least a tap that saves can cost in a window. The window then waits on
+// its events alone and presents only its first frame, as a still game does.
+// Usage: bare_sdl_loop [--frames N] [--save FILE]   (N wakes, then quits; 0 runs until closed)
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+bool rawSave(const std::string& file, const std::string& bytes) {
+    const std::string tmp = file + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    ok = ok && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    ok = ok && ::rename(tmp.c_str(), file.c_str()) == 0;
+    const std::string dir = file.find('/') == std::string::npos ? "." : file.substr(0, file.rfind('/'));
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return ok;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     long frames = 0;
-    if (argc == 3 && std::strcmp(argv[1], "--frames") == 0) frames = std::strtol(argv[2], nullptr, 10);
+    std::string saveFile, saveBytes;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--frames") == 0) frames = std::strtol(argv[i + 1], nullptr, 10);
+        if (std::strcmp(argv[i], "--save") == 0) {
+            saveFile = argv[i + 1];
+            std::ostringstream text;
+            text << std::ifstream(saveFile, std::ios::binary).rdbuf();
+            saveBytes = text.str();
+        }
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
         return 1;
@@ -32,9 +70,17 @@ int main(int argc, char** argv) {
         const Uint64 due = start + static_cast<Uint64>(n) * freq / 30;
         const Uint64 now = SDL_GetPerformanceCounter();
         SDL_Event e;
-        if (due > now && SDL_WaitEventTimeout(&e, static_cast<int>((due - now) * 1000 / freq) + 1) == 1)
-            quit = e.type == SDL_QUIT;
-        while (SDL_PollEvent(&e)) quit = quit || e.type == SDL_QUIT;
+        const bool still = n > 0 && !saveFile.empty();
+        bool got = (still && SDL_WaitEvent(&e) == 1) ||
+                   (due > now && SDL_WaitEventTimeout(&e, static_cast<int>((due - now) * 1000 / freq) + 1) == 1) ||
+                   SDL_PollEvent(&e) == 1;
+        for (; got; got = SDL_PollEvent(&e) == 1) {
+            quit = quit || e.type == SDL_QUIT;
+            if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT && !saveFile.empty() &&
+                !rawSave(saveFile, saveBytes))
+                std::fprintf(stderr, "cannot write %s\n", saveFile.c_str());
+        }
+        if (still) continue;
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         SDL_RenderPresent(r);

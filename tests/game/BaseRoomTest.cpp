@@ -345,11 +345,15 @@ TEST_F(BaseRoomTest, ThePanelReachesEveryObjectAndHintsGoThroughThemInOrder) {
 
 namespace {
 
-// An object with a saved field of its own.
+// An object with a saved field of its own, counting the builds of its record.
 class FieldItem : public LoggedItem {
 public:
     using LoggedItem::LoggedItem;
     Saved<bool> wasLicked{savedFields(), "wasLicked", false};
+    int builds = 0;
+
+protected:
+    void getItemSaveData() override { ++builds; }
 };
 
 // A view with a field of its own, an object with one, a plain one and an arrow.
@@ -407,6 +411,44 @@ TEST_F(BaseRoomTest, TheKeptRecordTextFollowsEveryChangeOfWhatTheRecordHolds) {
     kept.visits = kept.visits.get();
     kept.lamp->wasLicked = kept.lamp->wasLicked.get();
     EXPECT_FALSE(kept.recordStale());
+}
+
+// A save after one object changed builds that object's record again, not
+// its neighbours': a tap costs its own change, whatever the view holds.
+TEST_F(BaseRoomTest, AChangeOfOneObjectBuildsOnlyThatObjectsRecordAgain) {
+    Clip* view = room->clip();
+    room.reset();
+    KeptRoom kept(view, &log);
+    kept.recordText();
+    EXPECT_EQ(kept.lamp->builds, 1);
+    struct Change {
+        const char* name;
+        std::function<void(KeptRoom&)> apply;
+        int lampBuilds;
+    };
+    const Change changes[] = {
+        {"the other object's status", [](KeptRoom& r) { r.box->status("locked"); }, 0},
+        {"the other object's id, past the setter", [](KeptRoom& r) { r.box->_id = "renamed"; }, 0},
+        {"the view's saved field", [](KeptRoom& r) { r.visits = r.visits + 1; }, 0},
+        {"an arrow's frame", [](KeptRoom& r) { r.mover->clip()->gotoAndStop(2); }, 0},
+        {"its own saved field", [](KeptRoom& r) { r.lamp->wasLicked = !r.lamp->wasLicked; }, 1},
+        {"its own status, past the setter", [](KeptRoom& r) { r.lamp->_status = "opened"; }, 1},
+        {"a restore",
+         [](KeptRoom& r) {
+             r.restoreSavedData({{"visits", 3}});
+         },
+         1},
+        {"a reset", [](KeptRoom& r) { r.reset(); }, 1},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        kept.recordText();
+        const int before = kept.lamp->builds;
+        c.apply(kept);
+        const std::string text = kept.recordText();
+        EXPECT_EQ(kept.lamp->builds - before, c.lampBuilds);
+        EXPECT_EQ(text, platform::JsonText::of(kept.getSaveData()));
+    }
 }
 
 TEST_F(BaseRoomTest, AnObjectPutInTheListPastPushItemKeepsTheViewBuiltAtEverySave) {

@@ -155,8 +155,29 @@ bool BaseRoom::recordStale() const {
 
 const std::string& BaseRoom::recordText() {
     if (!recordStale()) return _recordText;
-    std::string text = platform::JsonText::of(getSaveData());
-    for (RoomItemBase* item : _allItems) item->noteRecorded();
+    // The record getSaveData() builds, joined from kept texts: an object's
+    // own text is built again only when it changed (or reports elsewhere).
+    _itemTexts.resize(_allItems.size());
+    platform::JsonText items;
+    for (std::size_t i = 0; i < _allItems.size(); ++i) {
+        RoomItemBase* item = _allItems[i];
+        std::string& kept = _itemTexts[i];
+        if (kept.empty() || item->changeFlag() != &_changes || item->recordChanged()) {
+            kept = platform::JsonText::of(item->getSaveData());
+            item->noteRecorded();
+        }
+        items.addKept(std::to_string(i), kept);
+    }
+    nlohmann::json movers = nlohmann::json::object();
+    for (std::size_t i = 0; i < _allMovers.size(); ++i) movers[std::to_string(i)] = _allMovers[i]->getSaveData();
+    nlohmann::json fields = nlohmann::json::object();
+    _savedFields.write(fields);
+    platform::JsonText record;
+    record.add("id", nlohmann::json(_id));
+    record.add("items", items.str());
+    record.add("movers", movers);
+    record.addMembers(fields);
+    std::string text = record.str();
     _recordedItems = _allItems.size();
     _recordedMovers.clear();
     for (const BaseRoomMover* mover : _allMovers)
@@ -168,6 +189,7 @@ const std::string& BaseRoom::recordText() {
 
 void BaseRoom::restoreSavedData(const nlohmann::json& newSavedData) {
     _changes.raise();
+    _itemTexts.clear();
     restoreEach(_allItems, newSavedData, "items", " object ");
     restoreEach(_allMovers, newSavedData, "movers", " arrow ");
     _savedFields.read(newSavedData);
@@ -217,6 +239,7 @@ bool BaseRoom::isPlaceKey(const std::string& key, std::size_t count) {
 
 void BaseRoom::resetBase() {
     _changes.raise();
+    _itemTexts.clear();
     for (RoomItemBase* item : _allItems) item->reset();
     for (BaseRoomMover* mover : _allMovers) mover->reset();
     _savedFields.reset();

@@ -51,7 +51,8 @@ public:
     // The text of that record, built again only when something in it has
     // changed since it was last built: the flag raised by the setters, an
     // object not reporting to it, a public field written past them, the
-    // lists changed, or an arrow's frame or active flag moved.
+    // lists changed, or an arrow's frame or active flag moved. Of the objects,
+    // only those whose own record changed are built again.
     const std::string& recordText();
     bool recordStale() const;
     // Entries are matched by position; a missing one leaves its object or
@@ -136,6 +137,8 @@ private:
     ChangeFlag _changes;
     SavedFields _savedFields;
     std::string _recordText;
+    // Each object's record text when the view's was built; empty when unknown.
+    std::vector<std::string> _itemTexts;
     std::size_t _recordedItems = 0;
     // Each arrow's active flag and frame when the record was built.
     std::vector<std::pair<bool, int>> _recordedMovers;

@@ -121,13 +121,15 @@ void ItemBase::doorUse() {
 
 void ItemBase::reportChangesTo(ChangeFlag* flag) {
     _changeFlag = flag;
-    _savedFields.reportTo(flag);
+    _ownChanges.raiseAlso(flag);
+    _savedFields.reportTo(&_ownChanges);
     noteChange();
 }
 
 bool ItemBase::differsFromRecorded() const { return _id != _recordedId || _status != _recordedStatus; }
 
 void ItemBase::noteRecorded() {
+    _ownChanges.lower();
     _recordedId = _id;
     _recordedStatus = _status;
 }

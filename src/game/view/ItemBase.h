@@ -217,6 +217,9 @@ public:
     // they are compared with their values when the record was last built.
     virtual bool differsFromRecorded() const;
     virtual void noteRecorded();
+    // Whether this object's own record changed since noteRecorded(): its flag
+    // (raised with the one above) or a public field.
+    bool recordChanged() const { return _ownChanges.raised() || differsFromRecorded(); }
     // Writes a literal line of this object's, in the current language.
     void say(const Reply& reply) { signalOnShouldWriteOld.dispatch(reply.english, reply.spanish); }
 
@@ -256,9 +259,7 @@ public:
 protected:
     // A saved status applied: through the status setter.
     virtual void restoreStatus(const std::string& value);
-    void noteChange() {
-        if (_changeFlag) _changeFlag->raise();
-    }
+    void noteChange() { _ownChanges.raise(); }
     // "prefix" followed by a whole number from 1 to 1 + n, the ends half as
     // likely as the numbers between.
     static std::string variantKey(const std::string& prefix, int n);
@@ -270,6 +271,7 @@ private:
 
     SavedFields _savedFields;
     ChangeFlag* _changeFlag = nullptr;
+    ChangeFlag _ownChanges;
     std::string _recordedId;
     std::string _recordedStatus;
     ActionsPanel* _actionsPanel = nullptr;

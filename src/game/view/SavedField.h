@@ -18,15 +18,21 @@
 
 // Raised when a value a saved record holds changes, so the record's owner
 // builds it again at the next save instead of reusing the last one; starts
-// raised, as nothing is built yet.
+// raised, as nothing is built yet. An object's flag raises its view's too, so
+// the view knows it changed and which of its objects did.
 class ChangeFlag {
 public:
-    void raise() { _raised = true; }
+    void raise() {
+        _raised = true;
+        if (_also) _also->raise();
+    }
     void lower() { _raised = false; }
     bool raised() const { return _raised; }
+    void raiseAlso(ChangeFlag* flag) { _also = flag; }
 
 private:
     bool _raised = true;
+    ChangeFlag* _also = nullptr;
 };
 
 class SavedFieldBase {
