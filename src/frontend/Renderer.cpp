@@ -762,8 +762,18 @@ void Renderer::paintContent(cairo_t* cr, const Clip& clip, float ox, float oy, f
     if (own && depth < kLayerDepth && alpha >= 1 && cairo_get_target(cr) == _target)
         while (first < own->shapes.size() && groundFill(own->shapes[first], ox, oy)) ++first;
     if ((own && own->shapes.size() > first) || clip.isTextField()) settle(cr);
+    // In a layer's image painted again in part, the shapes away from that part are left alone.
+    Rect within{-1e30f, -1e30f, 2e30f, 2e30f};
+    if (own && depth > kLayerDepth && own->shapes.size() > 1) {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+        within = {static_cast<float>(x0) - ox, static_cast<float>(y0) - oy, static_cast<float>(x1 - x0),
+                  static_cast<float>(y1 - y0)};
+    }
     if (own)
-        for (std::size_t k = first; k < own->shapes.size(); ++k) _painter.paintShape(cr, own->shapes[k], ox, oy, alpha);
+        for (std::size_t k = first; k < own->shapes.size(); ++k)
+            if (depth <= kLayerDepth || !intersect(_painter.shapeExtent(own->shapes[k]), within).empty())
+                _painter.paintShape(cr, own->shapes[k], ox, oy, alpha);
     if (clip.isTextField()) _painter.paintTextField(cr, clip, ox, oy, alpha);
     for (const auto& child : clip.children()) {
         if (!child->onTimeline()) continue;

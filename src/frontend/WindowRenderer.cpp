@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <strings.h>
+#include <cstdlib>
 
 #include "platform/Debug.h"
 
@@ -22,8 +22,8 @@ RendererPlan planRenderer(const std::string& videoDriver, const char* renderDriv
         plan.software = strcasecmp(renderDriver, "software") == 0;
     } else {
         // Drivers that show a window's own pixels without GL.
-        plan.software = videoDriver == "x11" || videoDriver == "windows" || videoDriver == "dummy" ||
-                        videoDriver == "offscreen";
+        plan.software =
+            videoDriver == "x11" || videoDriver == "windows" || videoDriver == "dummy" || videoDriver == "offscreen";
     }
     plan.framebufferGl = plan.software && framebufferAcceleration && !isOff(framebufferAcceleration);
     return plan;
@@ -31,8 +31,8 @@ RendererPlan planRenderer(const std::string& videoDriver, const char* renderDriv
 
 SDL_Renderer* createWindowRenderer(SDL_Window* window) {
     const char* video = SDL_GetCurrentVideoDriver();
-    const RendererPlan plan = planRenderer(video ? video : "", SDL_getenv("SDL_RENDER_DRIVER"),
-                                           SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION"));
+    const RendererPlan plan =
+        planRenderer(video ? video : "", SDL_getenv("SDL_RENDER_DRIVER"), SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION"));
     SDL_Renderer* r = nullptr;
     if (plan.software) {
         // Set before the window's surface is first asked for: SDL decides its
@@ -47,7 +47,8 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window) {
     SDL_RendererInfo info{};
     if (r && SDL_GetRendererInfo(r, &info) == 0)
         platform::debugLine(std::string("render: ") + (info.name ? info.name : "?") + " renderer on " +
-                            (video ? video : "?") + (plan.software && !plan.framebufferGl ? ", no GL framebuffer" : ""));
+                            (video ? video : "?") +
+                            (plan.software && !plan.framebufferGl ? ", no GL framebuffer" : ""));
     return r;
 }
 

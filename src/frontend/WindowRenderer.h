@@ -15,13 +15,14 @@ struct SDL_Renderer;
 namespace frontend {
 
 struct RendererPlan {
-    bool software = false;         // SDL's software renderer
-    bool framebufferGl = false;    // its window surface shown through a GL texture
+    bool software = false;       // SDL's software renderer
+    bool framebufferGl = false;  // its window surface shown through a GL texture
 };
 
 // The plan for a video driver ("x11", "wayland", ...), given the two
 // variables as the environment sets them (nullptr: not set).
-RendererPlan planRenderer(const std::string& videoDriver, const char* renderDriver, const char* framebufferAcceleration);
+RendererPlan planRenderer(const std::string& videoDriver, const char* renderDriver,
+                          const char* framebufferAcceleration);
 
 // Makes the window's renderer by the plan for the running video driver;
 // nullptr with SDL's error when no renderer can be made.

@@ -834,6 +834,18 @@ protected:
 TEST_F(PartialRender, OnlyWhatChangedIsComposedAndShown) {
     const SDL_Rect whole = renderer->lastChange();
     EXPECT_EQ(whole.w * whole.h, 800 * 480) << "the first frame is all new";
+    // Inside the view, a clip of shapes far apart holding a clip of its own,
+    // and a small thing moving over one end of it: only that end is painted again.
+    Clip* rug = add({filled(ShapeKind::Rect, 20, 300, 120, 60, Color{40, 90, 200, 255}),
+                     filled(ShapeKind::Ellipse, 400, 300, 90, 60, kOrange)},
+                    view, "rug");
+    add({filled(ShapeKind::RoundRect, 60, 320, 300, 30, Color{90, 200, 40, 160}),
+         filled(ShapeKind::Ellipse, 30, 310, 20, 20, kWhite)},
+        rug, "pattern");
+    rug->setPosition(10, 5);
+    Clip* coin = add({filled(ShapeKind::Ellipse, 0, 0, 16, 16, Color{230, 200, 20, 255})}, view, "coin");
+    coin->setPosition(40, 315);
+    ASSERT_TRUE(renderer->drawFrame(stage));
     struct Case {
         const char* what;
         std::function<void()> apply;
@@ -842,6 +854,8 @@ TEST_F(PartialRender, OnlyWhatChangedIsComposedAndShown) {
     } cases[] = {
         {"nothing changed", [] {}, false, 0},
         {"an object moves", [&] { object->setX(object->x() + 7); }, true, 100 * 90},
+        {"a coin moves over one end of the rug", [&] { coin->setX(coin->x() + 3); }, true, 30 * 30},
+        {"the coin moves under the rug's pattern", [&] { coin->setPosition(100, 325); }, true, 80 * 40},
         {"the view hides", [&] { view->setVisible(false); }, true, 800 * 480},
         {"an object of the hidden view moves", [&] { object->setX(object->x() + 7); }, false, 0},
         {"the view shows again", [&] { view->setVisible(true); }, true, 800 * 480},
