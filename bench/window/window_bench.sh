@@ -102,12 +102,15 @@ game_run() {
   click 400 227
   sleep 3
   local still="" balcony="" bedroom=""
+  # Long enough for a slide at this size: a click during one is not taken.
+  local step
+  step=$(awk -v w="$w" -v h="$h" 'BEGIN { printf "%.1f\n", 1.2 + 0.3 * w * h / 1e6 }')
   while read -r x y what; do
     case "$what" in
       press* | "tap at"*) continue ;;  # the new game's pages: resumed instead
     esac
     click "$x" "$y"
-    sleep 1.2
+    sleep "$step"
     case "$what" in
       *living_2/moverSafe) sleep 1 && still=$(share "$pid") ;;
       *living_3/moverBalcony) sleep 1 && balcony=$(share "$pid") ;;
@@ -116,7 +119,8 @@ game_run() {
   done <"$tmp/road"
   sleep 1
   echo "$(peak "$pid") $still $balcony $bedroom"
-  [ -n "${SHOT:-}" ] && xwd -id "$win" -silent | convert xwd:- "$SHOT-$1-$2.png" 2>/dev/null
+  # The view the walk ended in, to look at (an XWD file).
+  [ -n "${SHOT:-}" ] && xwd -id "$win" -silent >"$SHOT-$1-$2.xwd"
   kill -TERM "$pid"
   wait "$pid" 2>/dev/null || true
   pid=""

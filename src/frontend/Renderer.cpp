@@ -887,7 +887,11 @@ void Renderer::updateLayer(const Clip& clip, float ox, float oy, float alpha, st
     const int dx = static_cast<int>(std::lround(_box.offsetX + ox * _box.scale));
     const int dy = static_cast<int>(std::lround(_box.offsetY + oy * _box.scale));
     std::vector<PixelRect> changed;
-    if (!layer.painted || !layer.image || !contains(layer.region, shows)) {
+    // At rest, an image holding much more than shows (what a move was about
+    // to show) is made again of what shows.
+    const bool oversized = !across && !down && layer.image &&
+                           static_cast<double>(layer.region.w) * layer.region.h > 1.5 * shows.w * shows.h;
+    if (!layer.painted || !layer.image || oversized || !contains(layer.region, shows)) {
         // What shows; on the move (a slide), also what the move is about to
         // show: the rest of it along the way it moves, up to a design area.
         Rect want = shows;
@@ -1147,8 +1151,8 @@ bool Renderer::composeFade(cairo_t* cr, const Clip& clip, float ox, float oy, fl
 
 void Renderer::dropLayers() {
     // A fading page's picture not shown in this frame is let go at once; a
-    // layer's image not shown for kKeepLayerFrames drawings (a view slid
-    // away, ready to slide back), or the layer when it is gone from the tree.
+    // layer's image not shown (a view slid away, ready to slide back) after
+    // kKeepLayerFrames drawings, and the layer when it is gone from the tree.
     for (auto it = _fades.begin(); it != _fades.end();) {
         if (it->second.lastShown != _frames) {
             if (it->second.image) cairo_surface_destroy(it->second.image);
@@ -1157,6 +1161,7 @@ void Renderer::dropLayers() {
             ++it;
         }
     }
+    std::vector<Layer*> unshown;
     for (auto it = _layers.begin(); it != _layers.end();) {
         Layer& layer = it->second;
         if (layer.image && layer.placedFrame + kKeepLayerFrames < _frames) {
@@ -1167,8 +1172,22 @@ void Renderer::dropLayers() {
             release(layer);
             it = _layers.erase(it);
         } else {
+            if (layer.image && layer.placedFrame != _frames) unshown.push_back(&layer);
             ++it;
         }
+    }
+    // Of those not shown, the last shown are kept, up to a picture's worth
+    // (a still screen draws no frames to count): the rest are let go now.
+    std::sort(unshown.begin(), unshown.end(),
+              [](const Layer* a, const Layer* b) { return a->placedFrame > b->placedFrame; });
+    std::size_t kept = 0;
+    const std::size_t budget = static_cast<std::size_t>(_frameW) * static_cast<std::size_t>(_frameH) * 4;
+    for (Layer* layer : unshown) {
+        kept += static_cast<std::size_t>(cairo_image_surface_get_stride(layer->image)) *
+                static_cast<std::size_t>(cairo_image_surface_get_height(layer->image));
+        if (kept <= budget) continue;
+        release(*layer);
+        layer->painted = false;
     }
 }
 

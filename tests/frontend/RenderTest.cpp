@@ -968,3 +968,23 @@ TEST_F(LayerRender, AWindowLargerThanTheLargestPictureShowsItStretched) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayerRender, ALayerAtRestKeepsOnlyWhatShows) {
+    // A strip three areas tall: what a move of it is about to show is
+    // painted while it moves, and let go once it is still.
+    Clip* strip = add({filled(ShapeKind::Rect, 0, 0, 60, 1440, kOrange)}, page, "strip");
+    strip->setPosition(650, -480);
+    draw();
+    const std::size_t still = renderer->imageBytes();
+    strip->setY(-470);
+    draw();
+    EXPECT_GT(renderer->imageBytes(), still) << "moving: the rest of it along the way";
+    EXPECT_EQ(pixels(surface), fromScratch());
+    draw();
+    EXPECT_EQ(renderer->imageBytes(), still) << "at rest: what shows";
+    EXPECT_EQ(pixels(surface), fromScratch());
+}
+
+}  // namespace
