@@ -887,9 +887,10 @@ void Renderer::updateLayer(const Clip& clip, float ox, float oy, float alpha, st
     const int dx = static_cast<int>(std::lround(_box.offsetX + ox * _box.scale));
     const int dy = static_cast<int>(std::lround(_box.offsetY + oy * _box.scale));
     std::vector<PixelRect> changed;
-    // At rest, an image holding much more than shows (what a move was about
-    // to show) is made again of what shows.
-    const bool oversized = !across && !down && layer.image &&
+    // Come to rest (it showed in the last drawing too: one coming back into
+    // view is about to move), an image holding much more than shows (what a
+    // move was about to show) is made again of what shows.
+    const bool oversized = seen && !across && !down && layer.image &&
                            static_cast<double>(layer.region.w) * layer.region.h > 1.5 * shows.w * shows.h;
     if (!layer.painted || !layer.image || oversized || !contains(layer.region, shows)) {
         // What shows; on the move (a slide), also what the move is about to
