@@ -54,8 +54,13 @@ share() {
 # The renderer asked for: "default" leaves the choice to the program (and SDL).
 renv() { [ "$1" = default ] && echo "BENCH_RENDERER=default" || echo "SDL_RENDER_DRIVER=$1"; }
 
+# The window of the process, moved to the screen's corner: a part off the
+# screen takes no clicks.
 window_of() {
-  timeout 30 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1
+  local win
+  win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1)
+  xdotool windowmove "$win" 0 0
+  echo "$win"
 }
 
 # The bare loop at the size: "peak_kB cpu%".
