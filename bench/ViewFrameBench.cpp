@@ -49,8 +49,7 @@ struct Window {
     void draw(platform::Stage& stage) {
         drawnChanges = stage.changeCount();
         ++draws;
-        renderer->drawFrame(stage);
-        SDL_RenderPresent(sdl);
+        if (renderer->drawFrame(stage)) renderer->present();
     }
     // What the window does at each stage step.
     void turn(platform::Stage& stage) {

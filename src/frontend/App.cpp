@@ -10,6 +10,7 @@
 
 #include "frontend/Letterbox.h"
 #include "frontend/Renderer.h"
+#include "frontend/WindowRenderer.h"
 
 namespace frontend {
 
@@ -31,10 +32,7 @@ App::App(platform::Stage& stage, AppOptions options) : _stage(stage), _options(s
         SDL_Quit();
         throw std::runtime_error("cannot open the window: " + err);
     }
-    // Where the display has a refresh, presents wait for it; elsewhere the
-    // stage's steps pace them.
-    _sdl = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!_sdl) _sdl = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    _sdl = createWindowRenderer(_window);
     if (!_sdl) {
         std::string err = SDL_GetError();
         SDL_DestroyWindow(_window);
@@ -90,11 +88,15 @@ int App::run() {
         if ((changed || _redraw) && (_draws == 0 || _stage.frameCount() != _drawnFrame)) {
             _drawnChanges = _stage.changeCount();
             _drawnFrame = _stage.frameCount();
+            // The window asked: the whole picture again, and shown.
+            if (_redraw) _renderer->invalidate();
             _redraw = false;
-            ++_draws;
-            _renderer->drawFrame(_stage);
-            if (!_options.screenshot.empty()) capture();
-            SDL_RenderPresent(_sdl);
+            // Shown only when the picture changed (an animation off screen changes the stage only).
+            if (_renderer->drawFrame(_stage)) {
+                ++_draws;
+                if (!_options.screenshot.empty()) capture();
+                _renderer->present();
+            }
         }
 
         if (_options.frames > 0 && _stage.frameCount() - startFrame >= _options.frames) break;

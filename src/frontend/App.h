@@ -33,7 +33,7 @@ public:
     SDL_Window* window() const { return _window; }
     // Whether the hand cursor shows (the clip under the mouse takes taps).
     bool handCursorShown() const { return _handShown; }
-    // How many frames have been drawn and shown.
+    // How many frames have been drawn and shown (a stage change the picture does not show is not one).
     int draws() const { return _draws; }
 
     // Time steps longer than this (a stall, a debugger stop) count as this much.

@@ -232,7 +232,8 @@ void eachRect(const cairo_region_t* region, F f) {
 }
 
 std::uint32_t* pixelAt(cairo_surface_t* s, int x, int y) {
-    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s)) +
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                            static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(s)) +
            x;
 }
 
@@ -245,8 +246,10 @@ void rowsThrough(cairo_surface_t* target, cairo_surface_t* image, int x, int y, 
     const int toStride = cairo_image_surface_get_stride(target), fromStride = cairo_image_surface_get_stride(image);
     eachRect(region, [&](const cairo_rectangle_int_t& r) {
         for (int j = r.y; j < r.y + r.height; ++j)
-            row(reinterpret_cast<std::uint32_t*>(to + j * toStride) + r.x,
-                reinterpret_cast<const std::uint32_t*>(from + (j - y) * fromStride) + (r.x - x), r.width);
+            row(reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(j) * toStride) + r.x,
+                reinterpret_cast<const std::uint32_t*>(from + static_cast<std::ptrdiff_t>(j - y) * fromStride) +
+                    (r.x - x),
+                r.width);
     });
 }
 
@@ -278,6 +281,31 @@ cairo_region_t* pixelClip(cairo_t* cr) {
     }
     cairo_rectangle_list_destroy(list);
     return region;
+}
+
+bool overlaps(const Rect& a, const Rect& b) { return !intersect(a, b).empty(); }
+
+// A few separate rectangles of damage: one that overlaps another joins it;
+// past kMost they become one.
+constexpr std::size_t kMostDamage = 8;
+void addDamage(std::vector<Rect>& list, Rect r) {
+    if (r.empty()) return;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if (overlaps(*it, r)) {
+                r = unite(r, *it);
+                list.erase(it);
+                joined = true;
+                break;
+            }
+    }
+    list.push_back(r);
+    if (list.size() > kMostDamage) {
+        Rect all;
+        for (const Rect& k : list) all = unite(all, k);
+        list = {all};
+    }
 }
 
 // Whether the clip draws more than one shape, text or child.
@@ -322,7 +350,8 @@ void Renderer::texturesLost() {
 Letterbox Renderer::currentLetterbox() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
-    return Letterbox::fit(w, h);
+    const auto [pw, ph] = pictureSize(w, h, _largestSide, _largestPixels);
+    return Letterbox::fit(pw, ph);
 }
 
 bool Renderer::ensureFrame(int w, int h) {
@@ -381,7 +410,7 @@ cairo_surface_t* Renderer::beginTarget(const PixelRect& redo) {
         return nullptr;
     }
     // The lock points at the rectangle in the texture's whole buffer.
-    auto* base = static_cast<unsigned char*>(pixels) - redo.y0 * pitch - redo.x0 * 4;
+    auto* base = static_cast<unsigned char*>(pixels) - static_cast<std::ptrdiff_t>(redo.y0) * pitch - redo.x0 * 4;
     return cairo_image_surface_create_for_data(base, CAIRO_FORMAT_ARGB32, _frameW, _frameH, pitch);
 }
 
@@ -399,7 +428,9 @@ void Renderer::endTarget(cairo_surface_t* target, const PixelRect& redo) {
     }
     const int stride = cairo_image_surface_get_stride(target);
     const SDL_Rect r{redo.x0, redo.y0, redo.x1 - redo.x0, redo.y1 - redo.y0};
-    SDL_UpdateTexture(_texture, &r, cairo_image_surface_get_data(target) + redo.y0 * stride + redo.x0 * 4, stride);
+    SDL_UpdateTexture(
+        _texture, &r,
+        cairo_image_surface_get_data(target) + static_cast<std::ptrdiff_t>(redo.y0) * stride + redo.x0 * 4, stride);
     cairo_surface_destroy(target);
 }
 
@@ -446,12 +477,13 @@ void Renderer::PixelRect::add(const PixelRect& o) {
     y1 = std::max(y1, o.y1);
 }
 
-void Renderer::drawFrame(platform::Stage& stage) {
+bool Renderer::drawFrame(platform::Stage& stage) {
     _box = currentLetterbox();
     _language = stage.captionLanguage();
     _painter.setup(_box.scale, _language);
     ++_frames;
-    if (!ensureFrame(_box.targetW, _box.targetH)) return;
+    _shown.clear();
+    if (!ensureFrame(_box.targetW, _box.targetH)) return false;
     // Drawn straight into the window's pixels where the renderer shows them
     // as they are; a new surface holds nothing of the last frame.
     SDL_Surface* direct = directTarget();
@@ -464,16 +496,24 @@ void Renderer::drawFrame(platform::Stage& stage) {
     _marks.clear();
     _placements.clear();
     _fadeMakeup.clear();
-    _damage = {};
+    _damage.clear();
     update(stage.root(), 0, 0, 1, 0, 0, 1);
-    PixelRect redo{0, 0, _frameW, _frameH};
+    // The rectangles composed again, and the box around them.
+    const cairo_rectangle_int_t whole{0, 0, _frameW, _frameH};
+    cairo_region_t* again = cairo_region_create_rectangle(&whole);
     if (_framePainted && _marks == _lastMarks && _language == _lastLanguage) {
-        redo = _damage;
-        redo.x0 = std::max(redo.x0, 0);
-        redo.y0 = std::max(redo.y0, 0);
-        redo.x1 = std::min(redo.x1, _frameW);
-        redo.y1 = std::min(redo.y1, _frameH);
+        cairo_region_t* changed = cairo_region_create();
+        for (const PixelRect& d : _damage) {
+            const cairo_rectangle_int_t r{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
+            cairo_region_union_rectangle(changed, &r);
+        }
+        cairo_region_intersect(again, changed);
+        cairo_region_destroy(changed);
     }
+    cairo_rectangle_int_t box{};
+    cairo_region_get_extents(again, &box);
+    const PixelRect redo =
+        cairo_region_is_empty(again) ? PixelRect{} : PixelRect{box.x, box.y, box.x + box.width, box.y + box.height};
     _lastMarks.swap(_marks);
     _lastLanguage = _language;
     _framePainted = true;
@@ -482,12 +522,11 @@ void Renderer::drawFrame(platform::Stage& stage) {
     if (!redo.empty() && !_target) _framePainted = false;
     if (_target) {
         cairo_t* cr = cairo_create(_target);
-        cairo_rectangle(cr, redo.x0, redo.y0, redo.x1 - redo.x0, redo.y1 - redo.y0);
+        eachRect(again, [cr](const cairo_rectangle_int_t& r) { cairo_rectangle(cr, r.x, r.y, r.width, r.height); });
         cairo_clip(cr);
         // Made black only where nothing opaque is composed over it.
-        const cairo_rectangle_int_t all{redo.x0, redo.y0, redo.x1 - redo.x0, redo.y1 - redo.y0};
-        _stale = cairo_region_create_rectangle(&all);
-        _redoPx = all;
+        _stale = cairo_region_copy(again);
+        _redo = again;
         _ground = 0xff000000u;
         // What lies outside the design area (views waiting off-stage) stays under the bars.
         Rect a = _box.area();
@@ -504,11 +543,54 @@ void Renderer::drawFrame(platform::Stage& stage) {
         _stale = nullptr;
         endTarget(_target, redo);
         _target = nullptr;
+        _redo = nullptr;
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
-    if (!_direct) SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+    // The texture shows stretched over the whole target when the picture is smaller.
+    if (!redo.empty() && !_direct) SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+    _shown.clear();
+    if (!redo.empty())
+        eachRect(again, [this](const cairo_rectangle_int_t& r) { _shown.push_back({r.x, r.y, r.width, r.height}); });
+    cairo_region_destroy(again);
     dropLayers();
     _text.endFrame();
+    return !_shown.empty();
+}
+
+void Renderer::present() {
+    SDL_Window* window = _direct ? SDL_RenderGetWindow(_renderer) : nullptr;
+    if (window && !_shown.empty()) {
+        SDL_UpdateWindowSurfaceRects(window, _shown.data(), static_cast<int>(_shown.size()));
+        return;
+    }
+    SDL_RenderPresent(_renderer);
+}
+
+std::size_t Renderer::imageBytes() const {
+    auto bytes = [](cairo_surface_t* s) {
+        return s ? static_cast<std::size_t>(cairo_image_surface_get_stride(s)) *
+                       static_cast<std::size_t>(cairo_image_surface_get_height(s))
+                 : std::size_t{0};
+    };
+    std::size_t n = 0;
+    for (const auto& [id, layer] : _layers) n += bytes(layer.image);
+    for (const auto& [id, fade] : _fades) n += bytes(fade.image);
+    return n;
+}
+
+SDL_Rect Renderer::lastChange() const {
+    PixelRect box;
+    for (const SDL_Rect& r : _shown) box.add({r.x, r.y, r.x + r.w, r.y + r.h});
+    return {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+}
+
+std::pair<int, int> Renderer::pictureSize(int w, int h, int largestSide, std::size_t largestPixels) {
+    if (w <= 0 || h <= 0) return {0, 0};
+    double k = std::min({1.0, static_cast<double>(largestSide) / w, static_cast<double>(largestSide) / h});
+    const double pixels = static_cast<double>(w) * static_cast<double>(h) * k * k;
+    if (pixels > static_cast<double>(largestPixels)) k *= std::sqrt(static_cast<double>(largestPixels) / pixels);
+    if (k >= 1) return {w, h};
+    return {std::max(1, static_cast<int>(w * k)), std::max(1, static_cast<int>(h * k))};
 }
 
 void Renderer::update(const Clip& clip, float ox, float oy, float alpha, int depth, std::uint64_t group, float rel) {
@@ -566,10 +648,12 @@ void Renderer::scanTiles(Layer& layer, const PixelRect& px) {
     const int w = cairo_image_surface_get_width(layer.image), h = cairo_image_surface_get_height(layer.image);
     const int tx = (w + kTile - 1) / kTile, ty = (h + kTile - 1) / kTile;
     PixelRect area = px;
+    bool changed = !layer.filled || !layer.opaque;
     if (tx != layer.tilesX || ty != layer.tilesY) {
+        changed = true;
         layer.tilesX = tx;
         layer.tilesY = ty;
-        layer.tiles.assign(static_cast<std::size_t>(tx * ty), kEmpty);
+        layer.tiles.assign(static_cast<std::size_t>(tx) * static_cast<std::size_t>(ty), kEmpty);
         area = {0, 0, w, h};
     }
     const unsigned char* data = cairo_image_surface_get_data(layer.image);
@@ -578,15 +662,21 @@ void Renderer::scanTiles(Layer& layer, const PixelRect& px) {
         for (int i = std::max(area.x0, 0) / kTile; i < tx && i * kTile < area.x1; ++i) {
             bool any = false, all = true;
             for (int y = j * kTile; y < std::min(h, (j + 1) * kTile); ++y) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+                const auto* row =
+                    reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
                 for (int x = i * kTile; x < std::min(w, (i + 1) * kTile); ++x) {
                     const std::uint32_t a = row[x] >> 24;
                     any = any || a != 0;
                     all = all && a == 255;
                 }
             }
-            layer.tiles[static_cast<std::size_t>(j * tx + i)] = all ? kOpaque : any ? kMixed : kEmpty;
+            unsigned char& t = layer.tiles[static_cast<std::size_t>(j * tx + i)];
+            const unsigned char now = all ? kOpaque : any ? kMixed : kEmpty;
+            changed = changed || t != now;
+            t = now;
         }
+    // The regions stay as they are while no square changed its kind (a cloud over the sky).
+    if (!changed) return;
     if (layer.filled) cairo_region_destroy(layer.filled);
     if (layer.opaque) cairo_region_destroy(layer.opaque);
     layer.filled = cairo_region_create();
@@ -656,7 +746,7 @@ bool Renderer::groundFill(const platform::Shape& shape, float ox, float oy) {
         oy + shape.y + shape.h < platform::Stage::kHeight)
         return false;
     cairo_region_t* rest = cairo_region_create_rectangle(&_areaPx);
-    cairo_region_intersect_rectangle(rest, &_redoPx);
+    if (_redo) cairo_region_intersect(rest, _redo);
     cairo_region_subtract(rest, _stale);
     const bool untouched = cairo_region_is_empty(rest);
     cairo_region_destroy(rest);
@@ -676,8 +766,18 @@ void Renderer::paintContent(cairo_t* cr, const Clip& clip, float ox, float oy, f
     if (own && depth < kLayerDepth && alpha >= 1 && cairo_get_target(cr) == _target)
         while (first < own->shapes.size() && groundFill(own->shapes[first], ox, oy)) ++first;
     if ((own && own->shapes.size() > first) || clip.isTextField()) settle(cr);
+    // In a layer's image painted again in part, the shapes away from that part are left alone.
+    Rect within{-1e30f, -1e30f, 2e30f, 2e30f};
+    if (own && depth > kLayerDepth && own->shapes.size() > 1) {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+        within = {static_cast<float>(x0) - ox, static_cast<float>(y0) - oy, static_cast<float>(x1 - x0),
+                  static_cast<float>(y1 - y0)};
+    }
     if (own)
-        for (std::size_t k = first; k < own->shapes.size(); ++k) _painter.paintShape(cr, own->shapes[k], ox, oy, alpha);
+        for (std::size_t k = first; k < own->shapes.size(); ++k)
+            if (depth <= kLayerDepth || !intersect(_painter.shapeExtent(own->shapes[k]), within).empty())
+                _painter.paintShape(cr, own->shapes[k], ox, oy, alpha);
     if (clip.isTextField()) _painter.paintTextField(cr, clip, ox, oy, alpha);
     for (const auto& child : clip.children()) {
         if (!child->onTimeline()) continue;
@@ -751,10 +851,13 @@ void Renderer::refresh(Layer& layer, const Clip& clip) {
     }
     bool sameMake = layer.painted && sameLook && layer.frame == clip.currentFrame() && layer.text == clip.text() &&
                     parts.size() == layer.parts.size();
-    Rect damage = layer.damage;
+    std::vector<Rect> damage = layer.damage;
     for (std::size_t k = 0; sameMake && k < parts.size(); ++k) {
         if (parts[k].id != layer.parts[k].id) sameMake = false;
-        if (!parts[k].paintsLike(layer.parts[k])) damage = unite(unite(damage, layer.parts[k].extent), parts[k].extent);
+        if (parts[k].paintsLike(layer.parts[k])) continue;
+        // Where it was and where it is: one rectangle when they overlap (a step), else two.
+        addDamage(damage, layer.parts[k].extent);
+        addDamage(damage, parts[k].extent);
     }
     Rect extent = ownExtentOf(clip);
     for (const Part& p : parts) extent = unite(extent, p.extent);
@@ -765,12 +868,20 @@ void Renderer::refresh(Layer& layer, const Clip& clip) {
     layer.text = clip.text();
     layer.parts = std::move(parts);
     layer.extent = extent;
-    layer.damage = sameMake ? damage : Rect{};
+    if (sameMake)
+        layer.damage = std::move(damage);
+    else
+        layer.damage.clear();
     if (!sameMake) layer.painted = false;
 }
 
 void Renderer::updateLayer(const Clip& clip, float ox, float oy, float alpha, std::uint64_t group, float rel) {
     Layer& layer = _layers[clip.id()];  // a new one has no scale, so it is painted
+    // Moving since the last drawing: across or up and down.
+    const bool seen = layer.lastShown + 1 == _frames;
+    const bool across = seen && layer.ox != ox, down = seen && layer.oy != oy;
+    layer.ox = ox;
+    layer.oy = oy;
     layer.lastShown = _frames;
     refresh(layer, clip);
     // The part of it that falls on the design area where it is now.
@@ -779,20 +890,39 @@ void Renderer::updateLayer(const Clip& clip, float ox, float oy, float alpha, st
     if (shows.empty()) return;
     const int dx = static_cast<int>(std::lround(_box.offsetX + ox * _box.scale));
     const int dy = static_cast<int>(std::lround(_box.offsetY + oy * _box.scale));
-    PixelRect changed;
-    if (!layer.painted || !contains(layer.region, shows)) {
-        // Room to move by a design area each way before it is painted again.
-        const Rect around{area.x - area.w, area.y - area.h, 3 * area.w, 3 * area.h};
-        paintLayer(layer, clip, intersect(layer.extent, around));
+    std::vector<PixelRect> changed;
+    // Come to rest (it showed in the last drawing too: one coming back into
+    // view is about to move), an image holding much more than shows (what a
+    // move was about to show) is made again of what shows.
+    const bool oversized = seen && !across && !down && layer.image &&
+                           static_cast<double>(layer.region.w) * layer.region.h > 1.5 * shows.w * shows.h;
+    if (!layer.painted || !layer.image || oversized || !contains(layer.region, shows)) {
+        // What shows; on the move (a slide), also what the move is about to
+        // show: the rest of it along the way it moves, up to a design area.
+        Rect want = shows;
+        if (across || down) {
+            const Rect along = across ? Rect{area.x - area.w, area.y, 3 * area.w, area.h}
+                                      : Rect{area.x, area.y - area.h, area.w, 3 * area.h};
+            const Rect wide = intersect(layer.extent, along);
+            const double px = static_cast<double>(wide.w) * wide.h * _box.scale * _box.scale;
+            if (px <= static_cast<double>(_largestPixels)) want = wide;
+        }
+        paintLayer(layer, clip, want);
         if (layer.image)
-            changed = {0, 0, cairo_image_surface_get_width(layer.image), cairo_image_surface_get_height(layer.image)};
+            changed.push_back(
+                {0, 0, cairo_image_surface_get_width(layer.image), cairo_image_surface_get_height(layer.image)});
         layer.tilesX = layer.tilesY = 0;
-        scanTiles(layer, changed);
-    } else if (!layer.damage.empty()) {
-        changed = repaint(layer, clip, layer.damage);
-        scanTiles(layer, changed);
+        scanTiles(layer, changed.empty() ? PixelRect{} : changed.front());
+    } else {
+        for (const Rect& d : layer.damage) {
+            const PixelRect px = repaint(layer, clip, d);
+            if (px.empty()) continue;
+            scanTiles(layer, px);
+            changed.push_back(px);
+        }
+        if (!changed.empty()) ++_layersPainted;
     }
-    layer.damage = {};
+    layer.damage.clear();
     const int w = layer.image ? cairo_image_surface_get_width(layer.image) : 0;
     const int h = layer.image ? cairo_image_surface_get_height(layer.image) : 0;
     _marks.push_back(
@@ -802,9 +932,8 @@ void Renderer::updateLayer(const Clip& clip, float ox, float oy, float alpha, st
         layer.placedFrame = _frames;
         _placements.push_back({&layer, dx + layer.x0, dy + layer.y0, group, rel >= 1});
     }
-    if (!changed.empty())
-        _damage.add({dx + layer.x0 + changed.x0, dy + layer.y0 + changed.y0, dx + layer.x0 + changed.x1,
-                     dy + layer.y0 + changed.y1});
+    for (const PixelRect& c : changed)
+        _damage.push_back({dx + layer.x0 + c.x0, dy + layer.y0 + c.y0, dx + layer.x0 + c.x1, dy + layer.y0 + c.y1});
 }
 
 void Renderer::composeLayer(cairo_t* cr, const Clip& clip, float alpha) {
@@ -910,7 +1039,6 @@ Renderer::PixelRect Renderer::repaint(Layer& layer, const Clip& clip, const Rect
     if (!layer.image) return {};
     const Rect d = intersect(part, layer.region);
     if (d.empty()) return {};
-    ++_layersPainted;
     const float s = _box.scale;
     // A pixel more each way for the antialiased edges.
     PixelRect px{static_cast<int>(std::floor(d.x * s)) - layer.x0 - 1,
@@ -939,8 +1067,10 @@ void Renderer::paintLayerContent(cairo_t* cr, const Layer& layer, const Clip& cl
     cairo_translate(cr, -layer.x0, -layer.y0);
     cairo_scale(cr, _box.scale, _box.scale);
     // Its own alpha belongs to where it is composed; inside, it is whole.
+    // Its own shapes away from the part painted are left alone too.
     if (const platform::Frame* f = currentFrame(clip))
-        for (const platform::Shape& s : f->shapes) _painter.paintShape(cr, s, 0, 0, 1);
+        for (const platform::Shape& s : f->shapes)
+            if (s.alpha > 0 && !intersect(_painter.shapeExtent(s), only).empty()) _painter.paintShape(cr, s, 0, 0, 1);
     if (clip.isTextField()) _painter.paintTextField(cr, clip, 0, 0, 1);
     std::size_t i = 0;
     for (const auto& child : clip.children()) {
@@ -1025,21 +1155,44 @@ bool Renderer::composeFade(cairo_t* cr, const Clip& clip, float ox, float oy, fl
 }
 
 void Renderer::dropLayers() {
+    // A fading page's picture not shown in this frame is let go at once; a
+    // layer's image not shown (a view slid away, ready to slide back) after
+    // kKeepLayerFrames drawings, and the layer when it is gone from the tree.
     for (auto it = _fades.begin(); it != _fades.end();) {
-        if (it->second.lastShown + kKeepLayerFrames < _frames) {
+        if (it->second.lastShown != _frames) {
             if (it->second.image) cairo_surface_destroy(it->second.image);
             it = _fades.erase(it);
         } else {
             ++it;
         }
     }
+    std::vector<Layer*> unshown;
     for (auto it = _layers.begin(); it != _layers.end();) {
-        if (it->second.lastShown + kKeepLayerFrames < _frames) {
-            release(it->second);
+        Layer& layer = it->second;
+        if (layer.image && layer.placedFrame + kKeepLayerFrames < _frames) {
+            release(layer);
+            layer.painted = false;
+        }
+        if (layer.lastShown + kKeepLayerFrames < _frames) {
+            release(layer);
             it = _layers.erase(it);
         } else {
+            if (layer.image && layer.placedFrame != _frames) unshown.push_back(&layer);
             ++it;
         }
+    }
+    // Of those not shown, the last shown are kept, up to a picture's worth
+    // (a still screen draws no frames to count): the rest are let go now.
+    std::sort(unshown.begin(), unshown.end(),
+              [](const Layer* a, const Layer* b) { return a->placedFrame > b->placedFrame; });
+    std::size_t kept = 0;
+    const std::size_t budget = static_cast<std::size_t>(_frameW) * static_cast<std::size_t>(_frameH) * 4;
+    for (Layer* layer : unshown) {
+        kept += static_cast<std::size_t>(cairo_image_surface_get_stride(layer->image)) *
+                static_cast<std::size_t>(cairo_image_surface_get_height(layer->image));
+        if (kept <= budget) continue;
+        release(*layer);
+        layer->painted = false;
     }
 }
 

@@ -13,11 +13,13 @@
 // composes its kept image. Layers are composed by rows of pixels: opaque
 // squares copied, the rest blended, and the black (or the opaque colour laid
 // over the whole area first) written only where nothing opaque covers it.
+#include <SDL_rect.h>
 #include <cairo.h>
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "frontend/Letterbox.h"
@@ -28,33 +30,58 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
-
 namespace frontend {
 
 class Renderer {
 public:
     // surface: what a software renderer draws into, when it is not a window's.
     explicit Renderer(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
+    // A smaller largest picture, as a test sets it.
+    void limitPicture(int largestSide, std::size_t largestPixels) {
+        _largestSide = largestSide;
+        _largestPixels = largestPixels;
+    }
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears the whole target to black and draws the stage into it.
-    void drawFrame(platform::Stage& stage);
+    // Brings the picture up to date with the stage; false when it shows
+    // nothing new (nothing to present).
+    bool drawFrame(platform::Stage& stage);
+    // Shows the picture last drawn: where it is the window's own surface,
+    // only the part that changed.
+    void present();
+    // The next drawing makes the whole picture again (the window was exposed
+    // or resized) and shows all of it.
+    void invalidate() { _framePainted = false; }
     // The fit of the design area into the target as it is now.
     Letterbox currentLetterbox() const;
     TextCache& textCache() { return _text; }
     // The SDL renderer lost its textures (a device reset): they are made again.
     void texturesLost();
 
+    // The largest picture drawn: a larger window shows it stretched, so that
+    // no image's size or offsets overflow, and memory stays bounded.
+    static constexpr int kLargestSide = 8192;
+    static constexpr std::size_t kLargestPixels = std::size_t{8192} * 4608;
+    // The picture's size for a target of w x h: the target's, or scaled down
+    // (aspect kept) to the largest.
+    static std::pair<int, int> pictureSize(int w, int h, int largestSide = kLargestSide,
+                                           std::size_t largestPixels = kLargestPixels);
+
     static constexpr int kLayerDepth = 3;  // root, the game, a page, then its layers
-    // Layers not shown for this many drawn frames are let go.
+    // Layers not shown for this many drawn frames are let go, and the images
+    // of those not composed (off the area, hidden) as well.
     static constexpr std::uint64_t kKeepLayerFrames = 30;
     // How many layers were painted into their images, wholly or in part (not
     // composed from them), and fading pages composed into theirs, since the
     // renderer was made.
     std::uint64_t layersPainted() const { return _layersPainted; }
     std::size_t layersKept() const { return _layers.size(); }
+    // Bytes of the layers' and fading pages' images kept now.
+    std::size_t imageBytes() const;
+    // The part of the picture the last drawing changed, in its pixels.
+    SDL_Rect lastChange() const;
 
 private:
     // A child of a layer as it was last painted.
@@ -77,11 +104,12 @@ private:
         std::string text;
         std::vector<Part> parts;
         bool painted = false;
-        platform::Rect extent;  // where its content paints, in its own space
-        platform::Rect damage;  // what changed in it since it was painted
-        platform::Rect region;  // the part of it the image holds
-        int x0 = 0, y0 = 0;     // the image's top-left, in pixels from the layer's origin
+        platform::Rect extent;               // where its content paints, in its own space
+        std::vector<platform::Rect> damage;  // what changed in it since it was painted: a few rectangles
+        platform::Rect region;               // the part of it the image holds
+        int x0 = 0, y0 = 0;                  // the image's top-left, in pixels from the layer's origin
         std::uint64_t lastShown = 0;
+        float ox = 0, oy = 0;  // its origin in the design area when last updated
         // Per kTile square of the image: kEmpty, kMixed or kOpaque.
         int tilesX = 0, tilesY = 0;
         std::vector<unsigned char> tiles;
@@ -185,8 +213,9 @@ private:
     cairo_surface_t* _target = nullptr;   // this frame's surface, while drawing
     cairo_region_t* _stale = nullptr;     // of it, what is not yet black or drawn over
     std::uint32_t _ground = 0xff000000u;  // what the design area is made of under the layers
-    cairo_rectangle_int_t _areaPx{}, _redoPx{};
-    SDL_Texture* _texture = nullptr;  // what shows it
+    cairo_rectangle_int_t _areaPx{};
+    const cairo_region_t* _redo = nullptr;  // what this frame composes again
+    SDL_Texture* _texture = nullptr;        // what shows it
     int _frameW = 0, _frameH = 0;
     int _language = 1, _lastLanguage = 0;
     std::unordered_map<std::uint64_t, Layer> _layers;  // by clip id
@@ -198,8 +227,11 @@ private:
     // Per fading clip this frame: a hash of what its picture is made of, or 0
     // when a layer in it was painted again.
     std::unordered_map<std::uint64_t, std::size_t> _fadeMakeup;
-    PixelRect _damage;  // of the frame, in its pixels
+    std::vector<PixelRect> _damage;  // of the frame, in its pixels
     bool _framePainted = false;
+    std::vector<SDL_Rect> _shown;  // what the last drawing changed, to present
+    int _largestSide = kLargestSide;
+    std::size_t _largestPixels = kLargestPixels;
 };
 
 }  // namespace frontend

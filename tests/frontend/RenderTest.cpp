@@ -847,3 +847,177 @@ TEST_F(RenderTest, TextFollowsTheWindowScale) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame as the surface holds it, with one pixel far from any change
+// written over first: left alone by a drawing that composes only what changed.
+class PartialRender : public LayerRender {
+protected:
+    void SetUp() override {
+        LayerRender::SetUp();
+        renderer = std::make_unique<Renderer>(sdl, surface);  // composed in the surface, as in a window
+        ASSERT_TRUE(renderer->drawFrame(stage));
+    }
+    Uint32& marker() {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + 400 * surface->pitch)[700];
+    }
+};
+
+TEST_F(PartialRender, OnlyWhatChangedIsComposedAndShown) {
+    const SDL_Rect whole = renderer->lastChange();
+    EXPECT_EQ(whole.w * whole.h, 800 * 480) << "the first frame is all new";
+    // Inside the view, a clip of shapes far apart holding a clip of its own,
+    // and a small thing moving over one end of it: only that end is painted again.
+    Clip* rug = add({filled(ShapeKind::Rect, 20, 300, 120, 60, Color{40, 90, 200, 255}),
+                     filled(ShapeKind::Ellipse, 400, 300, 90, 60, kOrange)},
+                    view, "rug");
+    add({filled(ShapeKind::RoundRect, 60, 320, 300, 30, Color{90, 200, 40, 160}),
+         filled(ShapeKind::Ellipse, 30, 310, 20, 20, kWhite)},
+        rug, "pattern");
+    rug->setPosition(10, 5);
+    Clip* coin = add({filled(ShapeKind::Ellipse, 0, 0, 16, 16, Color{230, 200, 20, 255})}, view, "coin");
+    coin->setPosition(40, 315);
+    ASSERT_TRUE(renderer->drawFrame(stage));
+    struct Case {
+        const char* what;
+        std::function<void()> apply;
+        bool shows;
+        int largestArea;  // of the change, in pixels
+    } cases[] = {
+        {"nothing changed", [] {}, false, 0},
+        {"an object moves", [&] { object->setX(object->x() + 7); }, true, 100 * 90},
+        {"a coin moves over one end of the rug", [&] { coin->setX(coin->x() + 3); }, true, 30 * 30},
+        {"the coin moves under the rug's pattern", [&] { coin->setPosition(100, 325); }, true, 80 * 40},
+        {"the view hides", [&] { view->setVisible(false); }, true, 800 * 480},
+        {"an object of the hidden view moves", [&] { object->setX(object->x() + 7); }, false, 0},
+        {"the view shows again", [&] { view->setVisible(true); }, true, 800 * 480},
+        {"the window asks for all of it", [&] { renderer->invalidate(); }, true, 800 * 480},
+    };
+    for (const Case& c : cases) {
+        const Uint32 under = marker();
+        marker() = 0xff123456u;
+        c.apply();
+        EXPECT_EQ(renderer->drawFrame(stage), c.shows) << c.what;
+        const SDL_Rect r = renderer->lastChange();
+        EXPECT_LE(r.w * r.h, c.largestArea) << c.what;
+        const bool inside = 700 >= r.x && 700 < r.x + r.w && 400 >= r.y && 400 < r.y + r.h;
+        if (!inside) {
+            EXPECT_EQ(marker(), 0xff123456u) << c.what << ": a pixel outside the change is left alone";
+            marker() = under;
+        }
+        EXPECT_EQ(pixels(surface), fromScratch()) << c.what;
+    }
+}
+
+TEST_F(LayerRender, ImagesOfWhatIsNotShownAreLetGoAndPaintedAgain) {
+    draw();
+    const std::size_t shown = renderer->imageBytes();
+    EXPECT_GT(shown, 0u);
+    EXPECT_LE(shown, std::size_t{800} * 480 * 4) << "no more than what shows";
+    painted();
+    struct Step {
+        const char* what;
+        std::function<void()> apply;
+        bool more, less;  // than while the view and the panel show
+        std::uint64_t painted;
+    } steps[] = {
+        {"the view slid off the area", [&] { view->setX(900); }, false, true, 0},
+        {"the view back", [&] { view->setX(0); }, false, false, 1},
+        {"the view hidden", [&] { view->setVisible(false); }, false, true, 0},
+        {"the view shown", [&] { view->setVisible(true); }, false, false, 1},
+        {"the page fading: its picture too", [&] { page->setAlpha(0.5f); }, true, false, 1},
+        {"the fade over", [&] { page->setAlpha(1); }, false, false, 0},
+    };
+    for (const Step& s : steps) {
+        s.apply();
+        draw();
+        // An image not shown is let go once it has not been for a while.
+        for (std::uint64_t i = 0; s.less && i < Renderer::kKeepLayerFrames; ++i) draw();
+        const std::size_t now = renderer->imageBytes();
+        if (s.more) {
+            EXPECT_GT(now, shown) << s.what;
+        } else if (s.less) {
+            EXPECT_LT(now, shown) << s.what;
+        } else {
+            EXPECT_EQ(now, shown) << s.what;
+        }
+        EXPECT_EQ(painted(), s.painted) << s.what;
+        EXPECT_EQ(pixels(surface), fromScratch()) << s.what;
+    }
+}
+
+struct PictureCase {
+    int w, h;
+};
+
+std::ostream& operator<<(std::ostream& os, const PictureCase& c) { return os << c.w << "x" << c.h; }
+
+class PictureLimit : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(PictureLimit, TheLargestPictureKeepsItsSizesInBoundsAndItsShape) {
+    const auto [w, h] = GetParam();
+    const auto [pw, ph] = Renderer::pictureSize(w, h);
+    ASSERT_GT(pw, 0);
+    ASSERT_GT(ph, 0);
+    EXPECT_LE(pw, Renderer::kLargestSide);
+    EXPECT_LE(ph, Renderer::kLargestSide);
+    EXPECT_LE(static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph), Renderer::kLargestPixels);
+    const bool fits = w <= Renderer::kLargestSide && h <= Renderer::kLargestSide &&
+                      static_cast<std::size_t>(w) * static_cast<std::size_t>(h) <= Renderer::kLargestPixels;
+    if (fits) {
+        EXPECT_EQ(pw, w);
+        EXPECT_EQ(ph, h);
+    } else {
+        EXPECT_NEAR(static_cast<double>(pw) / ph, static_cast<double>(w) / h, 0.02 * w / h + 1.0 / ph);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PictureLimit,
+                         ::testing::Values(PictureCase{800, 480}, PictureCase{3840, 2160}, PictureCase{8192, 4608},
+                                           PictureCase{8193, 4608}, PictureCase{8192, 8192}, PictureCase{16000, 16000},
+                                           PictureCase{32000, 200}, PictureCase{1, 1 << 30},
+                                           PictureCase{INT32_MAX, INT32_MAX}));
+
+TEST(PictureLimitNothing, AnEmptyTargetHasNoPicture) {
+    EXPECT_EQ(Renderer::pictureSize(0, 480), (std::pair{0, 0}));
+    EXPECT_EQ(Renderer::pictureSize(800, -1), (std::pair{0, 0}));
+}
+
+TEST_F(LayerRender, AWindowLargerThanTheLargestPictureShowsItStretched) {
+    // Four times the largest picture each way: the picture is drawn at the
+    // largest size and shows over the whole window.
+    resize(1600, 960);
+    renderer->limitPicture(400, 400 * 240);
+    draw();
+    EXPECT_LE(renderer->imageBytes(), std::size_t{400} * 240 * 4) << "images at the picture's size";
+    expectColour(at(250, 400), {255, 255, 255}, 0, "the view, stretched");
+    expectColour(at(280, 280), {200, 100, 50}, 0, "the object on it, stretched");
+    expectColour(at(1400, 480), {200, 100, 50}, 0, "the panel, stretched");
+    object->setX(300);
+    draw();
+    expectColour(at(280, 280), {255, 255, 255}, 0, "where the object was");
+    expectColour(at(880, 280), {200, 100, 50}, 0, "where it moved");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayerRender, ALayerAtRestKeepsOnlyWhatShows) {
+    // A strip three areas tall: what a move of it is about to show is
+    // painted while it moves, and let go once it is still.
+    Clip* strip = add({filled(ShapeKind::Rect, 0, 0, 60, 1440, kOrange)}, page, "strip");
+    strip->setPosition(650, -480);
+    draw();
+    const std::size_t still = renderer->imageBytes();
+    strip->setY(-470);
+    draw();
+    EXPECT_GT(renderer->imageBytes(), still) << "moving: the rest of it along the way";
+    EXPECT_EQ(pixels(surface), fromScratch());
+    draw();
+    EXPECT_EQ(renderer->imageBytes(), still) << "at rest: what shows";
+    EXPECT_EQ(pixels(surface), fromScratch());
+}
+
+}  // namespace

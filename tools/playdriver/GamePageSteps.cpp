@@ -1,6 +1,7 @@
 #include "playdriver/GamePageSteps.h"
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -96,6 +97,16 @@ void expectAsStored(Driver& d, const StepArgs& a) {
     if (differences) throw StepFailure(std::to_string(differences) + " difference(s) from the stored game:" + what);
 }
 
+// The game as it is now, written as a store file the real executable resumes
+// (the window benchmark starts from it).
+void writeSave(Driver& d, const StepArgs& a) {
+    a.expectCount(1, 1, "write-save FILE");
+    std::ofstream out(a.text(0));
+    out << nlohmann::json{{"cfg_lan", "english"}, {"game_data", gamePage(d).getSaveData()}}.dump();
+    if (!out) throw StepFailure("cannot write " + a.text(0));
+    d.say("saved game written to " + a.text(0));
+}
+
 }  // namespace
 
 void registerGamePageSteps(Driver& d) {
@@ -103,6 +114,7 @@ void registerGamePageSteps(Driver& d) {
     d.registerStep("expect-time", expectTime);
     d.registerStep("expect-stored", expectStored);
     d.registerStep("expect-as-stored", expectAsStored);
+    d.registerStep("write-save", writeSave);
 }
 
 }  // namespace playdriver

@@ -238,6 +238,14 @@ void forgetRequests(Driver& d, const StepArgs& a) {
     d.forgetDebugLines("unlock achievement ");
 }
 
+// Every arrow of every view active and shown, as a game near its end has them.
+void enableArrows(Driver& d, const StepArgs& a) {
+    a.expectCount(0, 0, "enable-arrows");
+    for (BaseRoom* room : gamePage(d).roomsManager.rooms())
+        for (BaseRoomMover* mover : room->_allMovers) mover->enable();
+    d.say("every arrow is active");
+}
+
 }  // namespace
 
 void registerWingSteps(Driver& d) {
@@ -252,6 +260,7 @@ void registerWingSteps(Driver& d) {
     d.registerStep("set-status", setStatus);
     d.registerStep("set-shown", setShown);
     d.registerStep("set-saved", setSaved);
+    d.registerStep("enable-arrows", enableArrows);
     d.registerStep("expect-status", expectStatus);
     d.registerStep("expect-shown", expectShown);
     d.registerStep("expect-carried", expectCarried);
