@@ -8,6 +8,8 @@
 
 #include "model/AchievementsData.h"
 #include "model/ActionsData.h"
+#include "model/RoomsData.h"
+#include "model/RoomsList.h"
 #include "support/RoomsStage.h"
 #include "view/items/PlainRoomItem.h"
 #include "view/rooms/Room_Table.h"
@@ -21,6 +23,8 @@ struct ViewObjects {
     const char* fields;  // in the order of the view's saved record
 };
 
+// The keys of the objects' records in saved games: an object added later to
+// a view comes after these, and a view added later after these views.
 const std::vector<ViewObjects> kObjects = {
     {"living_1",
      "itemBalloonBlue itemBalloonRed itemBalloonYellow itemCactus itemCactusPot itemClock "
@@ -130,14 +134,21 @@ protected:
 };
 
 TEST_F(GameRoomsTest, TheViewsRegisterInTheOrderOfTheSavedGame) {
-    const std::vector<std::string> ids = {
-        "living_1", "living_2",  "living_3",  "living_4",  "table",         "table_under", "safe",
-        "balcony",  "kitchen_1", "kitchen_2", "kitchen_3", "washer_pannel", "cupboard",    "room_1",
-        "room_2",   "room_3",    "room_4",    "safe2",     "toilet_1",      "toilet_2",    "toilet_up"};
+#define LISTED_ID(Class, field, NAME, id) id,
+    const std::vector<std::string> ids = {ORVENNE_ROOMS(LISTED_ID)};
+#undef LISTED_ID
+    std::vector<std::string> saved;
+    for (const ViewObjects& v : kObjects) saved.push_back(v.view);
+    ASSERT_GE(ids.size(), saved.size());
+    EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.begin() + saved.size()), saved)
+        << "a view's position is the key of its saved record: a new view goes at the end";
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size()) << "two views of one id";
+
     ASSERT_EQ(s.manager.rooms().size(), ids.size());
+    ASSERT_EQ(RoomsData::ROOM_COUNT, ids.size());
     const std::vector<BaseRoom*> all = s.rooms.all();
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        EXPECT_EQ(s.manager.rooms()[i]->id(), ids[i]);
+        EXPECT_EQ(s.manager.rooms()[i]->id(), ids[i]) << "the row's id is not its class's";
         EXPECT_EQ(all[i], s.manager.rooms()[i]);
         EXPECT_EQ(all[i]->clip()->name(), RoomsFactory::instanceNames()[i]);
         EXPECT_FALSE(all[i]->clip()->visible()) << ids[i] << " shows before it is swapped in";
@@ -149,17 +160,17 @@ TEST_F(GameRoomsTest, TheFactoryBindsTheViewsTheArtAlreadyPlaces) {
     Clip* placed = page->add(s.art.instantiate(Room_Table::SYMBOL, "roomTable"));
     GameRooms rooms = RoomsFactory::build(*page, s.art);
     EXPECT_EQ(rooms.roomTable->clip(), placed);
-    EXPECT_EQ(page->children().size(), 21u) << "the other twenty are built from their symbols";
+    EXPECT_EQ(page->children().size(), RoomsData::ROOM_COUNT) << "the others are built from their symbols";
 }
 
 TEST_F(GameRoomsTest, EveryViewListsItsObjectsInTheOrderOfTheSavedGame) {
-    ASSERT_EQ(kObjects.size(), s.manager.rooms().size());
-    for (std::size_t v = 0; v < kObjects.size(); ++v) {
-        BaseRoom* room = s.manager.rooms()[v];
-        EXPECT_EQ(room->id(), kObjects[v].view);
+    for (const ViewObjects& v : kObjects) {
+        const std::vector<std::string> saved = words(v.fields);
         std::vector<std::string> built;
-        for (RoomItemBase* item : room->_allItems) built.push_back(item->clip()->name());
-        EXPECT_EQ(built, words(kObjects[v].fields)) << kObjects[v].view;
+        for (RoomItemBase* item : s.room(v.view)._allItems) built.push_back(item->clip()->name());
+        ASSERT_GE(built.size(), saved.size()) << v.view;
+        EXPECT_EQ(std::vector<std::string>(built.begin(), built.begin() + saved.size()), saved)
+            << v.view << ": an object's position is the key of its saved record, a new object goes at the end";
     }
 }
 
@@ -255,8 +266,8 @@ TEST_F(GameRoomsTest, TheSavedViewsComeBackAfterANewGameAndAMissingEntryLeavesIt
     s.mover("kitchen_3", "moverKitchen1")->clip()->gotoAndStop("opened");
     s.mover("living_2", "moverSafe")->disable();
     const nlohmann::json saved = s.manager.getSaveData();
-    ASSERT_EQ(saved.size(), 21u);
-    EXPECT_EQ(saved["8"]["items"].size(), 27u);
+    ASSERT_EQ(saved.size(), RoomsData::ROOM_COUNT);
+    EXPECT_EQ(saved["8"]["items"].size(), s.room("kitchen_1")._allItems.size());
     EXPECT_EQ(saved["1"]["movers"]["4"]["isActive"], false);
 
     s.manager.reset();

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "model/RoomsData.h"
 #include "platform/LocalStore.h"
 #include "platform/Random.h"
 #include "support/RestoredRecord.h"
@@ -96,7 +97,7 @@ TEST_F(GameSaveRecordTest, AShortGameLeavesTheGoldenRecord) {
     EXPECT_EQ(saved["inventoryData"]["rings"]["id"], "chain");
     EXPECT_EQ(saved["inventoryData"]["rings"]["descriptionId"], "inventory_item_chain");
     EXPECT_EQ(saved["roomsData"]["1"]["items"]["2"]["status"], "opened");
-    EXPECT_EQ(saved["roomsData"].size(), 21u);
+    EXPECT_EQ(saved["roomsData"].size(), RoomsData::ROOM_COUNT);
     EXPECT_EQ(saved["inventoryData"].size(), 55u);
     EXPECT_EQ(saved["timerCounter"], 7);
 }

@@ -79,11 +79,8 @@ protected:
 
     // Chooses a verb the way the player does: a tap on its button.
     void choose(const std::string& verb) {
-        ActionButtonBase* b = verb == "look"   ? static_cast<ActionButtonBase*>(panel->lookButton.get())
-                              : verb == "take" ? static_cast<ActionButtonBase*>(panel->takeButton.get())
-                              : verb == "use"  ? static_cast<ActionButtonBase*>(panel->useButton.get())
-                              : verb == "talk" ? static_cast<ActionButtonBase*>(panel->talkButton.get())
-                                               : static_cast<ActionButtonBase*>(panel->itemButton.get());
+        ActionButtonBase* b = panel->buttonOf(verb);
+        ASSERT_NE(b, nullptr) << "no verb " << verb;
         tapOn(b->clip());
         ASSERT_EQ(panel->currentAction(), verb);
     }

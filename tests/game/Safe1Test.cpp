@@ -124,12 +124,8 @@ protected:
     // A verb from the panel, or a carried object as the bag selects it, then the object.
     void apply(const std::string& verb, RoomItemBase* target) {
         if (verb == "look" || verb == "take" || verb == "use" || verb == "talk") {
-            Clip* button = verb == "look"   ? panel->lookButton->clip()
-                           : verb == "take" ? panel->takeButton->clip()
-                           : verb == "use"  ? panel->useButton->clip()
-                                            : panel->talkButton->clip();
             Point p;
-            ASSERT_TRUE(stage.findTapPoint(button, p));
+            ASSERT_TRUE(stage.findTapPoint(panel->buttonOf(verb)->clip(), p));
             stage.tapAt(p.x, p.y);
         } else {
             panel->setSelectedItem(verb, "", false);

@@ -115,11 +115,8 @@ public:
         ASSERT_TRUE(inventory->isShown());
     }
     void choose(const std::string& verb) {
-        ActionButtonBase* b = verb == "look"   ? static_cast<ActionButtonBase*>(panel->lookButton.get())
-                              : verb == "take" ? static_cast<ActionButtonBase*>(panel->takeButton.get())
-                              : verb == "use"  ? static_cast<ActionButtonBase*>(panel->useButton.get())
-                              : verb == "talk" ? static_cast<ActionButtonBase*>(panel->talkButton.get())
-                                               : static_cast<ActionButtonBase*>(panel->itemButton.get());
+        ActionButtonBase* b = panel->buttonOf(verb);
+        ASSERT_NE(b, nullptr) << "no verb " << verb;
         tapOn(b->clip());
         ASSERT_EQ(panel->currentAction(), verb);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The 21 views of the game screen on a stage, built from the art the program
+// The views of the game screen on a stage, built from the art the program
 // carries, registered with a rooms manager and given the actions panel of the
 // real art, as the game page sets them up.
 #include <memory>

@@ -67,3 +67,18 @@ TEST_F(GameStepsTest, AStateTheStoreDoesNotHoldIsNamedByViewAndObject) {
     EXPECT_TRUE(has(out.str(), "living_2/itemClockKey hidden")) << out.str();
     EXPECT_EQ(run("expect-as-stored living_2/itemClockKey\n"), 0) << out.str();
 }
+
+// What a driver's steps remember is that driver's: a second driver in the same
+// process neither sees the first one's game nor is refused its own.
+TEST_F(GameStepsTest, EachDriverKeepsItsOwnGame) {
+    ASSERT_EQ(run("start\n"), 0) << out.str();
+    std::ostringstream otherOut;
+    Driver other(otherOut);
+    registerGameSteps(other);
+    EXPECT_EQ(other.runText("expect-page language\n"), 1) << otherOut.str();
+    EXPECT_TRUE(has(otherOut.str(), "the game has not started")) << otherOut.str();
+    EXPECT_EQ(other.runText("tap-tiles-in-crossword-order toilet_2\n"), 1) << otherOut.str();
+    EXPECT_TRUE(has(otherOut.str(), "the crossword sheet has not been read")) << otherOut.str();
+    EXPECT_EQ(other.runText("start\nexpect-page language\n"), 0) << otherOut.str();
+    EXPECT_EQ(run("expect-page language\n"), 0) << out.str();
+}

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Stage.h"
@@ -101,6 +103,15 @@ public:
         _kept.push_back(std::shared_ptr<void>(std::move(object)));
         return raw;
     }
+    // What steps keep from one step to the next (the game they started, what
+    // the player read off the screen): one object of each type, made empty on
+    // first use. It lasts as long as the driver, over restarts.
+    template <class T>
+    T& state() {
+        std::shared_ptr<void>& slot = _states[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
     // Drops what was kept and makes a fresh stage (an owned stage only), for
     // a restart on the same store. Event errors seen so far stay recorded.
     void restartStage();
@@ -117,6 +128,8 @@ private:
     platform::Stage* _stage;
     std::ostream& _out;
     std::map<std::string, StepHandler> _steps;
+    // Before the kept objects, which may look at it as they go.
+    std::map<std::type_index, std::shared_ptr<void>> _states;
     std::vector<std::shared_ptr<void>> _kept;
     std::vector<std::string> _debugLines;
     std::vector<std::string> _earlierErrors;

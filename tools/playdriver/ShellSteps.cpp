@@ -61,37 +61,45 @@ private:
 };
 
 struct Session;
-Session* g_session = nullptr;
+
+// The driver's game, while one runs.
+struct Started {
+    Session* session = nullptr;
+};
 
 // The game with what it uses. The game leaves the stage before the services
 // it listens to go; a driver that goes takes its game along.
 struct Session {
-    Session(Driver& d) : browser(d), stage(&d.stage()) {}
+    Session(Driver& d) : browser(d), stage(&d.stage()), started(d.state<Started>()) {}
     ~Session() {
         if (game) stage->root().removeChild(game);
-        if (g_session == this) g_session = nullptr;
+        if (started.session == this) started.session = nullptr;
     }
     platform::LocalGameServices services{GameServicesSettings::achievementList()};
     SayingBrowser browser;
     platform::Stage* stage;
+    Started& started;
     OrvenneMain* game = nullptr;
 };
 
-OrvenneMain& game() {
-    if (!g_session || !g_session->game) throw StepFailure("the game has not started: use start first");
-    return *g_session->game;
+Session& session(Driver& d) {
+    Session* s = d.state<Started>().session;
+    if (!s || !s->game) throw StepFailure("the game has not started: use start first");
+    return *s;
 }
 
-std::string currentPageId() {
-    PageManager* pages = game().pageManager();
+OrvenneMain& game(Driver& d) { return *session(d).game; }
+
+std::string currentPageId(Driver& d) {
+    PageManager* pages = game(d).pageManager();
     BasePage* page = pages ? pages->currentPage() : nullptr;
-    return game().displayBuilt() && page ? page->pageId() : "";
+    return game(d).displayBuilt() && page ? page->pageId() : "";
 }
 
 // The current page, shown and no longer moving or fading.
-bool settledOn(const std::string& pageId) {
-    if (currentPageId() != pageId) return false;
-    PageManager* pages = game().pageManager();
+bool settledOn(Driver& d, const std::string& pageId) {
+    if (currentPageId(d) != pageId) return false;
+    PageManager* pages = game(d).pageManager();
     BasePage* page = pages->currentPage();
     return pages->nextPageIndex() == PageManager::NO_PAGE_PENDING && page->visible() &&
            !platform::Tweens::isTweening(page);
@@ -99,37 +107,35 @@ bool settledOn(const std::string& pageId) {
 
 void startGame(Driver& d) {
     PlayStore::dir();
-    auto session = std::make_unique<Session>(d);
-    g_session = session.get();
-    d.keep(std::move(session));
-    g_session->game =
-        &OrvenneMain::startOn(d.stage().root(), std::make_unique<OrvenneMain>(g_session->services, g_session->browser));
+    Session* s = d.keep(std::make_unique<Session>(d));
+    d.state<Started>().session = s;
+    s->game = &OrvenneMain::startOn(d.stage().root(), std::make_unique<OrvenneMain>(s->services, s->browser));
     double waited = 0;
-    while (!game().displayBuilt() || !settledOn(currentPageId())) {
+    while (!game(d).displayBuilt() || !settledOn(d, currentPageId(d))) {
         if (waited >= 20000) throw StepFailure("no page settled within 20 s of the start");
         d.stage().advance(50);
         waited += 50;
     }
-    d.say("first page " + currentPageId() + " after " + Driver::formatNumber(waited) + " ms");
+    d.say("first page " + currentPageId(d) + " after " + Driver::formatNumber(waited) + " ms");
 }
 
 void start(Driver& d, const StepArgs& a) {
     a.expectCount(0, 0, "start");
-    if (g_session) throw StepFailure("the game has started already: use restart");
+    if (d.state<Started>().session) throw StepFailure("the game has started already: use restart");
     startGame(d);
 }
 
 void restart(Driver& d, const StepArgs& a) {
     a.expectCount(0, 0, "restart");
-    game();
-    g_session = nullptr;
+    game(d);
+    d.state<Started>().session = nullptr;
     d.restartStage();
     startGame(d);
 }
 
 void press(Driver& d, const StepArgs& a) {
     a.expectCount(1, 1, "press PAGE/BUTTON");
-    platform::Clip* c = game().findPath(a.text(0));
+    platform::Clip* c = game(d).findPath(a.text(0));
     if (!c) throw StepFailure("no button at " + a.text(0) + " in the game");
     auto* tapButton = dynamic_cast<BaseTapButton*>(c);
     auto* toggle = dynamic_cast<OnOffMultilanguageButton*>(c);
@@ -146,26 +152,25 @@ void waitPage(Driver& d, const StepArgs& a) {
     a.expectCount(1, 2, "wait-page PAGE [MAX_MS]");
     const double most = a.has(1) ? a.number(1) : 10000;
     double waited = 0;
-    while (!settledOn(a.text(0))) {
+    while (!settledOn(d, a.text(0))) {
         if (waited >= most)
             throw StepFailure("page " + a.text(0) + " did not settle within " + Driver::formatNumber(most) +
-                              " ms; the page is " + currentPageId());
+                              " ms; the page is " + currentPageId(d));
         d.stage().advance(50);
         waited += 50;
     }
     d.say("page " + a.text(0) + " after " + Driver::formatNumber(waited) + " ms");
 }
 
-void expectPage(Driver&, const StepArgs& a) {
+void expectPage(Driver& d, const StepArgs& a) {
     a.expectCount(1, 1, "expect-page PAGE");
-    const std::string now = currentPageId();
+    const std::string now = currentPageId(d);
     if (now != a.text(0)) throw StepFailure("the page is " + (now.empty() ? std::string("none yet") : now));
 }
 
-void expectOpened(Driver&, const StepArgs& a) {
+void expectOpened(Driver& d, const StepArgs& a) {
     a.expectCount(1, 1, "expect-opened URL");
-    game();
-    const auto& opened = g_session->browser.opened;
+    const auto& opened = session(d).browser.opened;
     if (opened.empty()) throw StepFailure("no address was opened");
     if (opened.back() != a.text(0)) throw StepFailure("the last address opened is " + opened.back());
 }
@@ -180,7 +185,7 @@ std::string joined(const std::set<std::string>& ids) {
 // the player is signed in, the provider holds exactly these unlocked, each
 // once, however often the game asked.
 void expectAchievements(Driver& d, const StepArgs& a) {
-    game();
+    Session& s = session(d);
     const std::set<std::string> want(a.words().begin(), a.words().end());
     const std::string prefix = "unlock achievement ";
     std::set<std::string> asked;
@@ -188,12 +193,12 @@ void expectAchievements(Driver& d, const StepArgs& a) {
         if (l.rfind(prefix, 0) == 0) asked.insert(l.substr(prefix.size()));
     if (asked != want) throw StepFailure("asked for: " + joined(asked));
     d.say(std::to_string(asked.size()) + " asked for");
-    if (!g_session->services.isSignedIn()) {
+    if (!s.services.isSignedIn()) {
         d.say("not signed in: the provider was given none");
         return;
     }
     std::set<std::string> unlocked;
-    for (const auto& e : g_session->services.entries())
+    for (const auto& e : s.services.entries())
         if (e.unlocked) unlocked.insert(e.id);
     if (unlocked != want) throw StepFailure("the provider holds unlocked: " + joined(unlocked));
     auto store = platform::LocalStore::open(platform::LocalGameServices::kStoreName);

@@ -41,13 +41,11 @@ void tapReachable(Driver& d, platform::Clip& clip, const std::string& what) {
     d.stage().tapAt(p.x, p.y);
 }
 
+// A verb the player chooses on the panel; a carried object is chosen in the bag.
 ActionButtonBase* verbButton(GamePage& page, const std::string& verb) {
-    ActionsPanel& panel = *page.actionsPanel;
-    if (verb == ActionsData::ACTION_LOOK) return panel.lookButton.get();
-    if (verb == ActionsData::ACTION_TAKE) return panel.takeButton.get();
-    if (verb == ActionsData::ACTION_USE) return panel.useButton.get();
-    if (verb == ActionsData::ACTION_TALK) return panel.talkButton.get();
-    throw StepFailure("no verb " + verb + ": look, take, use or talk");
+    ActionButtonBase* button = verb == ActionsData::ACTION_ITEM ? nullptr : page.actionsPanel->buttonOf(verb);
+    if (!button) throw StepFailure("no verb " + verb + ": look, take, use or talk");
+    return button;
 }
 
 void chooseVerb(Driver& d, const std::string& verb) {
@@ -78,7 +76,9 @@ void tapObject(Driver& d, const StepArgs& a) {
 
 // The tile under each place of the crossword order, as the player last read
 // it off the sheet; empty until the sheet was read.
-std::vector<int> g_tilesRead;
+struct TilesRead {
+    std::vector<int> tiles;
+};
 
 // Reads the crossword sheet on screen as the player reads it: the number the
 // sheet shows over a tile's column is that tile's place in the order.
@@ -98,7 +98,7 @@ void readCrosswordSheet(Driver& d, const StepArgs& a) {
         tiles.push_back(static_cast<int>(it - numbers.begin()) + 1);
         order += (order.empty() ? "" : ",") + std::to_string(tiles.back());
     }
-    g_tilesRead = tiles;
+    d.state<TilesRead>().tiles = tiles;
     d.say("the sheet orders the tiles " + order);
 }
 
@@ -106,8 +106,9 @@ void readCrosswordSheet(Driver& d, const StepArgs& a) {
 // off the crossword sheet.
 void tapTilesInCrosswordOrder(Driver& d, const StepArgs& a) {
     a.expectCount(1, 1, "tap-tiles-in-crossword-order VIEW");
-    if (g_tilesRead.empty()) throw StepFailure("the crossword sheet has not been read: use read-crossword-sheet");
-    for (int tile : g_tilesRead) tapInView(d, a.text(0), "itemTile" + std::to_string(tile));
+    const std::vector<int>& tiles = d.state<TilesRead>().tiles;
+    if (tiles.empty()) throw StepFailure("the crossword sheet has not been read: use read-crossword-sheet");
+    for (int tile : tiles) tapInView(d, a.text(0), "itemTile" + std::to_string(tile));
 }
 
 void setBag(Driver& d, bool open) {

@@ -30,6 +30,8 @@ public:
     void reset();
 
     const std::string& currentAction() const { return _currentAction; }
+    // The button of one of the five verbs (ActionsData's actions), or nullptr.
+    ActionButtonBase* buttonOf(const std::string& actionId) const;
     const std::string& currentItem() const { return _currentItem; }
     bool inventoryOpened() const { return _inventoryOpened; }
 
@@ -68,8 +70,6 @@ public:
 private:
     void onBagClicked(const std::string& actionId, bool useDefaultText);
     void onSettingsClicked(const std::string& actionId, bool useDefaultText);
-    // The button of one of the five verbs, or nullptr.
-    ActionButtonBase* buttonOf(const std::string& actionId) const;
     std::array<ActionButtonBase*, 7> allButtons() const;
 
     platform::Clip* const _clip;

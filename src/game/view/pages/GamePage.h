@@ -26,7 +26,7 @@
 #include "view/pages/OutroHitAnimation.h"
 #include "view/rooms/RoomsFactory.h"
 
-// The 21 views are the page's own fields (roomLiving1 ... roomShowerCurtain),
+// The views are the page's own fields (one a row of model/RoomsList.h),
 // filled by the rooms factory.
 class GamePage : public BasePage, public BackKeyTarget, public GameRooms {
 public:

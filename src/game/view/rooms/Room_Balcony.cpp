@@ -2,6 +2,7 @@
 
 #include "model/RoomsData.h"
 #include "platform/ArtNeeds.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_Balcony::Room_Balcony(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_BALCONY) {
     // The order of both lists is the saved game's.
@@ -84,3 +85,5 @@ void Room_Balcony::onVioletTaken() { signalOnVioletTaken.dispatch(); }
 void Room_Balcony::onStrangeKeyTaken() { signalOnStrangeKeyPickedUp.dispatch(); }
 
 void Room_Balcony::onCheckAnimalsTalkedTo() { signalOnShouldCheckAnimalsTalkedTo.dispatch(); }
+
+template Room_Balcony* buildRoom<Room_Balcony>(RoomSite&, const std::string&);

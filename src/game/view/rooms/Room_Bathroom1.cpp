@@ -3,6 +3,7 @@
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
 #include "view/items/Bathroom1Replies.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_Bathroom1::Room_Bathroom1(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_TOILET_1) {
     // The order of both lists is the saved game's.
@@ -74,3 +75,5 @@ void Room_Bathroom1::onCurtainBurnt() {
 void Room_Bathroom1::onMirrorOpened() { itemFirstAidKit->status(ItemBase::STATUS_OPENED); }
 
 void Room_Bathroom1::onMirrorClosed() { itemFirstAidKit->status(ItemBase::STATUS_CLOSED); }
+
+template Room_Bathroom1* buildRoom<Room_Bathroom1>(RoomSite&, const std::string&);

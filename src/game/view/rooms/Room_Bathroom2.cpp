@@ -4,6 +4,7 @@
 #include "model/RoomsData.h"
 #include "platform/Debug.h"
 #include "view/items/Bathroom2Replies.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_Bathroom2::Room_Bathroom2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_TOILET_2) {
     // The order of both lists is the saved game's.
@@ -66,3 +67,5 @@ void Room_Bathroom2::reset() {
 }
 
 void Room_Bathroom2::onLicked() { signalOnCheckDisgustingThingsLicked.dispatch(); }
+
+template Room_Bathroom2* buildRoom<Room_Bathroom2>(RoomSite&, const std::string&);

@@ -1,6 +1,7 @@
 #include "view/rooms/Room_Bedroom1.h"
 
 #include "model/RoomsData.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_Bedroom1::Room_Bedroom1(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_BEDROOM_1) {
     // The order of both lists is the saved game's.
@@ -39,3 +40,5 @@ void Room_Bedroom1::onRespiratorUnblocked() {
 }
 
 void Room_Bedroom1::onPiranhaTalkedTo() { signalOnShouldCheckAnimalsTalkedTo.dispatch(); }
+
+template Room_Bedroom1* buildRoom<Room_Bedroom1>(RoomSite&, const std::string&);

@@ -2,6 +2,7 @@
 
 #include "model/DirectionsData.h"
 #include "model/RoomsData.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_Bedroom2::Room_Bedroom2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_BEDROOM_2) {
     // The order of both lists is the saved game's.
@@ -46,3 +47,5 @@ void Room_Bedroom2::onLampUnplugged() { itemLampAdaptor->hidden(false); }
 void Room_Bedroom2::onLampPlugged() { itemLampAdaptor->hidden(true); }
 
 void Room_Bedroom2::onAdaptorTaken() { itemLampCable->status(ItemBase::STATUS_NOADAPTOR); }
+
+template Room_Bedroom2* buildRoom<Room_Bedroom2>(RoomSite&, const std::string&);

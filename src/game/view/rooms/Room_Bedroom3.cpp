@@ -1,6 +1,7 @@
 #include "view/rooms/Room_Bedroom3.h"
 
 #include "model/RoomsData.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_Bedroom3::Room_Bedroom3(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_BEDROOM_3) {
     // The order of both lists is the saved game's.
@@ -31,3 +32,5 @@ void Room_Bedroom3::onCorner1StatusChange(const std::string& newStatus) {
 void Room_Bedroom3::onCorner2Up() { itemDoll->hidden(false); }
 
 void Room_Bedroom3::onCorner2Down() { itemDoll->hidden(true); }
+
+template Room_Bedroom3* buildRoom<Room_Bedroom3>(RoomSite&, const std::string&);

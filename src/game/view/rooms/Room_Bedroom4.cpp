@@ -1,6 +1,7 @@
 #include "view/rooms/Room_Bedroom4.h"
 
 #include "model/RoomsData.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_Bedroom4::Room_Bedroom4(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_BEDROOM_4) {
     // The order of both lists is the saved game's.
@@ -25,3 +26,5 @@ void Room_Bedroom4::onDoorOpened() { signalOnDoorOpened.dispatch(); }
 void Room_Bedroom4::onSnakeIdentified() { itemSkull->setStatus(ItemBase::STATUS_PICKABLE, false); }
 
 void Room_Bedroom4::onSnakeTalkedTo() { signalOnShouldCheckAnimalsTalkedTo.dispatch(); }
+
+template Room_Bedroom4* buildRoom<Room_Bedroom4>(RoomSite&, const std::string&);

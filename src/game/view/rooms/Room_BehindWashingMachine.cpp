@@ -2,6 +2,7 @@
 
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_BehindWashingMachine::Room_BehindWashingMachine(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_WASHER) {
     // The order of both lists is the saved game's.
@@ -35,3 +36,5 @@ void Room_BehindWashingMachine::machineFixed() {
     signalOnMachineFixed.dispatch();
     signalOnShouldUnlockAchievement.dispatch(AchievementsData::achievementEngineer);
 }
+
+template Room_BehindWashingMachine* buildRoom<Room_BehindWashingMachine>(RoomSite&, const std::string&);

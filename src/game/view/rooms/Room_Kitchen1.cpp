@@ -2,6 +2,7 @@
 
 #include "model/InventoryData.h"
 #include "model/RoomsData.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_Kitchen1::Room_Kitchen1(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_KITCHEN_1) {
     // The order of both lists is the saved game's.
@@ -85,3 +86,5 @@ void Room_Kitchen1::onFridgeOpened() { signalOnFridgeOpened.dispatch(); }
 void Room_Kitchen1::onFridgeClosed() { signalOnFridgeClosed.dispatch(); }
 
 void Room_Kitchen1::onVomitLicked() { signalOnCheckDisgustingThingsLicked.dispatch(); }
+
+template Room_Kitchen1* buildRoom<Room_Kitchen1>(RoomSite&, const std::string&);

@@ -2,6 +2,7 @@
 
 #include "model/RoomsData.h"
 #include "view/items/Kitchen2Replies.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_Kitchen2::Room_Kitchen2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_KITCHEN_2) {
     // The order of both lists is the saved game's.
@@ -81,3 +82,5 @@ void Room_Kitchen2::onMirrorHanged() { signalOnMirrorHanged.dispatch(); }
 void Room_Kitchen2::onMirrorUnhanged() { signalOnMirrorUnhanged.dispatch(); }
 
 void Room_Kitchen2::onPegUnhanged() { signalOnPegUnhanged.dispatch(); }
+
+template Room_Kitchen2* buildRoom<Room_Kitchen2>(RoomSite&, const std::string&);

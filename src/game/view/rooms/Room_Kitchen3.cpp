@@ -1,6 +1,7 @@
 #include "view/rooms/Room_Kitchen3.h"
 
 #include "model/RoomsData.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_Kitchen3::Room_Kitchen3(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_KITCHEN_3) {
     // The order of both lists is the saved game's.
@@ -32,3 +33,5 @@ Room_Kitchen3::Room_Kitchen3(platform::Clip* clip) : BaseRoom(clip, RoomsData::R
 void Room_Kitchen3::onCabinetOpened() { signalOnCabinetOpened.dispatch(); }
 
 void Room_Kitchen3::onCabinetClosed() { signalOnCabinetClosed.dispatch(); }
+
+template Room_Kitchen3* buildRoom<Room_Kitchen3>(RoomSite&, const std::string&);

@@ -1,6 +1,7 @@
 #include "view/rooms/Room_KitchenCabinet.h"
 
 #include "model/RoomsData.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_KitchenCabinet::Room_KitchenCabinet(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_CUPBOARD) {
     // The order of both lists is the saved game's.
@@ -15,3 +16,5 @@ Room_KitchenCabinet::Room_KitchenCabinet(platform::Clip* clip) : BaseRoom(clip, 
     moverKitchen1 = pushMover<MoverCabinetKitchen1>("moverKitchen1");
     addAllListeners();
 }
+
+template Room_KitchenCabinet* buildRoom<Room_KitchenCabinet>(RoomSite&, const std::string&);

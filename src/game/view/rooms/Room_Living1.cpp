@@ -2,6 +2,7 @@
 
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_Living1::Room_Living1(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_LIVING_1) {
     // The order of both lists is the saved game's.
@@ -79,3 +80,5 @@ void Room_Living1::onSpinesShouldWrite(const std::string& key) { signalOnShouldW
 void Room_Living1::onSpinesShouldWriteOld(const std::string& englishText, const std::string& spanishText) {
     signalOnShouldWriteOld.dispatch(englishText, spanishText);
 }
+
+template Room_Living1* buildRoom<Room_Living1>(RoomSite&, const std::string&);

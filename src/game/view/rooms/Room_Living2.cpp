@@ -4,6 +4,7 @@
 
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_Living2::Room_Living2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_LIVING_2) {
     // The order of both lists is the saved game's.
@@ -107,3 +108,5 @@ void Room_Living2::onMirrorPlaced() {
     itemMirrorCorner->status(ItemBase::STATUS_PLACED);
     signalOnMirrorPlacedOnPainting.dispatch();
 }
+
+template Room_Living2* buildRoom<Room_Living2>(RoomSite&, const std::string&);

@@ -2,6 +2,7 @@
 
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_Living3::Room_Living3(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_LIVING_3) {
     // The order of both lists is the saved game's.
@@ -73,3 +74,5 @@ void Room_Living3::onStrangeKeyTaken() { signalOnStrangeKeyPickedUp.dispatch(); 
 void Room_Living3::onBalconyDoorOpened() {
     signalOnShouldUnlockAchievement.dispatch(AchievementsData::achievementInNeedOfFreshAir);
 }
+
+template Room_Living3* buildRoom<Room_Living3>(RoomSite&, const std::string&);

@@ -1,6 +1,7 @@
 #include "view/rooms/Room_Living4.h"
 
 #include "model/RoomsData.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_Living4::Room_Living4(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_LIVING_4) {
     // The order of both lists is the saved game's.
@@ -58,3 +59,5 @@ void Room_Living4::onDoorClosed() { signalOnDoorClosed.dispatch(); }
 void Room_Living4::onLeftSpeakerBroken() { signalOnLeftSpeakerBroken.dispatch(); }
 
 void Room_Living4::onRightSpeakerBroken() { itemMagnet->hidden(false); }
+
+template Room_Living4* buildRoom<Room_Living4>(RoomSite&, const std::string&);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "model/RoomsData.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_Safe1::Room_Safe1(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_SAFE) {
     // The order of both lists is the saved game's: winter, spring, summer, fall.
@@ -94,3 +95,5 @@ void Room_Safe1::checkSafeOpened() {
 void Room_Safe1::checkAllDoorsClosed() {
     if (isSafeOpened()) signalOnSafeOpenedForRealsies.dispatch();
 }
+
+template Room_Safe1* buildRoom<Room_Safe1>(RoomSite&, const std::string&);

@@ -4,6 +4,7 @@
 
 #include "model/AchievementsData.h"
 #include "model/RoomsData.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_Safe2::Room_Safe2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_SAFE2) {
     // The order of both lists is the saved game's.
@@ -113,3 +114,5 @@ void Room_Safe2::openSafe() {
 }
 
 void Room_Safe2::onCoinPickedUp() { signalOnCoinTaken.dispatch(); }
+
+template Room_Safe2* buildRoom<Room_Safe2>(RoomSite&, const std::string&);

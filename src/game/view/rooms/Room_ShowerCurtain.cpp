@@ -1,6 +1,7 @@
 #include "view/rooms/Room_ShowerCurtain.h"
 
 #include "model/RoomsData.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_ShowerCurtain::Room_ShowerCurtain(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_TOILET_UP) {
     // The order of both lists is the saved game's.
@@ -16,3 +17,5 @@ void Room_ShowerCurtain::onRingsPickedUp() {
     itemCurtain->onRingsTaken();
     signalOnRingsTaken.dispatch();
 }
+
+template Room_ShowerCurtain* buildRoom<Room_ShowerCurtain>(RoomSite&, const std::string&);

@@ -1,6 +1,7 @@
 #include "view/rooms/Room_Table.h"
 
 #include "model/RoomsData.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_Table::Room_Table(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_TABLE) {
     // The order of both lists is the saved game's.
@@ -29,3 +30,5 @@ void Room_Table::onCardFlipped() { itemBalconyKey->hidden(false); }
 void Room_Table::onTableClothCut() { itemSummerKey->hidden(false); }
 void Room_Table::onChampagneTaken() { itemTableBulge->hidden(false); }
 void Room_Table::onStrangeKeyTaken() { signalOnStrangeKeyPickedUp.dispatch(); }
+
+template Room_Table* buildRoom<Room_Table>(RoomSite&, const std::string&);

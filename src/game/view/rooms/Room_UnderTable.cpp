@@ -1,6 +1,7 @@
 #include "view/rooms/Room_UnderTable.h"
 
 #include "model/RoomsData.h"
+#include "view/rooms/BuildRoom.h"
 
 Room_UnderTable::Room_UnderTable(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROOMID_TABLE_UNDER) {
     // The order of both lists is the saved game's.
@@ -18,3 +19,5 @@ Room_UnderTable::Room_UnderTable(platform::Clip* clip) : BaseRoom(clip, RoomsDat
 }
 
 void Room_UnderTable::onGumLicked() { signalOnCheckDisgustingThingsLicked.dispatch(); }
+
+template Room_UnderTable* buildRoom<Room_UnderTable>(RoomSite&, const std::string&);

@@ -1,38 +1,23 @@
 #pragma once
-// Builds the 21 views of the game screen once, on the game page's art, and
-// registers them with the rooms manager in its order (which is their order
-// in the saved game).
+// Builds the views of the game screen once, on the game page's art, and
+// registers them with the rooms manager in the order of model/RoomsList.h
+// (which is their order in the saved game).
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "model/RoomsData.h"
+#include "model/RoomsList.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
 
 class BaseRoom;
 class RoomsManager;
-class Room_Balcony;
-class Room_Bathroom1;
-class Room_Bathroom2;
-class Room_Bedroom1;
-class Room_Bedroom2;
-class Room_Bedroom3;
-class Room_Bedroom4;
-class Room_BehindWashingMachine;
-class Room_Kitchen1;
-class Room_Kitchen2;
-class Room_Kitchen3;
-class Room_KitchenCabinet;
-class Room_Living1;
-class Room_Living2;
-class Room_Living3;
-class Room_Living4;
-class Room_Safe1;
-class Room_Safe2;
-class Room_ShowerCurtain;
-class Room_Table;
-class Room_UnderTable;
+
+#define ORVENNE_DECLARE_ROOM(Class, field, NAME, id) class Room_##Class;
+ORVENNE_ROOMS(ORVENNE_DECLARE_ROOM)
+#undef ORVENNE_DECLARE_ROOM
 
 // The views, typed, for the game page's own links between them. Only the
 // views are declared here: a file reaching into one view includes its header.
@@ -42,40 +27,47 @@ struct GameRooms {
     GameRooms& operator=(GameRooms&&) noexcept;
     ~GameRooms();
 
-    std::unique_ptr<Room_Living1> roomLiving1;
-    std::unique_ptr<Room_Living2> roomLiving2;
-    std::unique_ptr<Room_Living3> roomLiving3;
-    std::unique_ptr<Room_Living4> roomLiving4;
-    std::unique_ptr<Room_Table> roomTable;
-    std::unique_ptr<Room_UnderTable> roomUnderTable;
-    std::unique_ptr<Room_Safe1> roomSafe1;
-    std::unique_ptr<Room_Balcony> roomBalcony;
-    std::unique_ptr<Room_Kitchen1> roomKitchen1;
-    std::unique_ptr<Room_Kitchen2> roomKitchen2;
-    std::unique_ptr<Room_Kitchen3> roomKitchen3;
-    std::unique_ptr<Room_BehindWashingMachine> roomBehindWashingMachine;
-    std::unique_ptr<Room_KitchenCabinet> roomKitchenCabinet;
-    std::unique_ptr<Room_Bedroom1> roomBedroom1;
-    std::unique_ptr<Room_Bedroom2> roomBedroom2;
-    std::unique_ptr<Room_Bedroom3> roomBedroom3;
-    std::unique_ptr<Room_Bedroom4> roomBedroom4;
-    std::unique_ptr<Room_Safe2> roomSafe2;
-    std::unique_ptr<Room_Bathroom1> roomBathroom1;
-    std::unique_ptr<Room_Bathroom2> roomBathroom2;
-    std::unique_ptr<Room_ShowerCurtain> roomShowerCurtain;
+#define ORVENNE_ROOM_FIELD(Class, field, NAME, id) Room_##Class* field = nullptr;
+    ORVENNE_ROOMS(ORVENNE_ROOM_FIELD)
+#undef ORVENNE_ROOM_FIELD
 
-    // All 21, in the rooms manager's order.
+    // All of them, in the rooms manager's order.
     std::vector<BaseRoom*> all() const;
+
+private:
+    friend class RoomsFactory;
+    // Owns the views, in the list's order; the last built goes first.
+    std::vector<std::unique_ptr<BaseRoom>> _owned;
 };
+
+// Where the factory builds a view: each view's own file instantiates
+// buildRoom (view/rooms/BuildRoom.h) for its class, so that the factory
+// needs no view's header.
+class RoomSite {
+public:
+    RoomSite(platform::Clip& holder, const platform::ArtLibrary& art, std::vector<std::unique_ptr<BaseRoom>>& owned)
+        : _holder(holder), _art(art), _owned(owned) {}
+    // The child of that name of the holder; on a bare holder, one built from the symbol.
+    platform::Clip* clipFor(const std::string& instanceName, const std::string& symbol);
+    void own(std::unique_ptr<BaseRoom> room);
+
+private:
+    platform::Clip& _holder;
+    const platform::ArtLibrary& _art;
+    std::vector<std::unique_ptr<BaseRoom>>& _owned;
+};
+
+template <class Room>
+Room* buildRoom(RoomSite& site, const std::string& instanceName);
 
 class RoomsFactory {
 public:
     // The views' instance names in the game page's art, in the rooms manager's order.
-    static const std::array<std::string, 21>& instanceNames();
+    static const std::array<std::string, RoomsData::ROOM_COUNT>& instanceNames();
     // Binds each view to the child of that name of `holder`. A holder drawn by
     // the art must place them all (an error naming both otherwise); on a bare
     // holder a view is built from its symbol in `art` and added on top.
     static GameRooms build(platform::Clip& holder, const platform::ArtLibrary& art = platform::ArtLibrary::shared());
-    // addRoom for each of the 21, in order.
+    // addRoom for each, in order.
     static void registerAll(const GameRooms& rooms, RoomsManager& roomsManager);
 };
