@@ -20,23 +20,15 @@ void Kitchen1FixedBase::onItemUsed() {
         cantUse();
 }
 
-Item_Kitchen1Sunbeam::Item_Kitchen1Sunbeam(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { hidden(true); }
-
-void Item_Kitchen1Sunbeam::reset() {
-    resetBase();
-    hidden(true);
+Item_Kitchen1Sunbeam::Item_Kitchen1Sunbeam(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) {
+    startsHidden();
 }
 
 // --- doors and drawers
 
 Kitchen1HingedBase::Kitchen1HingedBase(platform::Clip* clip, Lines lines) : RoomItemBase(clip), _lines(lines) {
     platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-    status(STATUS_CLOSED);
-}
-
-void Kitchen1HingedBase::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
 }
 
 void Kitchen1HingedBase::onItemLooked() { say(_lines.look); }
@@ -83,12 +75,7 @@ Item_OvenDoor::Item_OvenDoor(platform::Clip* clip)
 
 Item_FreezerDoor::Item_FreezerDoor(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-    status(STATUS_CLOSED);
-}
-
-void Item_FreezerDoor::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
 }
 
 void Item_FreezerDoor::onItemLooked() { signalOnShouldWrite.dispatch("look_fridge"); }
@@ -105,12 +92,7 @@ void Item_FreezerDoor::onItemUsed() {
 
 Item_KitchenFaucet::Item_KitchenFaucet(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"down", "up"});
-    status(STATUS_DOWN);
-}
-
-void Item_KitchenFaucet::reset() {
-    resetBase();
-    status(STATUS_DOWN);
+    startsAs(STATUS_DOWN);
 }
 
 void Item_KitchenFaucet::onItemLooked() { say(R::FAUCET_LOOK); }
@@ -143,22 +125,12 @@ void Kitchen1TakenOnceBase::onItemTalkedTo() {
 
 Item_Spoon::Item_Spoon(platform::Clip* clip)
     : Kitchen1TakenOnceBase(clip, InventoryData::ITEMID_SPOON, R::SPOON_LOOK, R::SPOON_TAKE) {
-    hidden(true);
-}
-
-void Item_Spoon::reset() {
-    resetBase();
-    hidden(true);
+    startsHidden();
 }
 
 Item_Knife::Item_Knife(platform::Clip* clip)
     : Kitchen1TakenOnceBase(clip, InventoryData::ITEMID_KNIFE, R::KNIFE_LOOK, R::KNIFE_TAKE) {
-    hidden(true);
-}
-
-void Item_Knife::reset() {
-    resetBase();
-    hidden(true);
+    startsHidden();
 }
 
 Item_Bread::Item_Bread(platform::Clip* clip)
@@ -201,12 +173,7 @@ void Item_Icicles::onItemUsedOnItem(const std::string& itemUsedId) {
 
 Item_Plug::Item_Plug(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"unplugged", "adaptor", "plugged"});
-    status(STATUS_UNPLUGGED);
-}
-
-void Item_Plug::reset() {
-    resetBase();
-    status(STATUS_UNPLUGGED);
+    startsAs(STATUS_UNPLUGGED);
 }
 
 void Item_Plug::onItemLooked() {
@@ -254,12 +221,7 @@ void Item_Plug::onItemUsedOnItem(const std::string& itemUsedId) {
 
 Item_Blender::Item_Blender(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"unplugged", "plugged"});
-    status(STATUS_UNPLUGGED);
-}
-
-void Item_Blender::reset() {
-    resetBase();
-    status(STATUS_UNPLUGGED);
+    startsAs(STATUS_UNPLUGGED);
 }
 
 void Item_Blender::onItemLooked() { say(R::BLENDER_LOOK); }
@@ -349,12 +311,7 @@ void Item_KitchenSink::onItemUsedOnItem(const std::string& itemUsedId) {
 
 Item_Matchbox::Item_Matchbox(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"dark", "pickable"});
-    status(STATUS_DARK);
-}
-
-void Item_Matchbox::reset() {
-    resetBase();
-    status(STATUS_DARK);
+    startsAs(STATUS_DARK);
 }
 
 void Item_Matchbox::onItemLooked() {

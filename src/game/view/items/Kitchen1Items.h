@@ -66,13 +66,11 @@ public:
 class Item_Kitchen1Sunbeam : public RoomItemBase {
 public:
     explicit Item_Kitchen1Sunbeam(platform::Clip* clip);
-    void reset() override;
 };
 
 // A door or drawer that starts "closed" and opens and shuts with each use.
 class Kitchen1HingedBase : public RoomItemBase {
 public:
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
 
@@ -152,7 +150,6 @@ public:
 class Item_FreezerDoor : public RoomItemBase {
 public:
     explicit Item_FreezerDoor(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
 };
@@ -161,7 +158,6 @@ public:
 class Item_KitchenFaucet : public RoomItemBase {
 public:
     explicit Item_KitchenFaucet(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
 };
@@ -189,14 +185,12 @@ private:
 class Item_Spoon : public Kitchen1TakenOnceBase {
 public:
     explicit Item_Spoon(platform::Clip* clip);
-    void reset() override;
 };
 
 // In drawer 2, seen while it is open.
 class Item_Knife : public Kitchen1TakenOnceBase {
 public:
     explicit Item_Knife(platform::Clip* clip);
-    void reset() override;
 };
 
 class Item_Bread : public Kitchen1TakenOnceBase {
@@ -233,7 +227,6 @@ public:
 class Item_Plug : public RoomItemBase {
 public:
     explicit Item_Plug(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemTaken() override;
     void onItemUsed() override;
@@ -247,7 +240,6 @@ public:
 class Item_Blender : public RoomItemBase {
 public:
     explicit Item_Blender(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
     void onItemTalkedTo() override;
@@ -276,7 +268,6 @@ public:
 class Item_Matchbox : public RoomItemBase {
 public:
     explicit Item_Matchbox(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemTaken() override;
 };
