@@ -12,12 +12,7 @@ void Item_Kitchen3LigthSwitch::onItemUsed() { say(SWITCH_USE); }
 
 Item_Kitchen3CabinetDoor::Item_Kitchen3CabinetDoor(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-    status(STATUS_CLOSED);
-}
-
-void Item_Kitchen3CabinetDoor::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
 }
 
 void Item_Kitchen3CabinetDoor::onItemLooked() { say(CABINET_DOOR_LOOK); }
@@ -68,41 +63,21 @@ Item_SideSink::Item_SideSink(platform::Clip* clip) : RoomItemBase(clip) {
 Item_SideKitchenCabinetDoor1::Item_SideKitchenCabinetDoor1(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
     setTappable(false);
-    status(STATUS_CLOSED);
-}
-
-void Item_SideKitchenCabinetDoor1::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
 }
 
 Item_SideKitchenCabinetDoor2::Item_SideKitchenCabinetDoor2(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
     setTappable(false);
-    status(STATUS_CLOSED);
-}
-
-void Item_SideKitchenCabinetDoor2::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
 }
 
 Item_Kitchen3Sunbeam1::Item_Kitchen3Sunbeam1(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) {
     platform::ArtNeeds::needLabels(*clip, {"short", "longer", "long"});
-    hidden(true);
-}
-
-void Item_Kitchen3Sunbeam1::reset() {
-    resetBase();
-    hidden(true);
+    startsHidden();
 }
 
 Item_Kitchen3Sunbeam2::Item_Kitchen3Sunbeam2(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) {
     platform::ArtNeeds::needLabels(*clip, {"short", "long"});
-    hidden(true);
-}
-
-void Item_Kitchen3Sunbeam2::reset() {
-    resetBase();
-    hidden(true);
+    startsHidden();
 }

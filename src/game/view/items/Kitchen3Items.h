@@ -17,7 +17,6 @@ public:
 class Item_Kitchen3CabinetDoor : public RoomItemBase {
 public:
     explicit Item_Kitchen3CabinetDoor(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
 
@@ -60,13 +59,11 @@ public:
 class Item_SideKitchenCabinetDoor1 : public RoomItemBase {
 public:
     explicit Item_SideKitchenCabinetDoor1(platform::Clip* clip);
-    void reset() override;
 };
 
 class Item_SideKitchenCabinetDoor2 : public RoomItemBase {
 public:
     explicit Item_SideKitchenCabinetDoor2(platform::Clip* clip);
-    void reset() override;
 };
 
 // From the living room's door: "short" against the open cabinet, "longer"
@@ -74,12 +71,10 @@ public:
 class Item_Kitchen3Sunbeam1 : public RoomItemBase {
 public:
     explicit Item_Kitchen3Sunbeam1(platform::Clip* clip);
-    void reset() override;
 };
 
 // Back from kitchen_2's mirror into kitchen_1: "short" when its cabinet door 1 is open.
 class Item_Kitchen3Sunbeam2 : public RoomItemBase {
 public:
     explicit Item_Kitchen3Sunbeam2(platform::Clip* clip);
-    void reset() override;
 };
