@@ -10,12 +10,7 @@ namespace R = KitchenCabinetReplies;
 
 KitchenCabinetDoorBase::KitchenCabinetDoorBase(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-    status(STATUS_CLOSED);
-}
-
-void KitchenCabinetDoorBase::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
 }
 
 void KitchenCabinetDoorBase::onItemLooked() { say(R::DOOR_LOOK); }

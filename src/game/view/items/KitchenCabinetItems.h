@@ -10,7 +10,6 @@
 // The three doors answer alike: "closed" at the start, opened and shut with each use.
 class KitchenCabinetDoorBase : public RoomItemBase {
 public:
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
 
