@@ -99,12 +99,7 @@ void Item_Clock::onItemLooked() { say(Living1Replies::CLOCK_LOOK); }
 
 Item_ClockDoor::Item_ClockDoor(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {STATUS_LOCKED, STATUS_CLOSED, STATUS_OPENED});
-    status(STATUS_LOCKED);
-}
-
-void Item_ClockDoor::reset() {
-    resetBase();
-    status(STATUS_LOCKED);
+    startsAs(STATUS_LOCKED);
 }
 
 void Item_ClockDoor::onItemLooked() { say(Living1Replies::CLOCK_DOOR_LOOK); }
@@ -228,7 +223,7 @@ void Item_MainDoorKeyhole::onItemUsedOnItem(const std::string&) {
 
 Item_MainDoorLatch::Item_MainDoorLatch(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {STATUS_CLOSED, STATUS_OPENED});
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
     closeTimer.signalOnComplete.add(this, &Item_MainDoorLatch::onCloseTimerComplete);
 }
 
@@ -239,8 +234,7 @@ Item_MainDoorLatch::~Item_MainDoorLatch() {
 // A countdown of the game before must not reach into the new one.
 void Item_MainDoorLatch::reset() {
     closeTimer.reset();
-    resetBase();
-    status(STATUS_CLOSED);
+    RoomItemBase::reset();
 }
 
 // A saved open pet door stays open until it is used: no countdown comes back.
@@ -294,12 +288,7 @@ void Item_MainDoorLockSmith::onItemTalkedTo() {
 
 Item_MainDoorPeek::Item_MainDoorPeek(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {STATUS_CLOSED, STATUS_OPENED});
-    status(STATUS_CLOSED);
-}
-
-void Item_MainDoorPeek::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
 }
 
 void Item_MainDoorPeek::onItemLooked() {
@@ -336,9 +325,4 @@ void Item_Spine::onItemTaken() {
 
 // --- the sunbeam
 
-Item_SunBeamLiving1::Item_SunBeamLiving1(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { hidden(true); }
-
-void Item_SunBeamLiving1::reset() {
-    resetBase();
-    hidden(true);
-}
+Item_SunBeamLiving1::Item_SunBeamLiving1(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { startsHidden(); }

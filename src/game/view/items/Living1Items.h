@@ -73,7 +73,6 @@ public:
 class Item_ClockDoor : public RoomItemBase {
 public:
     explicit Item_ClockDoor(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -176,7 +175,6 @@ public:
 class Item_MainDoorPeek : public RoomItemBase {
 public:
     explicit Item_MainDoorPeek(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
     void onItemTalkedTo() override;
@@ -195,5 +193,4 @@ public:
 class Item_SunBeamLiving1 : public RoomItemBase {
 public:
     explicit Item_SunBeamLiving1(platform::Clip* clip);
-    void reset() override;
 };
