@@ -12,7 +12,6 @@
 class Item_DoorLiving2Bed1 : public RoomItemBase {
 public:
     explicit Item_DoorLiving2Bed1(platform::Clip* clip);
-    void reset() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
 };
 
@@ -20,7 +19,6 @@ public:
 // Its signals tell the view to show or hide the key inside.
 class Living2DrawerBase : public RoomItemBase {
 public:
-    void reset() override;
     void onItemTaken() override;
 
     platform::Signal<> signalOnOpened;
@@ -31,9 +29,6 @@ protected:
     void lookShutOrOpen();
     // Shuts an open drawer, opens any other.
     void pull();
-
-private:
-    const std::string _startStatus;
 };
 
 class Item_Living2DrawerTop : public Living2DrawerBase {
@@ -71,14 +66,12 @@ private:
 class Item_ClockKey : public Living2KeyBase {
 public:
     explicit Item_ClockKey(platform::Clip* clip);
-    void reset() override;
 };
 
 // In the bottom drawer: hidden until it opens.
 class Item_KitchenKey : public Living2KeyBase {
 public:
     explicit Item_KitchenKey(platform::Clip* clip);
-    void reset() override;
 };
 
 // The room key, inside the wall safe: never hidden, the safe front covers it.
@@ -125,7 +118,6 @@ public:
 class Item_Living2ClockDoor : public RoomItemBase {
 public:
     explicit Item_Living2ClockDoor(platform::Clip* clip);
-    void reset() override;
 };
 
 // A picture that takes no taps and starts hidden, shown only by the game page:
@@ -133,7 +125,6 @@ public:
 class Living2HiddenPicture : public RoomItemBase {
 public:
     explicit Living2HiddenPicture(platform::Clip* clip);
-    void reset() override;
 };
 
 // The icicle in the winter slot.
