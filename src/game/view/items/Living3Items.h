@@ -18,7 +18,6 @@
 class Item_DoorBalcony : public RoomItemBase {
 public:
     explicit Item_DoorBalcony(platform::Clip* clip);
-    void reset() override;
     void onItemUsed() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
 
@@ -30,7 +29,6 @@ public:
 class Item_BlindsStrap : public RoomItemBase {
 public:
     explicit Item_BlindsStrap(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -44,7 +42,6 @@ public:
 class Item_BalconyBlinds : public RoomItemBase {
 public:
     explicit Item_BalconyBlinds(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
 
@@ -56,7 +53,6 @@ public:
 class Item_SpringKey : public RoomItemBase {
 public:
     explicit Item_SpringKey(platform::Clip* clip);
-    void reset() override;
     // The painting's new move count: 1, 2 or 3.
     void moveToPosition(unsigned newPos);
     void onItemLooked() override;
@@ -175,5 +171,4 @@ public:
 class Item_SunBeamLiving3_1 : public RoomItemBase {
 public:
     explicit Item_SunBeamLiving3_1(platform::Clip* clip);
-    void reset() override;
 };
