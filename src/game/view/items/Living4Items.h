@@ -23,8 +23,6 @@ public:
     static constexpr Place PLACE_FIXED{517.2f, 136.75f};
 
     explicit Item_Trophy(platform::Clip* clip);
-    // Back to "rusty" at place 1, without moving the clip: the view does that.
-    void reset() override;
     void restorItemSavedData(const nlohmann::json& newSavedData) override;
 
     void onItemLooked() override;
@@ -87,7 +85,6 @@ public:
 class Item_DoorLiving4 : public RoomItemBase {
 public:
     explicit Item_DoorLiving4(platform::Clip* clip);
-    void reset() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
 };
 
@@ -124,16 +121,12 @@ public:
 class Item_Magnet : public RoomItemBase {
 public:
     explicit Item_Magnet(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemTaken() override;
 };
 
 // A segment of the sunbeam: no taps, hidden until the light path shows it.
 class Living4SunbeamBase : public RoomItemBase {
-public:
-    void reset() override;
-
 protected:
     explicit Living4SunbeamBase(platform::Clip* clip);
 };
