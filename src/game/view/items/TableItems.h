@@ -44,7 +44,6 @@ public:
 class Item_SummerKey : public RoomItemBase {
 public:
     explicit Item_SummerKey(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemTaken() override;
 
@@ -56,7 +55,6 @@ public:
 class Item_TableBulge : public RoomItemBase {
 public:
     explicit Item_TableBulge(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -68,7 +66,6 @@ public:
 class Item_BalconyKey : public RoomItemBase {
 public:
     explicit Item_BalconyKey(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemTaken() override;
 };
