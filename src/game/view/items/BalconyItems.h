@@ -136,7 +136,6 @@ public:
 class Item_SatelliteDish : public RoomItemBase {
 public:
     explicit Item_SatelliteDish(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -207,5 +206,4 @@ public:
 class Item_BalconySunbeam : public RoomItemBase {
 public:
     explicit Item_BalconySunbeam(platform::Clip* clip);
-    void reset() override;
 };
