@@ -27,12 +27,7 @@ bool isOtherKey(const std::string& itemId) {
 
 Item_ClosetDoors::Item_ClosetDoors(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"locked", "closed", "opened"});
-    status(STATUS_LOCKED);
-}
-
-void Item_ClosetDoors::reset() {
-    resetBase();
-    status(STATUS_LOCKED);
+    startsAs(STATUS_LOCKED);
 }
 
 void Item_ClosetDoors::onItemLooked() { say(status() == STATUS_LOCKED ? CLOSET_DOORS_LOOK_LOCKED : CLOSET_DOORS_LOOK); }
@@ -101,17 +96,12 @@ void Item_Closet::onItemLooked() { say(CLOSET_LOOK); }
 
 Item_Piranha::Item_Piranha(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"alive", "die", "deadpiranha", "resurrect"}, FRAME_END_OF_FLOAT);
-    status(STATUS_ALIVE);
+    startsAs(STATUS_ALIVE);
     // For as long as it lives: also while its view is hidden and on the outro's backdrop.
     clip->signalOnEnterFrame.add(this, &Item_Piranha::onFrame);
 }
 
 Item_Piranha::~Item_Piranha() { clip()->signalOnEnterFrame.remove(this, &Item_Piranha::onFrame); }
-
-void Item_Piranha::reset() {
-    resetBase();
-    status(STATUS_ALIVE);
-}
 
 void Item_Piranha::kill() { setStatus(STATUS_DEADPIRANHA, false); }
 void Item_Piranha::awake() { setStatus(STATUS_ALIVE, false); }
@@ -141,16 +131,11 @@ void Item_Piranha::onItemUsedOnItem(const std::string& itemUsedId) {
 
 Item_Respirator::Item_Respirator(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"animationLoop", "pegged"}, FRAME_STOP);
-    status(STATUS_ANIMATIONLOOP);
+    startsAs(STATUS_ANIMATIONLOOP);
     clip->signalOnEnterFrame.add(this, &Item_Respirator::onFrame);
 }
 
 Item_Respirator::~Item_Respirator() { clip()->signalOnEnterFrame.remove(this, &Item_Respirator::onFrame); }
-
-void Item_Respirator::reset() {
-    resetBase();
-    status(STATUS_ANIMATIONLOOP);
-}
 
 void Item_Respirator::onFrame() {
     if (clip()->currentFrame() == FRAME_LOOP_BACK)
@@ -220,9 +205,6 @@ Item_PadlockSide::Item_PadlockSide(platform::Clip* clip) : RoomItemBase(clip) {
 
 Item_SideChest::Item_SideChest(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) {
     platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-}
-
-void Item_SideChest::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    // Built "normal", it is "closed" from the first new game on.
+    resetsAs(STATUS_CLOSED);
 }

@@ -13,7 +13,6 @@
 class Item_ClosetDoors : public RoomItemBase {
 public:
     explicit Item_ClosetDoors(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -43,7 +42,6 @@ public:
 
     explicit Item_Piranha(platform::Clip* clip);
     ~Item_Piranha() override;
-    void reset() override;
     void onItemLooked() override;
     void onItemTaken() override;
     void onItemUsed() override;
@@ -70,7 +68,6 @@ public:
 
     explicit Item_Respirator(platform::Clip* clip);
     ~Item_Respirator() override;
-    void reset() override;
     void onItemLooked() override;
     void onItemTaken() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -121,5 +118,4 @@ public:
 class Item_SideChest : public RoomItemBase {
 public:
     explicit Item_SideChest(platform::Clip* clip);
-    void reset() override;
 };
