@@ -78,21 +78,11 @@ void Item_Padlock::onItemUsedOnItem(const std::string& itemUsedId) {
     }
 }
 
-Item_PadlockDebris::Item_PadlockDebris(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { hidden(true); }
-
-void Item_PadlockDebris::reset() {
-    resetBase();
-    hidden(true);
-}
+Item_PadlockDebris::Item_PadlockDebris(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { startsHidden(); }
 
 Item_Chest::Item_Chest(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"locked", "closed", "opened"});
-    status(STATUS_LOCKED);
-}
-
-void Item_Chest::reset() {
-    resetBase();
-    status(STATUS_LOCKED);
+    startsAs(STATUS_LOCKED);
 }
 
 void Item_Chest::onItemLooked() {
@@ -128,12 +118,7 @@ void Item_BedsideLamp::onItemLooked() { say(LAMP_LOOK); }
 
 Item_BedsideLampCable::Item_BedsideLampCable(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"hidden", "shown", "noadaptor"});
-    status(STATUS_HIDDEN);
-}
-
-void Item_BedsideLampCable::reset() {
-    resetBase();
-    status(STATUS_HIDDEN);
+    startsAs(STATUS_HIDDEN);
 }
 
 void Item_BedsideLampCable::onItemLooked() {
@@ -161,12 +146,7 @@ void Item_BedsideLampCable::onItemUsedOnItem(const std::string& itemUsedId) {
         cantDo();
 }
 
-Item_LampAdaptor::Item_LampAdaptor(platform::Clip* clip) : RoomItemBase(clip) { hidden(true); }
-
-void Item_LampAdaptor::reset() {
-    resetBase();
-    hidden(true);
-}
+Item_LampAdaptor::Item_LampAdaptor(platform::Clip* clip) : RoomItemBase(clip) { startsHidden(); }
 
 void Item_LampAdaptor::onItemLooked() { signalOnShouldWrite.dispatch("look_adaptor"); }
 
@@ -179,12 +159,7 @@ void Item_LampAdaptor::onItemTaken() {
 
 Item_BedsideTableDrawer::Item_BedsideTableDrawer(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-    status(STATUS_CLOSED);
-}
-
-void Item_BedsideTableDrawer::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
 }
 
 void Item_BedsideTableDrawer::onItemLooked() { say(DRAWER_LOOK); }

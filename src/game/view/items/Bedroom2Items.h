@@ -25,7 +25,6 @@ public:
 class Item_PadlockDebris : public RoomItemBase {
 public:
     explicit Item_PadlockDebris(platform::Clip* clip);
-    void reset() override;
 };
 
 // Locked by the padlock, closed once it shatters, opened by hand; looking
@@ -33,7 +32,6 @@ public:
 class Item_Chest : public RoomItemBase {
 public:
     explicit Item_Chest(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
 
@@ -50,7 +48,6 @@ public:
 class Item_BedsideLampCable : public RoomItemBase {
 public:
     explicit Item_BedsideLampCable(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -63,7 +60,6 @@ public:
 class Item_LampAdaptor : public RoomItemBase {
 public:
     explicit Item_LampAdaptor(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemTaken() override;
 
@@ -74,7 +70,6 @@ public:
 class Item_BedsideTableDrawer : public RoomItemBase {
 public:
     explicit Item_BedsideTableDrawer(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
 
