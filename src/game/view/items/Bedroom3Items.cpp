@@ -10,12 +10,7 @@ using namespace Bedroom3Replies;
 
 Item_Bedroom3DoorToLiving::Item_Bedroom3DoorToLiving(platform::Clip* clip) : RoomItemBase(clip, TYPE_DOOR) {
     platform::ArtNeeds::needLabels(*clip, {"opened", "closed"});
-    status(STATUS_OPENED);
-}
-
-void Item_Bedroom3DoorToLiving::reset() {
-    resetBase();
-    status(STATUS_OPENED);
+    startsAs(STATUS_OPENED);
 }
 
 // --- the bed
@@ -55,12 +50,7 @@ void Item_BedsheetCorner2::onItemUsed() {
     }
 }
 
-Item_Doll::Item_Doll(platform::Clip* clip) : RoomItemBase(clip) { hidden(true); }
-
-void Item_Doll::reset() {
-    resetBase();
-    hidden(true);
-}
+Item_Doll::Item_Doll(platform::Clip* clip) : RoomItemBase(clip) { startsHidden(); }
 
 void Item_Doll::onItemLooked() { signalOnShouldWrite.dispatch("look_doll"); }
 

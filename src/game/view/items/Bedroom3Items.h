@@ -12,7 +12,6 @@
 class Item_Bedroom3DoorToLiving : public RoomItemBase {
 public:
     explicit Item_Bedroom3DoorToLiving(platform::Clip* clip);
-    void reset() override;
 };
 
 class Item_Pillow : public RoomItemBase {
@@ -54,7 +53,6 @@ public:
 class Item_Doll : public RoomItemBase {
 public:
     explicit Item_Doll(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemTaken() override;
 };
