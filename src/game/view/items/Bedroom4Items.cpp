@@ -27,12 +27,7 @@ bool isOtherKey(const std::string& itemId) {
 
 Item_Living4DoorToBathroom::Item_Living4DoorToBathroom(platform::Clip* clip) : RoomItemBase(clip, TYPE_DOOR) {
     platform::ArtNeeds::needLabels(*clip, {"locked", "closed", "opened"});
-    status(STATUS_LOCKED);
-}
-
-void Item_Living4DoorToBathroom::reset() {
-    resetBase();
-    status(STATUS_LOCKED);
+    startsAs(STATUS_LOCKED);
 }
 
 // Only an opening is told: the copy in room_3 stays open once opened.

@@ -12,7 +12,6 @@
 class Item_Living4DoorToBathroom : public RoomItemBase {
 public:
     explicit Item_Living4DoorToBathroom(platform::Clip* clip);
-    void reset() override;
     void onItemUsed() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
 
