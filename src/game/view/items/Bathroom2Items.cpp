@@ -10,22 +10,12 @@ using namespace Bathroom2Replies;
 
 Item_Bathroom2DoorToBedroom::Item_Bathroom2DoorToBedroom(platform::Clip* clip) : RoomItemBase(clip, TYPE_DOOR) {
     platform::ArtNeeds::needLabels(*clip, {"opened", "closed"});
-    status(STATUS_OPENED);
-}
-
-void Item_Bathroom2DoorToBedroom::reset() {
-    resetBase();
-    status(STATUS_OPENED);
+    startsAs(STATUS_OPENED);
 }
 
 Item_ToiletCover::Item_ToiletCover(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"opened", "closed"});
-    status(STATUS_OPENED);
-}
-
-void Item_ToiletCover::reset() {
-    resetBase();
-    status(STATUS_OPENED);
+    startsAs(STATUS_OPENED);
 }
 
 void Item_ToiletCover::onItemLooked() { say(SEAT_LOOK); }
@@ -103,12 +93,7 @@ void Item_AirFreshener::onItemTaken() {
 Item_BathroomTileBase::Item_BathroomTileBase(platform::Clip* clip, unsigned tileNumber)
     : RoomItemBase(clip), _tileNumber(tileNumber) {
     platform::ArtNeeds::needLabels(*clip, {"off", "on"});
-    status(STATUS_OFF);
-}
-
-void Item_BathroomTileBase::reset() {
-    resetBase();
-    status(STATUS_OFF);
+    startsAs(STATUS_OFF);
 }
 
 void Item_BathroomTileBase::onItemLooked() { say(TILE_LOOK); }
@@ -127,12 +112,7 @@ void Item_BathroomTileBase::onItemUsed() {
 
 Item_BathroomSecretPanel::Item_BathroomSecretPanel(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"closed", "opening", "opened", "empty"}, 12);
-    status(STATUS_CLOSED);
-}
-
-void Item_BathroomSecretPanel::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
 }
 
 void Item_BathroomSecretPanel::open() {

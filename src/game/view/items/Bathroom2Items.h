@@ -13,14 +13,12 @@
 class Item_Bathroom2DoorToBedroom : public RoomItemBase {
 public:
     explicit Item_Bathroom2DoorToBedroom(platform::Clip* clip);
-    void reset() override;
 };
 
 // Starts up ("opened").
 class Item_ToiletCover : public RoomItemBase {
 public:
     explicit Item_ToiletCover(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
 };
@@ -85,7 +83,6 @@ public:
 // paper holder's failed pull lets it out again ("off").
 class Item_BathroomTileBase : public RoomItemBase {
 public:
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
 
@@ -134,7 +131,6 @@ public:
 class Item_BathroomSecretPanel : public RoomItemBase {
 public:
     explicit Item_BathroomSecretPanel(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemTaken() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
