@@ -37,8 +37,8 @@ public:
     // The argument: the carried object this object used up.
     platform::Signal<const std::string&> signalOnItemUsed;
 
-protected:
-    // The start state, declared in the constructor: applied at once and
+    // The start state, declared once where the object is made (its
+    // constructor, or its view's for a class it shares): applied at once and
     // again by every reset.
     void startsAs(const std::string& startStatus);
     void startsHidden();
