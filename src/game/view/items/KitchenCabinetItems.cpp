@@ -6,25 +6,6 @@
 
 namespace R = KitchenCabinetReplies;
 
-// --- the doors
-
-KitchenCabinetDoorBase::KitchenCabinetDoorBase(platform::Clip* clip) : RoomItemBase(clip) {
-    platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-    startsAs(STATUS_CLOSED);
-}
-
-void KitchenCabinetDoorBase::onItemLooked() { say(R::DOOR_LOOK); }
-
-void KitchenCabinetDoorBase::onItemUsed() {
-    if (status() == STATUS_OPENED) {
-        say(R::DOOR_CLOSE);
-        status(STATUS_CLOSED);
-    } else {
-        say(R::DOOR_OPEN);
-        status(STATUS_OPENED);
-    }
-}
-
 // --- inside
 
 Item_Plates::Item_Plates(platform::Clip* clip) : RoomItemBase(clip) {
