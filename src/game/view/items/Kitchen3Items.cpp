@@ -10,23 +10,14 @@ Item_Kitchen3LigthSwitch::Item_Kitchen3LigthSwitch(platform::Clip* clip) : RoomI
 void Item_Kitchen3LigthSwitch::onItemLooked() { say(SWITCH_LOOK); }
 void Item_Kitchen3LigthSwitch::onItemUsed() { say(SWITCH_USE); }
 
-Item_Kitchen3CabinetDoor::Item_Kitchen3CabinetDoor(platform::Clip* clip) : RoomItemBase(clip) {
-    platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-    startsAs(STATUS_CLOSED);
-}
+Item_Kitchen3CabinetDoor::Item_Kitchen3CabinetDoor(platform::Clip* clip)
+    : HingedItem(clip, {CABINET_DOOR_LOOK, CABINET_OPEN, CABINET_CLOSE}) {}
 
-void Item_Kitchen3CabinetDoor::onItemLooked() { say(CABINET_DOOR_LOOK); }
-
-void Item_Kitchen3CabinetDoor::onItemUsed() {
-    if (status() == STATUS_OPENED) {
-        say(CABINET_CLOSE);
-        status(STATUS_CLOSED);
-        signalOnCabinetClosed.dispatch();
-    } else {
-        say(CABINET_OPEN);
-        status(STATUS_OPENED);
+void Item_Kitchen3CabinetDoor::moved(bool nowOpen) {
+    if (nowOpen)
         signalOnCabinetOpened.dispatch();
-    }
+    else
+        signalOnCabinetClosed.dispatch();
 }
 
 Item_Kitchen3Cabinet::Item_Kitchen3Cabinet(platform::Clip* clip) : RoomItemBase(clip) {}

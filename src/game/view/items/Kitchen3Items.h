@@ -5,6 +5,7 @@
 // The copy of kitchen_2's peg is an Item_Peg (Kitchen2Items.h).
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 
 class Item_Kitchen3LigthSwitch : public RoomItemBase {
 public:
@@ -14,14 +15,15 @@ public:
 };
 
 // Open, it stops the sunbeam short of kitchen_2.
-class Item_Kitchen3CabinetDoor : public RoomItemBase {
+class Item_Kitchen3CabinetDoor : public HingedItem {
 public:
     explicit Item_Kitchen3CabinetDoor(platform::Clip* clip);
-    void onItemLooked() override;
-    void onItemUsed() override;
 
     platform::Signal<> signalOnCabinetOpened;
     platform::Signal<> signalOnCabinetClosed;
+
+protected:
+    void moved(bool nowOpen) override;
 };
 
 class Item_Kitchen3Cabinet : public RoomItemBase {
