@@ -13,22 +13,8 @@ Item_Bathroom2DoorToBedroom::Item_Bathroom2DoorToBedroom(platform::Clip* clip) :
     startsAs(STATUS_OPENED);
 }
 
-Item_ToiletCover::Item_ToiletCover(platform::Clip* clip) : RoomItemBase(clip) {
-    platform::ArtNeeds::needLabels(*clip, {"opened", "closed"});
-    startsAs(STATUS_OPENED);
-}
-
-void Item_ToiletCover::onItemLooked() { say(SEAT_LOOK); }
-
-void Item_ToiletCover::onItemUsed() {
-    if (status() == STATUS_OPENED) {
-        say(SEAT_DOWN);
-        status(STATUS_CLOSED);
-    } else {
-        say(SEAT_UP);
-        status(STATUS_OPENED);
-    }
-}
+Item_ToiletCover::Item_ToiletCover(platform::Clip* clip)
+    : HingedItem(clip, {SEAT_LOOK, SEAT_UP, SEAT_DOWN}, STATUS_OPENED) {}
 
 Item_BidetTaps::Item_BidetTaps(platform::Clip* clip) : RoomItemBase(clip) {}
 void Item_BidetTaps::onItemLooked() { say(BIDET_TAPS_LOOK); }

@@ -7,6 +7,7 @@
 
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 #include "view/SavedField.h"
 
 // Starts open; the shared door answers open and shut it, and nobody listens.
@@ -16,11 +17,9 @@ public:
 };
 
 // Starts up ("opened").
-class Item_ToiletCover : public RoomItemBase {
+class Item_ToiletCover : public HingedItem {
 public:
     explicit Item_ToiletCover(platform::Clip* clip);
-    void onItemLooked() override;
-    void onItemUsed() override;
 };
 
 class Item_BidetTaps : public RoomItemBase {
