@@ -1,27 +1,11 @@
 #include "view/items/Bedroom2Items.h"
 
-#include <algorithm>
-#include <array>
-
 #include "model/InventoryData.h"
 #include "platform/ArtNeeds.h"
 #include "view/items/Bedroom2Replies.h"
+#include "view/items/KeyIds.h"
 
 using namespace Bedroom2Replies;
-
-namespace {
-
-// The keys of other locks: each is the wrong key here.
-bool isKey(const std::string& itemId) {
-    static const std::array<std::string, 11> keys = {
-        InventoryData::ITEMID_KEY_ROOM,      InventoryData::ITEMID_KEY_BALCONY, InventoryData::ITEMID_KEY_CLOCK,
-        InventoryData::ITEMID_KEY_CLOSET,    InventoryData::ITEMID_KEY_FALL,    InventoryData::ITEMID_KEY_KITCHEN,
-        InventoryData::ITEMID_KEY_SMALLSAFE, InventoryData::ITEMID_KEY_SPRING,  InventoryData::ITEMID_KEY_SUMMER,
-        InventoryData::ITEMID_KEY_TOILET,    InventoryData::ITEMID_KEY_WINTER};
-    return std::find(keys.begin(), keys.end(), itemId) != keys.end();
-}
-
-}  // namespace
 
 // --- the padlock and the trunk
 
@@ -60,7 +44,7 @@ void Item_Padlock::onItemUsedOnItem(const std::string& itemUsedId) {
             say(PADLOCK_FREEZE);
             status(STATUS_FROZEN);
             signalOnPadlockFrozen.dispatch();
-        } else if (isKey(itemUsedId)) {
+        } else if (isKeyId(itemUsedId)) {
             wrongKey();
         } else if (itemUsedId == InventoryData::ITEMID_MALLET) {
             say(PADLOCK_MALLET_FAILS);
@@ -157,25 +141,8 @@ void Item_LampAdaptor::onItemTaken() {
     signalOnAdaptorTaken.dispatch();
 }
 
-Item_BedsideTableDrawer::Item_BedsideTableDrawer(platform::Clip* clip) : RoomItemBase(clip) {
-    platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-    startsAs(STATUS_CLOSED);
-}
-
-void Item_BedsideTableDrawer::onItemLooked() { say(DRAWER_LOOK); }
-
-void Item_BedsideTableDrawer::onItemUsed() {
-    if (status() == STATUS_CLOSED) {
-        say(DRAWER_OPEN);
-        status(STATUS_OPENED);
-        signalOnOpened.dispatch();
-    } else {
-        say(DRAWER_CLOSE);
-        status(STATUS_CLOSED);
-        signalOnClosed.dispatch();
-    }
-    signalOnShouldSave.dispatch();
-}
+Item_BedsideTableDrawer::Item_BedsideTableDrawer(platform::Clip* clip)
+    : HingedDrawerItem(clip, {DRAWER_LOOK, DRAWER_OPEN, DRAWER_CLOSE}) {}
 
 Item_BedsideTable::Item_BedsideTable(platform::Clip* clip) : RoomItemBase(clip) {}
 void Item_BedsideTable::onItemLooked() { say(BEDSIDE_TABLE_LOOK); }

@@ -7,6 +7,7 @@
 
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 
 // Frozen by the extinguisher, then shattered by the mallet.
 class Item_Padlock : public RoomItemBase {
@@ -67,14 +68,9 @@ public:
 };
 
 // Opens and closes; it holds nothing.
-class Item_BedsideTableDrawer : public RoomItemBase {
+class Item_BedsideTableDrawer : public HingedDrawerItem {
 public:
     explicit Item_BedsideTableDrawer(platform::Clip* clip);
-    void onItemLooked() override;
-    void onItemUsed() override;
-
-    platform::Signal<> signalOnOpened;
-    platform::Signal<> signalOnClosed;
 };
 
 class Item_BedsideTable : public RoomItemBase {
