@@ -65,14 +65,8 @@ Item_ToiletFlushButton::Item_ToiletFlushButton(platform::Clip* clip) : RoomItemB
 void Item_ToiletFlushButton::onItemLooked() { say(FLUSH_LOOK); }
 void Item_ToiletFlushButton::onItemUsed() { say(FLUSH_USE); }
 
-Item_AirFreshener::Item_AirFreshener(platform::Clip* clip) : RoomItemBase(clip) {}
-void Item_AirFreshener::onItemLooked() { say(FRESHENER_LOOK); }
-
-void Item_AirFreshener::onItemTaken() {
-    taken(true);
-    say(FRESHENER_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_DEODORANT);
-}
+Item_AirFreshener::Item_AirFreshener(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_DEODORANT, FRESHENER_LOOK, FRESHENER_TAKE) {}
 
 // --- the tiles
 

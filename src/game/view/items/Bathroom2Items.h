@@ -71,11 +71,9 @@ public:
 };
 
 // Behind the bidet: the bag's deodorant.
-class Item_AirFreshener : public RoomItemBase {
+class Item_AirFreshener : public TakenOnceItem {
 public:
     explicit Item_AirFreshener(platform::Clip* clip);
-    void onItemLooked() override;
-    void onItemTaken() override;
 };
 
 // A loose tile: pressed in once ("on"), it tells its number; only the
