@@ -71,7 +71,8 @@ void Item_Robe::onItemUsed() {
     signalOnRobeMoved.dispatch();
 }
 
-Item_Extinguisher::Item_Extinguisher(platform::Clip* clip) : RoomItemBase(clip) {
+Item_Extinguisher::Item_Extinguisher(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_EXTINGUISHER, EXTINGUISHER_LOOK, EXTINGUISHER_TAKE) {
     platform::ArtNeeds::needLabels(*clip, {"pickable"});
 }
 
@@ -84,9 +85,7 @@ void Item_Extinguisher::onItemTaken() {
         say(EXTINGUISHER_TAKE_BLOCKED);
         return;
     }
-    taken(true);
-    say(EXTINGUISHER_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_EXTINGUISHER);
+    TakenOnceItem::onItemTaken();
 }
 
 Item_Closet::Item_Closet(platform::Clip* clip) : RoomItemBase(clip) {}
@@ -168,20 +167,17 @@ void Item_Respirator::onItemUsedOnItem(const std::string& itemUsedId) {
     signalOnBlocked.dispatch();
 }
 
-Item_ClosetKey::Item_ClosetKey(platform::Clip* clip) : RoomItemBase(clip) {
+Item_ClosetKey::Item_ClosetKey(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_KEY_CLOSET, CLOSET_KEY_LOOK, CLOSET_KEY_TAKE) {
     platform::ArtNeeds::needLabels(*clip, {"pickable"});
 }
-
-void Item_ClosetKey::onItemLooked() { say(CLOSET_KEY_LOOK); }
 
 void Item_ClosetKey::onItemTaken() {
     if (status() == STATUS_NORMAL) {
         say(CLOSET_KEY_TAKE_REFUSED);
         return;
     }
-    taken(true);
-    say(CLOSET_KEY_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_KEY_CLOSET);
+    TakenOnceItem::onItemTaken();
 }
 
 Item_Fishbowl::Item_Fishbowl(platform::Clip* clip) : RoomItemBase(clip) {}

@@ -7,6 +7,7 @@
 
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 #include "view/items/Bedroom2Items.h"
 
 // Locked until the closet key; then opens and closes with each use.
@@ -80,15 +81,14 @@ private:
 };
 
 // At the bottom of the bowl; "pickable" while the piranha is knocked out.
-class Item_ClosetKey : public RoomItemBase {
+class Item_ClosetKey : public TakenOnceItem {
 public:
     explicit Item_ClosetKey(platform::Clip* clip);
-    void onItemLooked() override;
     void onItemTaken() override;
 };
 
 // Behind the robe; "pickable" once the robe is moved.
-class Item_Extinguisher : public RoomItemBase {
+class Item_Extinguisher : public TakenOnceItem {
 public:
     explicit Item_Extinguisher(platform::Clip* clip);
     void onItemLooked() override;
