@@ -124,11 +124,5 @@ void Item_Snake::onItemUsedOnItem(const std::string& itemUsedId) {
 
 // --- the book of fairy tales
 
-Item_Book2::Item_Book2(platform::Clip* clip) : RoomItemBase(clip) {}
-void Item_Book2::onItemLooked() { say(BOOK2_LOOK); }
-
-void Item_Book2::onItemTaken() {
-    taken(true);
-    say(BOOK2_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_BOOK2);
-}
+Item_Book2::Item_Book2(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_BOOK2, BOOK2_LOOK, BOOK2_TAKE) {}

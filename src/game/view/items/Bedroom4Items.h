@@ -6,6 +6,7 @@
 
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 #include "view/SavedField.h"
 
 // Locked until the toilet key; then opens and shuts with each use.
@@ -49,9 +50,7 @@ public:
     platform::Signal<> signalOnShouldCheckAnimalsTalkedTo;
 };
 
-class Item_Book2 : public RoomItemBase {
+class Item_Book2 : public TakenOnceItem {
 public:
     explicit Item_Book2(platform::Clip* clip);
-    void onItemLooked() override;
-    void onItemTaken() override;
 };
