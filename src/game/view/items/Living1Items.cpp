@@ -140,14 +140,9 @@ void Item_ClockFront::onItemLooked() { signalOnShouldWrite.dispatch("look_clock"
 // --- the hairpin
 
 // The view lets the pin fall, up to the 25th frame.
-Item_Hairpin::Item_Hairpin(platform::Clip* clip) : RoomItemBase(clip) {
+Item_Hairpin::Item_Hairpin(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_HAIRPIN, Living1Replies::HAIRPIN_LOOK, Living1Replies::HAIRPIN_TAKE) {
     platform::ArtNeeds::needLabels(*clip, {"falling", STATUS_FALLEN}, 25);
-}
-void Item_Hairpin::onItemLooked() { say(Living1Replies::HAIRPIN_LOOK); }
-void Item_Hairpin::onItemTaken() {
-    taken(true);
-    say(Living1Replies::HAIRPIN_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_HAIRPIN);
 }
 
 // --- the lens
@@ -314,14 +309,9 @@ void Item_MainDoorPeek::onItemTalkedTo() {
 
 // --- the loose spine
 
-Item_Spine::Item_Spine(platform::Clip* clip) : RoomItemBase(clip) {}
-void Item_Spine::onItemLooked() { say(Living1Replies::SPINE_LOOK); }
+Item_Spine::Item_Spine(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_SPINE, Living1Replies::SPINE_LOOK, Living1Replies::SPINE_TAKE) {}
 void Item_Spine::onItemUsed() { say(Living1Replies::OUCH); }
-void Item_Spine::onItemTaken() {
-    taken(true);
-    say(Living1Replies::SPINE_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_SPINE);
-}
 
 // --- the sunbeam
 
