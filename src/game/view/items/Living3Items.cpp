@@ -129,7 +129,8 @@ void Item_BalconyBlinds::onItemUsedOnItem(const std::string& itemUsedId) {
 
 // --- the spring key
 
-Item_SpringKey::Item_SpringKey(platform::Clip* clip) : RoomItemBase(clip) {
+Item_SpringKey::Item_SpringKey(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_KEY_SPRING, R::SPRING_KEY_LOOK, R::SPRING_KEY_TAKE) {
     ArtNeeds::needLabels(*clip, {"position1", "position2", "position3", "falling", "floor"}, 11);
     startsAs(STATUS_POSITION1);
 }
@@ -152,9 +153,7 @@ void Item_SpringKey::onItemLooked() {
 
 void Item_SpringKey::onItemTaken() {
     if (status() != STATUS_FLOOR) return;
-    taken(true);
-    say(R::SPRING_KEY_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_KEY_SPRING);
+    TakenOnceItem::onItemTaken();
     signalOnStrangeKeyPickedUp.dispatch();
 }
 

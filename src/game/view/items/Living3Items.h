@@ -11,6 +11,7 @@
 
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 #include "view/SavedField.h"
 #include "view/items/BalconyItems.h"
 
@@ -50,7 +51,7 @@ public:
 
 // Behind the spring painting: it slides a step with each shift of the
 // painting and falls to the floor at the third. Silent until then.
-class Item_SpringKey : public RoomItemBase {
+class Item_SpringKey : public TakenOnceItem {
 public:
     explicit Item_SpringKey(platform::Clip* clip);
     // The painting's new move count: 1, 2 or 3.
