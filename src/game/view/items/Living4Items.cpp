@@ -66,15 +66,8 @@ void Item_Trophy::onItemUsedOnItem(const std::string& itemUsedId) {
 
 // --- the book
 
-Item_Book1::Item_Book1(platform::Clip* clip) : RoomItemBase(clip) {}
-
-void Item_Book1::onItemLooked() { say(Living4Replies::BOOK_LOOK); }
-
-void Item_Book1::onItemTaken() {
-    taken(true);
-    say(Living4Replies::BOOK_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_BOOK1);
-}
+Item_Book1::Item_Book1(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_BOOK1, Living4Replies::BOOK_LOOK, Living4Replies::BOOK_TAKE) {}
 
 // --- the speakers
 

@@ -7,6 +7,7 @@
 
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 #include "view/SavedField.h"
 
 // The bowling trophy: its plate "rusty", "shiny" or "none" (taken away) as
@@ -47,11 +48,9 @@ private:
     bool _isFixedPosition = false;
 };
 
-class Item_Book1 : public RoomItemBase {
+class Item_Book1 : public TakenOnceItem {
 public:
     explicit Item_Book1(platform::Clip* clip);
-    void onItemLooked() override;
-    void onItemTaken() override;
 };
 
 // A speaker of the stereo: "normal", or "broken" by the mallet, which stays in the bag.
