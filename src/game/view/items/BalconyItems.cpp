@@ -264,14 +264,11 @@ void Item_PotHolder::onItemUsedOnItem(const std::string& itemUsedId) {
 
 // --- the violet
 
-Item_Violet::Item_Violet(platform::Clip* clip) : RoomItemBase(clip) {}
-
-void Item_Violet::onItemLooked() { say(R::VIOLET_LOOK); }
+Item_Violet::Item_Violet(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_VIOLET, R::VIOLET_LOOK, R::VIOLET_TAKE) {}
 
 void Item_Violet::onItemTaken() {
-    taken(true);
-    say(R::VIOLET_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_VIOLET);
+    TakenOnceItem::onItemTaken();
     signalOnVioletTaken.dispatch();
 }
 
