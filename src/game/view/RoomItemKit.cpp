@@ -47,15 +47,21 @@ void HingedDrawerItem::moved(bool nowOpen) {
     signalOnShouldSave.dispatch();
 }
 
-TakenOnceItem::TakenOnceItem(platform::Clip* clip, const std::string& itemId, const Reply& look, const Reply& take,
-                             const Reply* talk)
+void Line::tell(ItemBase& by) const {
+    if (_reply)
+        by.say(*_reply);
+    else
+        by.signalOnShouldWrite.dispatch(_key);
+}
+
+TakenOnceItem::TakenOnceItem(platform::Clip* clip, const std::string& itemId, Line look, Line take, const Reply* talk)
     : RoomItemBase(clip), _itemId(itemId), _look(look), _take(take), _talk(talk) {}
 
-void TakenOnceItem::onItemLooked() { say(_look); }
+void TakenOnceItem::onItemLooked() { _look.tell(*this); }
 
 void TakenOnceItem::onItemTaken() {
     taken(true);
-    say(_take);
+    _take.tell(*this);
     signalOnPickUpItem.dispatch(_itemId);
 }
 

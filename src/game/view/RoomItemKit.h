@@ -62,6 +62,20 @@ protected:
     void moved(bool nowOpen) override;
 };
 
+// One line of an object's: a literal of its view's table, or a catalogue key.
+class Line {
+public:
+    // Implicit both ways, so that a table row and a key read alike where a line is asked for.
+    Line(const Reply& reply) : _reply(&reply) {}
+    Line(const char* key) : _key(key) {}
+
+    void tell(ItemBase& by) const;
+
+private:
+    const Reply* _reply = nullptr;
+    const char* _key = nullptr;
+};
+
 // Something taken once: it leaves the view for the bag.
 class TakenOnceItem : public RoomItemBase {
 public:
@@ -71,12 +85,11 @@ public:
 
 protected:
     // talk: nullptr keeps the shared refusal.
-    TakenOnceItem(platform::Clip* clip, const std::string& itemId, const Reply& look, const Reply& take,
-                  const Reply* talk = nullptr);
+    TakenOnceItem(platform::Clip* clip, const std::string& itemId, Line look, Line take, const Reply* talk = nullptr);
 
 private:
     const std::string _itemId;
-    const Reply& _look;
-    const Reply& _take;
+    const Line _look;
+    const Line _take;
     const Reply* const _talk;
 };
