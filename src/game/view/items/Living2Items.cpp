@@ -99,18 +99,6 @@ void Item_Living2DrawerBottom::onItemUsedOnItem(const std::string& itemUsedId) {
 
 // --- the keys
 
-Living2KeyBase::Living2KeyBase(platform::Clip* clip, const char* lookKey, const char* takeKey,
-                               const std::string& itemId)
-    : RoomItemBase(clip), _lookKey(lookKey), _takeKey(takeKey), _itemId(itemId) {}
-
-void Living2KeyBase::onItemLooked() { signalOnShouldWrite.dispatch(_lookKey); }
-
-void Living2KeyBase::onItemTaken() {
-    taken(true);
-    signalOnShouldWrite.dispatch(_takeKey);
-    signalOnPickUpItem.dispatch(_itemId);
-}
-
 Item_ClockKey::Item_ClockKey(platform::Clip* clip)
     : Living2KeyBase(clip, "look_clockkey", "take_clockkey", InventoryData::ITEMID_KEY_CLOCK) {
     startsHidden();

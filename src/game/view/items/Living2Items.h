@@ -7,6 +7,7 @@
 
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 
 // Locked until the room key turns in it; then the shared door answers.
 class Item_DoorLiving2Bed1 : public RoomItemBase {
@@ -48,18 +49,10 @@ public:
 };
 
 // A key lying on the wall, taken into the bag as itemId.
-class Living2KeyBase : public RoomItemBase {
-public:
-    void onItemLooked() override;
-    void onItemTaken() override;
-
+class Living2KeyBase : public TakenOnceItem {
 protected:
-    Living2KeyBase(platform::Clip* clip, const char* lookKey, const char* takeKey, const std::string& itemId);
-
-private:
-    const char* const _lookKey;
-    const char* const _takeKey;
-    const std::string _itemId;
+    Living2KeyBase(platform::Clip* clip, const char* lookKey, const char* takeKey, const std::string& itemId)
+        : TakenOnceItem(clip, itemId, lookKey, takeKey) {}
 };
 
 // In the top drawer: hidden until it opens.
