@@ -125,14 +125,9 @@ Item_Stereo::Item_Stereo(platform::Clip* clip) : RoomItemBase(clip) {}
 void Item_Stereo::onItemLooked() { say(Living4Replies::STEREO_LOOK); }
 void Item_Stereo::onItemUsed() { say(Living4Replies::STEREO_USE); }
 
-Item_Magnet::Item_Magnet(platform::Clip* clip) : RoomItemBase(clip) { startsHidden(); }
-
-void Item_Magnet::onItemLooked() { say(Living4Replies::MAGNET_LOOK); }
-
-void Item_Magnet::onItemTaken() {
-    taken(true);
-    say(Living4Replies::MAGNET_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_MAGNET);
+Item_Magnet::Item_Magnet(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_MAGNET, Living4Replies::MAGNET_LOOK, Living4Replies::MAGNET_TAKE) {
+    startsHidden();
 }
 
 // --- the sunbeam

@@ -117,11 +117,9 @@ public:
 };
 
 // Out of sight until the right speaker breaks.
-class Item_Magnet : public RoomItemBase {
+class Item_Magnet : public TakenOnceItem {
 public:
     explicit Item_Magnet(platform::Clip* clip);
-    void onItemLooked() override;
-    void onItemTaken() override;
 };
 
 // A segment of the sunbeam: no taps, hidden until the light path shows it.
