@@ -50,14 +50,8 @@ void Item_BedsheetCorner2::onItemUsed() {
     }
 }
 
-Item_Doll::Item_Doll(platform::Clip* clip) : RoomItemBase(clip) { startsHidden(); }
-
-void Item_Doll::onItemLooked() { signalOnShouldWrite.dispatch("look_doll"); }
-
-void Item_Doll::onItemTaken() {
-    taken(true);
-    signalOnShouldWrite.dispatch("take_doll");
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_DOLL);
+Item_Doll::Item_Doll(platform::Clip* clip) : TakenOnceItem(clip, InventoryData::ITEMID_DOLL, "look_doll", "take_doll") {
+    startsHidden();
 }
 
 // --- the switch, the bathroom door seen from here, the poster
