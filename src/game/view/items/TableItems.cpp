@@ -40,12 +40,12 @@ void Item_SingleCard::onItemUsed() {
     }
 }
 
-Item_SummerKey::Item_SummerKey(platform::Clip* clip) : RoomItemBase(clip) { startsHidden(); }
-void Item_SummerKey::onItemLooked() { signalOnShouldWrite.dispatch("look_season_key"); }
+Item_SummerKey::Item_SummerKey(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_KEY_SUMMER, "look_season_key", "take_summerkey") {
+    startsHidden();
+}
 void Item_SummerKey::onItemTaken() {
-    taken(true);
-    signalOnShouldWrite.dispatch("take_summerkey");
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_KEY_SUMMER);
+    TakenOnceItem::onItemTaken();
     signalOnStrangeKeyPickedUp.dispatch();
 }
 
@@ -75,10 +75,7 @@ void Item_TableBulge::onItemUsedOnItem(const std::string& itemUsedId) {
     }
 }
 
-Item_BalconyKey::Item_BalconyKey(platform::Clip* clip) : RoomItemBase(clip) { startsHidden(); }
-void Item_BalconyKey::onItemLooked() { signalOnShouldWrite.dispatch("look_keyundercard"); }
-void Item_BalconyKey::onItemTaken() {
-    taken(true);
-    signalOnShouldWrite.dispatch("take_key");
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_KEY_BALCONY);
+Item_BalconyKey::Item_BalconyKey(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_KEY_BALCONY, "look_keyundercard", "take_key") {
+    startsHidden();
 }
