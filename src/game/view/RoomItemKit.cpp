@@ -20,11 +20,11 @@ HingedItem::HingedItem(platform::Clip* clip, Lines lines, const std::string& sta
     startsAs(startStatus);
 }
 
-void HingedItem::onItemLooked() { say(_lines.look); }
+void HingedItem::onItemLooked() { _lines.look.tell(*this); }
 
 void HingedItem::onItemUsed() {
     const bool opening = status() == STATUS_CLOSED;
-    say(opening ? _lines.open : _lines.close);
+    (opening ? _lines.open : _lines.close).tell(*this);
     status(opening ? STATUS_OPENED : STATUS_CLOSED);
     moved(opening);
 }

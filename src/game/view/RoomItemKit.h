@@ -8,6 +8,20 @@
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
 
+// One line of an object's: a literal of its view's table, or a catalogue key.
+class Line {
+public:
+    // Implicit both ways, so that a table row and a key read alike where a line is asked for.
+    Line(const Reply& reply) : _reply(&reply) {}
+    Line(const char* key) : _key(key) {}
+
+    void tell(ItemBase& by) const;
+
+private:
+    const Reply* _reply = nullptr;
+    const char* _key = nullptr;
+};
+
 // Something a look tells about and nothing more; its use may have a line of its own.
 class FixedItem : public RoomItemBase {
 public:
@@ -32,9 +46,9 @@ public:
 
 protected:
     struct Lines {
-        const Reply& look;
-        const Reply& open;
-        const Reply& close;
+        Line look;
+        Line open;
+        Line close;
     };
     HingedItem(platform::Clip* clip, Lines lines, const std::string& startStatus = STATUS_CLOSED);
     // After the change: whom the door tells, if anyone.
@@ -60,20 +74,6 @@ public:
 protected:
     using HingedItem::HingedItem;
     void moved(bool nowOpen) override;
-};
-
-// One line of an object's: a literal of its view's table, or a catalogue key.
-class Line {
-public:
-    // Implicit both ways, so that a table row and a key read alike where a line is asked for.
-    Line(const Reply& reply) : _reply(&reply) {}
-    Line(const char* key) : _key(key) {}
-
-    void tell(ItemBase& by) const;
-
-private:
-    const Reply* _reply = nullptr;
-    const char* _key = nullptr;
 };
 
 // Something taken once: it leaves the view for the bag.
