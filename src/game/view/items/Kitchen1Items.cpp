@@ -35,22 +35,8 @@ Item_KitchenDrawer3::Item_KitchenDrawer3(platform::Clip* clip)
 Item_OvenDoor::Item_OvenDoor(platform::Clip* clip)
     : HingedItem(clip, {R::OVEN_DOOR_LOOK, R::OVEN_DOOR_OPEN, R::OVEN_DOOR_CLOSE}) {}
 
-Item_FreezerDoor::Item_FreezerDoor(platform::Clip* clip) : RoomItemBase(clip) {
-    platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-    startsAs(STATUS_CLOSED);
-}
-
-void Item_FreezerDoor::onItemLooked() { signalOnShouldWrite.dispatch("look_fridge"); }
-
-void Item_FreezerDoor::onItemUsed() {
-    if (status() == STATUS_CLOSED) {
-        signalOnShouldWrite.dispatch("use_freezerclosed");
-        status(STATUS_OPENED);
-    } else {
-        signalOnShouldWrite.dispatch("use_freezeropened");
-        status(STATUS_CLOSED);
-    }
-}
+Item_FreezerDoor::Item_FreezerDoor(platform::Clip* clip)
+    : HingedItem(clip, {"look_fridge", "use_freezerclosed", "use_freezeropened"}) {}
 
 Item_KitchenFaucet::Item_KitchenFaucet(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"down", "up"});

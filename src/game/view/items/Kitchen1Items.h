@@ -94,11 +94,9 @@ public:
 };
 
 // The freezer's door speaks from the catalogue and tells no one.
-class Item_FreezerDoor : public RoomItemBase {
+class Item_FreezerDoor : public HingedItem {
 public:
     explicit Item_FreezerDoor(platform::Clip* clip);
-    void onItemLooked() override;
-    void onItemUsed() override;
 };
 
 // Swung "up", it leaves room in the sink for the trophy's plate.
