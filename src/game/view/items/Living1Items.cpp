@@ -281,23 +281,11 @@ void Item_MainDoorLockSmith::onItemTalkedTo() {
 
 // --- the peephole
 
-Item_MainDoorPeek::Item_MainDoorPeek(platform::Clip* clip) : RoomItemBase(clip) {
-    platform::ArtNeeds::needLabels(*clip, {STATUS_CLOSED, STATUS_OPENED});
-    startsAs(STATUS_CLOSED);
-}
+Item_MainDoorPeek::Item_MainDoorPeek(platform::Clip* clip)
+    : HingedItem(clip, {"look_peepholeclosed", "use_peepholeclosed", "use_peepholeopened"}) {}
 
 void Item_MainDoorPeek::onItemLooked() {
     signalOnShouldWrite.dispatch(status() == STATUS_CLOSED ? "look_peepholeclosed" : "look_peepholeopened");
-}
-
-void Item_MainDoorPeek::onItemUsed() {
-    if (status() == STATUS_CLOSED) {
-        signalOnShouldWrite.dispatch("use_peepholeclosed");
-        status(STATUS_OPENED);
-    } else {
-        signalOnShouldWrite.dispatch("use_peepholeopened");
-        status(STATUS_CLOSED);
-    }
 }
 
 void Item_MainDoorPeek::onItemTalkedTo() {

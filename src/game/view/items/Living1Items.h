@@ -171,11 +171,10 @@ public:
 };
 
 // The peephole, with a cover that slides open and shut.
-class Item_MainDoorPeek : public RoomItemBase {
+class Item_MainDoorPeek : public HingedItem {
 public:
     explicit Item_MainDoorPeek(platform::Clip* clip);
     void onItemLooked() override;
-    void onItemUsed() override;
     void onItemTalkedTo() override;
 };
 
