@@ -47,11 +47,9 @@ public:
     void onItemTalkedTo() override;
 };
 
-class Item_BakingSoda : public RoomItemBase {
+class Item_BakingSoda : public TakenOnceItem {
 public:
     explicit Item_BakingSoda(platform::Clip* clip);
-    void onItemLooked() override;
-    void onItemTaken() override;
     void onItemTalkedTo() override;
 };
 
