@@ -130,14 +130,13 @@ void Item_BedsideLampCable::onItemUsedOnItem(const std::string& itemUsedId) {
         cantDo();
 }
 
-Item_LampAdaptor::Item_LampAdaptor(platform::Clip* clip) : RoomItemBase(clip) { startsHidden(); }
-
-void Item_LampAdaptor::onItemLooked() { signalOnShouldWrite.dispatch("look_adaptor"); }
+Item_LampAdaptor::Item_LampAdaptor(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_ADAPTOR, "look_adaptor", "take_adaptor") {
+    startsHidden();
+}
 
 void Item_LampAdaptor::onItemTaken() {
-    taken(true);
-    signalOnShouldWrite.dispatch("take_adaptor");
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_ADAPTOR);
+    TakenOnceItem::onItemTaken();
     signalOnAdaptorTaken.dispatch();
 }
 

@@ -58,10 +58,9 @@ public:
 };
 
 // The plug adaptor: out of sight while the lamp is plugged in.
-class Item_LampAdaptor : public RoomItemBase {
+class Item_LampAdaptor : public TakenOnceItem {
 public:
     explicit Item_LampAdaptor(platform::Clip* clip);
-    void onItemLooked() override;
     void onItemTaken() override;
 
     platform::Signal<> signalOnAdaptorTaken;
