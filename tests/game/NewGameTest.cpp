@@ -3,8 +3,11 @@
 // and shows the first living-room wall.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "model/PagesData.h"
 #include "support/GameScreen.h"
+#include "view/rooms/Room_Balcony.h"
 #include "view/rooms/Room_Bathroom2.h"
 #include "view/rooms/Room_Bedroom1.h"
 #include "view/rooms/Room_Kitchen2.h"
@@ -48,6 +51,27 @@ protected:
 
     GameScreen s;
 };
+
+// Every view as a new game leaves it: each view's record (arrows' active
+// flags with it), and each object's visibility and frame and each arrow's
+// frame, which the record does not hold.
+nlohmann::json viewsAtStart(GamePage& page) {
+    nlohmann::json out = nlohmann::json::array();
+    for (BaseRoom* room : page.all()) {
+        nlohmann::json shown = nlohmann::json::array();
+        for (RoomItemBase* item : room->_allItems)
+            // A playing clip's frame is the clock's, not the start state's.
+            shown.push_back({item->visible(), item->clip()->isPlaying() ? 0 : item->clip()->currentFrame()});
+        for (BaseRoomMover* mover : room->_allMovers) shown.push_back(mover->clip()->currentFrame());
+        out.push_back({room->getSaveData(), shown});
+    }
+    return out;
+}
+
+void newGameOn(GameScreen& screen) {
+    platform::Random::instance().seed(26);
+    screen.newGame();
+}
 
 TEST_F(NewGameTest, ResetsEverythingInPlaceAndShowsTheFirstWall) {
     playABit();
@@ -102,6 +126,37 @@ TEST_F(NewGameTest, ResetsEverythingInPlaceAndShowsTheFirstWall) {
     EXPECT_FLOAT_EQ(p.roomLiving1->clip()->x(), 0);
     // The ending did not go on behind the reset.
     EXPECT_TRUE(s.pageRequests.empty());
+}
+
+// Every object moved off its start (a status no object has, its frame, taken
+// and hidden turned over, every arrow off): a new game brings every view back
+// to the start its objects are built in, so an object whose reset forgets
+// any part of its start state fails here.
+TEST_F(NewGameTest, ANewGameAfterEverythingChangedEqualsAPageJustBuilt) {
+    platform::Random::instance().seed(26);
+    GameScreen fresh;
+    // Two start apart from their build: only a new game gives the balcony's
+    // birds their roles and closes the side trunk.
+    fresh.page->roomBalcony->reset();
+    fresh.page->roomBedroom1->itemSideChest->reset();
+    const nlohmann::json start = viewsAtStart(*fresh.page);
+
+    newGameOn(s);
+    for (BaseRoom* room : s.page->all()) {
+        for (RoomItemBase* item : room->_allItems) {
+            s.event([&] {
+                item->setStatus("played", false);
+                item->taken(!item->taken());
+                item->hidden(!item->hidden());
+                item->clip()->gotoAndStop(item->clip()->totalFrames());
+            });
+        }
+        for (BaseRoomMover* mover : room->_allMovers) mover->disable();
+    }
+    ASSERT_NE(viewsAtStart(*s.page), start);
+    newGameOn(s);
+    const nlohmann::json after = viewsAtStart(*s.page);
+    EXPECT_EQ(after.dump(), start.dump()) << "what differs: " << nlohmann::json::diff(start, after).dump(1);
 }
 
 TEST_F(NewGameTest, ANewGameWhileTheFirstWallIsShownSlidesItOutAndInAgain) {

@@ -24,7 +24,24 @@ void RoomItemBase::resetBase() {
     clip()->gotoAndStop(1);
 }
 
-void RoomItemBase::reset() { resetBase(); }
+void RoomItemBase::reset() {
+    resetBase();
+    // "normal" is resetBase's own, set without a save request.
+    if (_startStatus != STATUS_NORMAL) status(_startStatus);
+    if (_startsHidden) hidden(true);
+}
+
+void RoomItemBase::startsAs(const std::string& startStatus) {
+    _startStatus = startStatus;
+    status(startStatus);
+}
+
+void RoomItemBase::resetsAs(const std::string& resetStatus) { _startStatus = resetStatus; }
+
+void RoomItemBase::startsHidden() {
+    _startsHidden = true;
+    hidden(true);
+}
 
 void RoomItemBase::taken(bool value) {
     _taken = value;

@@ -264,14 +264,11 @@ void Item_PotHolder::onItemUsedOnItem(const std::string& itemUsedId) {
 
 // --- the violet
 
-Item_Violet::Item_Violet(platform::Clip* clip) : RoomItemBase(clip) {}
-
-void Item_Violet::onItemLooked() { say(R::VIOLET_LOOK); }
+Item_Violet::Item_Violet(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_VIOLET, R::VIOLET_LOOK, R::VIOLET_TAKE) {}
 
 void Item_Violet::onItemTaken() {
-    taken(true);
-    say(R::VIOLET_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_VIOLET);
+    TakenOnceItem::onItemTaken();
     signalOnVioletTaken.dispatch();
 }
 
@@ -329,12 +326,7 @@ void Item_BalconyPlantPot::onItemUsedOnItem(const std::string& itemUsedId) {
 
 Item_SatelliteDish::Item_SatelliteDish(platform::Clip* clip) : RoomItemBase(clip) {
     ArtNeeds::needLabels(*clip, {"position1", "position2", "position3"});
-    status(STATUS_POSITION1);
-}
-
-void Item_SatelliteDish::reset() {
-    resetBase();
-    status(STATUS_POSITION1);
+    startsAs(STATUS_POSITION1);
 }
 
 void Item_SatelliteDish::onItemLooked() { say(painted ? R::DISH_LOOK_PAINTED : R::DISH_LOOK); }
@@ -414,10 +406,5 @@ Item_Cloud2::Item_Cloud2(platform::Clip* clip) : BalconyCloud(clip, DRIFT) {}
 
 Item_BalconySunbeam::Item_BalconySunbeam(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) {
     ArtNeeds::needLabels(*clip, {"position1", "position2", "position3"});
-    hidden(true);
-}
-
-void Item_BalconySunbeam::reset() {
-    resetBase();
-    hidden(true);
+    startsHidden();
 }

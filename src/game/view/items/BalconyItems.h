@@ -8,6 +8,7 @@
 
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 #include "view/SavedField.h"
 
 // A bird in one of two roles. Flying, it crosses the sky again and again, from
@@ -103,10 +104,9 @@ private:
 
 // The violet, for the spring slot of the seasons safe. Taken, it is gone from
 // the view for good.
-class Item_Violet : public RoomItemBase {
+class Item_Violet : public TakenOnceItem {
 public:
     explicit Item_Violet(platform::Clip* clip);
-    void onItemLooked() override;
     void onItemTaken() override;
 
     platform::Signal<> signalOnVioletTaken;
@@ -136,7 +136,6 @@ public:
 class Item_SatelliteDish : public RoomItemBase {
 public:
     explicit Item_SatelliteDish(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -207,5 +206,4 @@ public:
 class Item_BalconySunbeam : public RoomItemBase {
 public:
     explicit Item_BalconySunbeam(platform::Clip* clip);
-    void reset() override;
 };

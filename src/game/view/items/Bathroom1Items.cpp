@@ -255,12 +255,7 @@ Item_ToiletLavatory::Item_ToiletLavatory(platform::Clip* clip) : RoomItemBase(cl
 
 Item_FirstAidKit::Item_FirstAidKit(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-    status(STATUS_CLOSED);
-}
-
-void Item_FirstAidKit::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
 }
 
 void Item_FirstAidKit::onItemLooked() { say(status() == STATUS_CLOSED ? KIT_LOOK : KIT_LOOK_OPENED); }

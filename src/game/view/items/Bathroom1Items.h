@@ -145,7 +145,6 @@ public:
 class Item_FirstAidKit : public RoomItemBase {
 public:
     explicit Item_FirstAidKit(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
 };
 

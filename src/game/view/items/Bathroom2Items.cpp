@@ -10,35 +10,11 @@ using namespace Bathroom2Replies;
 
 Item_Bathroom2DoorToBedroom::Item_Bathroom2DoorToBedroom(platform::Clip* clip) : RoomItemBase(clip, TYPE_DOOR) {
     platform::ArtNeeds::needLabels(*clip, {"opened", "closed"});
-    status(STATUS_OPENED);
+    startsAs(STATUS_OPENED);
 }
 
-void Item_Bathroom2DoorToBedroom::reset() {
-    resetBase();
-    status(STATUS_OPENED);
-}
-
-Item_ToiletCover::Item_ToiletCover(platform::Clip* clip) : RoomItemBase(clip) {
-    platform::ArtNeeds::needLabels(*clip, {"opened", "closed"});
-    status(STATUS_OPENED);
-}
-
-void Item_ToiletCover::reset() {
-    resetBase();
-    status(STATUS_OPENED);
-}
-
-void Item_ToiletCover::onItemLooked() { say(SEAT_LOOK); }
-
-void Item_ToiletCover::onItemUsed() {
-    if (status() == STATUS_OPENED) {
-        say(SEAT_DOWN);
-        status(STATUS_CLOSED);
-    } else {
-        say(SEAT_UP);
-        status(STATUS_OPENED);
-    }
-}
+Item_ToiletCover::Item_ToiletCover(platform::Clip* clip)
+    : HingedItem(clip, {SEAT_LOOK, SEAT_UP, SEAT_DOWN}, STATUS_OPENED) {}
 
 Item_BidetTaps::Item_BidetTaps(platform::Clip* clip) : RoomItemBase(clip) {}
 void Item_BidetTaps::onItemLooked() { say(BIDET_TAPS_LOOK); }
@@ -89,26 +65,15 @@ Item_ToiletFlushButton::Item_ToiletFlushButton(platform::Clip* clip) : RoomItemB
 void Item_ToiletFlushButton::onItemLooked() { say(FLUSH_LOOK); }
 void Item_ToiletFlushButton::onItemUsed() { say(FLUSH_USE); }
 
-Item_AirFreshener::Item_AirFreshener(platform::Clip* clip) : RoomItemBase(clip) {}
-void Item_AirFreshener::onItemLooked() { say(FRESHENER_LOOK); }
-
-void Item_AirFreshener::onItemTaken() {
-    taken(true);
-    say(FRESHENER_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_DEODORANT);
-}
+Item_AirFreshener::Item_AirFreshener(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_DEODORANT, FRESHENER_LOOK, FRESHENER_TAKE) {}
 
 // --- the tiles
 
 Item_BathroomTileBase::Item_BathroomTileBase(platform::Clip* clip, unsigned tileNumber)
     : RoomItemBase(clip), _tileNumber(tileNumber) {
     platform::ArtNeeds::needLabels(*clip, {"off", "on"});
-    status(STATUS_OFF);
-}
-
-void Item_BathroomTileBase::reset() {
-    resetBase();
-    status(STATUS_OFF);
+    startsAs(STATUS_OFF);
 }
 
 void Item_BathroomTileBase::onItemLooked() { say(TILE_LOOK); }
@@ -127,12 +92,7 @@ void Item_BathroomTileBase::onItemUsed() {
 
 Item_BathroomSecretPanel::Item_BathroomSecretPanel(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"closed", "opening", "opened", "empty"}, 12);
-    status(STATUS_CLOSED);
-}
-
-void Item_BathroomSecretPanel::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
 }
 
 void Item_BathroomSecretPanel::open() {

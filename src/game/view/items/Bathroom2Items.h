@@ -7,22 +7,19 @@
 
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 #include "view/SavedField.h"
 
 // Starts open; the shared door answers open and shut it, and nobody listens.
 class Item_Bathroom2DoorToBedroom : public RoomItemBase {
 public:
     explicit Item_Bathroom2DoorToBedroom(platform::Clip* clip);
-    void reset() override;
 };
 
 // Starts up ("opened").
-class Item_ToiletCover : public RoomItemBase {
+class Item_ToiletCover : public HingedItem {
 public:
     explicit Item_ToiletCover(platform::Clip* clip);
-    void reset() override;
-    void onItemLooked() override;
-    void onItemUsed() override;
 };
 
 class Item_BidetTaps : public RoomItemBase {
@@ -74,18 +71,15 @@ public:
 };
 
 // Behind the bidet: the bag's deodorant.
-class Item_AirFreshener : public RoomItemBase {
+class Item_AirFreshener : public TakenOnceItem {
 public:
     explicit Item_AirFreshener(platform::Clip* clip);
-    void onItemLooked() override;
-    void onItemTaken() override;
 };
 
 // A loose tile: pressed in once ("on"), it tells its number; only the
 // paper holder's failed pull lets it out again ("off").
 class Item_BathroomTileBase : public RoomItemBase {
 public:
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
 
@@ -134,7 +128,6 @@ public:
 class Item_BathroomSecretPanel : public RoomItemBase {
 public:
     explicit Item_BathroomSecretPanel(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemTaken() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;

@@ -27,12 +27,7 @@ bool isOtherKey(const std::string& itemId) {
 
 Item_ClosetDoors::Item_ClosetDoors(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"locked", "closed", "opened"});
-    status(STATUS_LOCKED);
-}
-
-void Item_ClosetDoors::reset() {
-    resetBase();
-    status(STATUS_LOCKED);
+    startsAs(STATUS_LOCKED);
 }
 
 void Item_ClosetDoors::onItemLooked() { say(status() == STATUS_LOCKED ? CLOSET_DOORS_LOOK_LOCKED : CLOSET_DOORS_LOOK); }
@@ -76,7 +71,8 @@ void Item_Robe::onItemUsed() {
     signalOnRobeMoved.dispatch();
 }
 
-Item_Extinguisher::Item_Extinguisher(platform::Clip* clip) : RoomItemBase(clip) {
+Item_Extinguisher::Item_Extinguisher(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_EXTINGUISHER, EXTINGUISHER_LOOK, EXTINGUISHER_TAKE) {
     platform::ArtNeeds::needLabels(*clip, {"pickable"});
 }
 
@@ -89,9 +85,7 @@ void Item_Extinguisher::onItemTaken() {
         say(EXTINGUISHER_TAKE_BLOCKED);
         return;
     }
-    taken(true);
-    say(EXTINGUISHER_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_EXTINGUISHER);
+    TakenOnceItem::onItemTaken();
 }
 
 Item_Closet::Item_Closet(platform::Clip* clip) : RoomItemBase(clip) {}
@@ -101,17 +95,12 @@ void Item_Closet::onItemLooked() { say(CLOSET_LOOK); }
 
 Item_Piranha::Item_Piranha(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"alive", "die", "deadpiranha", "resurrect"}, FRAME_END_OF_FLOAT);
-    status(STATUS_ALIVE);
+    startsAs(STATUS_ALIVE);
     // For as long as it lives: also while its view is hidden and on the outro's backdrop.
     clip->signalOnEnterFrame.add(this, &Item_Piranha::onFrame);
 }
 
 Item_Piranha::~Item_Piranha() { clip()->signalOnEnterFrame.remove(this, &Item_Piranha::onFrame); }
-
-void Item_Piranha::reset() {
-    resetBase();
-    status(STATUS_ALIVE);
-}
 
 void Item_Piranha::kill() { setStatus(STATUS_DEADPIRANHA, false); }
 void Item_Piranha::awake() { setStatus(STATUS_ALIVE, false); }
@@ -141,16 +130,11 @@ void Item_Piranha::onItemUsedOnItem(const std::string& itemUsedId) {
 
 Item_Respirator::Item_Respirator(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"animationLoop", "pegged"}, FRAME_STOP);
-    status(STATUS_ANIMATIONLOOP);
+    startsAs(STATUS_ANIMATIONLOOP);
     clip->signalOnEnterFrame.add(this, &Item_Respirator::onFrame);
 }
 
 Item_Respirator::~Item_Respirator() { clip()->signalOnEnterFrame.remove(this, &Item_Respirator::onFrame); }
-
-void Item_Respirator::reset() {
-    resetBase();
-    status(STATUS_ANIMATIONLOOP);
-}
 
 void Item_Respirator::onFrame() {
     if (clip()->currentFrame() == FRAME_LOOP_BACK)
@@ -183,20 +167,17 @@ void Item_Respirator::onItemUsedOnItem(const std::string& itemUsedId) {
     signalOnBlocked.dispatch();
 }
 
-Item_ClosetKey::Item_ClosetKey(platform::Clip* clip) : RoomItemBase(clip) {
+Item_ClosetKey::Item_ClosetKey(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_KEY_CLOSET, CLOSET_KEY_LOOK, CLOSET_KEY_TAKE) {
     platform::ArtNeeds::needLabels(*clip, {"pickable"});
 }
-
-void Item_ClosetKey::onItemLooked() { say(CLOSET_KEY_LOOK); }
 
 void Item_ClosetKey::onItemTaken() {
     if (status() == STATUS_NORMAL) {
         say(CLOSET_KEY_TAKE_REFUSED);
         return;
     }
-    taken(true);
-    say(CLOSET_KEY_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_KEY_CLOSET);
+    TakenOnceItem::onItemTaken();
 }
 
 Item_Fishbowl::Item_Fishbowl(platform::Clip* clip) : RoomItemBase(clip) {}
@@ -220,9 +201,6 @@ Item_PadlockSide::Item_PadlockSide(platform::Clip* clip) : RoomItemBase(clip) {
 
 Item_SideChest::Item_SideChest(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) {
     platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-}
-
-void Item_SideChest::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    // Built "normal", it is "closed" from the first new game on.
+    resetsAs(STATUS_CLOSED);
 }

@@ -7,13 +7,13 @@
 
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 #include "view/items/Bedroom2Items.h"
 
 // Locked until the closet key; then opens and closes with each use.
 class Item_ClosetDoors : public RoomItemBase {
 public:
     explicit Item_ClosetDoors(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -43,7 +43,6 @@ public:
 
     explicit Item_Piranha(platform::Clip* clip);
     ~Item_Piranha() override;
-    void reset() override;
     void onItemLooked() override;
     void onItemTaken() override;
     void onItemUsed() override;
@@ -70,7 +69,6 @@ public:
 
     explicit Item_Respirator(platform::Clip* clip);
     ~Item_Respirator() override;
-    void reset() override;
     void onItemLooked() override;
     void onItemTaken() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -83,15 +81,14 @@ private:
 };
 
 // At the bottom of the bowl; "pickable" while the piranha is knocked out.
-class Item_ClosetKey : public RoomItemBase {
+class Item_ClosetKey : public TakenOnceItem {
 public:
     explicit Item_ClosetKey(platform::Clip* clip);
-    void onItemLooked() override;
     void onItemTaken() override;
 };
 
 // Behind the robe; "pickable" once the robe is moved.
-class Item_Extinguisher : public RoomItemBase {
+class Item_Extinguisher : public TakenOnceItem {
 public:
     explicit Item_Extinguisher(platform::Clip* clip);
     void onItemLooked() override;
@@ -121,5 +118,4 @@ public:
 class Item_SideChest : public RoomItemBase {
 public:
     explicit Item_SideChest(platform::Clip* clip);
-    void reset() override;
 };

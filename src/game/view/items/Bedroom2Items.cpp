@@ -1,27 +1,11 @@
 #include "view/items/Bedroom2Items.h"
 
-#include <algorithm>
-#include <array>
-
 #include "model/InventoryData.h"
 #include "platform/ArtNeeds.h"
 #include "view/items/Bedroom2Replies.h"
+#include "view/items/KeyIds.h"
 
 using namespace Bedroom2Replies;
-
-namespace {
-
-// The keys of other locks: each is the wrong key here.
-bool isKey(const std::string& itemId) {
-    static const std::array<std::string, 11> keys = {
-        InventoryData::ITEMID_KEY_ROOM,      InventoryData::ITEMID_KEY_BALCONY, InventoryData::ITEMID_KEY_CLOCK,
-        InventoryData::ITEMID_KEY_CLOSET,    InventoryData::ITEMID_KEY_FALL,    InventoryData::ITEMID_KEY_KITCHEN,
-        InventoryData::ITEMID_KEY_SMALLSAFE, InventoryData::ITEMID_KEY_SPRING,  InventoryData::ITEMID_KEY_SUMMER,
-        InventoryData::ITEMID_KEY_TOILET,    InventoryData::ITEMID_KEY_WINTER};
-    return std::find(keys.begin(), keys.end(), itemId) != keys.end();
-}
-
-}  // namespace
 
 // --- the padlock and the trunk
 
@@ -60,7 +44,7 @@ void Item_Padlock::onItemUsedOnItem(const std::string& itemUsedId) {
             say(PADLOCK_FREEZE);
             status(STATUS_FROZEN);
             signalOnPadlockFrozen.dispatch();
-        } else if (isKey(itemUsedId)) {
+        } else if (isKeyId(itemUsedId)) {
             wrongKey();
         } else if (itemUsedId == InventoryData::ITEMID_MALLET) {
             say(PADLOCK_MALLET_FAILS);
@@ -78,21 +62,11 @@ void Item_Padlock::onItemUsedOnItem(const std::string& itemUsedId) {
     }
 }
 
-Item_PadlockDebris::Item_PadlockDebris(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { hidden(true); }
-
-void Item_PadlockDebris::reset() {
-    resetBase();
-    hidden(true);
-}
+Item_PadlockDebris::Item_PadlockDebris(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { startsHidden(); }
 
 Item_Chest::Item_Chest(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"locked", "closed", "opened"});
-    status(STATUS_LOCKED);
-}
-
-void Item_Chest::reset() {
-    resetBase();
-    status(STATUS_LOCKED);
+    startsAs(STATUS_LOCKED);
 }
 
 void Item_Chest::onItemLooked() {
@@ -128,12 +102,7 @@ void Item_BedsideLamp::onItemLooked() { say(LAMP_LOOK); }
 
 Item_BedsideLampCable::Item_BedsideLampCable(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"hidden", "shown", "noadaptor"});
-    status(STATUS_HIDDEN);
-}
-
-void Item_BedsideLampCable::reset() {
-    resetBase();
-    status(STATUS_HIDDEN);
+    startsAs(STATUS_HIDDEN);
 }
 
 void Item_BedsideLampCable::onItemLooked() {
@@ -161,46 +130,18 @@ void Item_BedsideLampCable::onItemUsedOnItem(const std::string& itemUsedId) {
         cantDo();
 }
 
-Item_LampAdaptor::Item_LampAdaptor(platform::Clip* clip) : RoomItemBase(clip) { hidden(true); }
-
-void Item_LampAdaptor::reset() {
-    resetBase();
-    hidden(true);
+Item_LampAdaptor::Item_LampAdaptor(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_ADAPTOR, "look_adaptor", "take_adaptor") {
+    startsHidden();
 }
 
-void Item_LampAdaptor::onItemLooked() { signalOnShouldWrite.dispatch("look_adaptor"); }
-
 void Item_LampAdaptor::onItemTaken() {
-    taken(true);
-    signalOnShouldWrite.dispatch("take_adaptor");
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_ADAPTOR);
+    TakenOnceItem::onItemTaken();
     signalOnAdaptorTaken.dispatch();
 }
 
-Item_BedsideTableDrawer::Item_BedsideTableDrawer(platform::Clip* clip) : RoomItemBase(clip) {
-    platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-    status(STATUS_CLOSED);
-}
-
-void Item_BedsideTableDrawer::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
-}
-
-void Item_BedsideTableDrawer::onItemLooked() { say(DRAWER_LOOK); }
-
-void Item_BedsideTableDrawer::onItemUsed() {
-    if (status() == STATUS_CLOSED) {
-        say(DRAWER_OPEN);
-        status(STATUS_OPENED);
-        signalOnOpened.dispatch();
-    } else {
-        say(DRAWER_CLOSE);
-        status(STATUS_CLOSED);
-        signalOnClosed.dispatch();
-    }
-    signalOnShouldSave.dispatch();
-}
+Item_BedsideTableDrawer::Item_BedsideTableDrawer(platform::Clip* clip)
+    : HingedDrawerItem(clip, {DRAWER_LOOK, DRAWER_OPEN, DRAWER_CLOSE}) {}
 
 Item_BedsideTable::Item_BedsideTable(platform::Clip* clip) : RoomItemBase(clip) {}
 void Item_BedsideTable::onItemLooked() { say(BEDSIDE_TABLE_LOOK); }

@@ -7,6 +7,7 @@
 
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 
 // Frozen by the extinguisher, then shattered by the mallet.
 class Item_Padlock : public RoomItemBase {
@@ -25,7 +26,6 @@ public:
 class Item_PadlockDebris : public RoomItemBase {
 public:
     explicit Item_PadlockDebris(platform::Clip* clip);
-    void reset() override;
 };
 
 // Locked by the padlock, closed once it shatters, opened by hand; looking
@@ -33,7 +33,6 @@ public:
 class Item_Chest : public RoomItemBase {
 public:
     explicit Item_Chest(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
 
@@ -50,7 +49,6 @@ public:
 class Item_BedsideLampCable : public RoomItemBase {
 public:
     explicit Item_BedsideLampCable(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -60,26 +58,18 @@ public:
 };
 
 // The plug adaptor: out of sight while the lamp is plugged in.
-class Item_LampAdaptor : public RoomItemBase {
+class Item_LampAdaptor : public TakenOnceItem {
 public:
     explicit Item_LampAdaptor(platform::Clip* clip);
-    void reset() override;
-    void onItemLooked() override;
     void onItemTaken() override;
 
     platform::Signal<> signalOnAdaptorTaken;
 };
 
 // Opens and closes; it holds nothing.
-class Item_BedsideTableDrawer : public RoomItemBase {
+class Item_BedsideTableDrawer : public HingedDrawerItem {
 public:
     explicit Item_BedsideTableDrawer(platform::Clip* clip);
-    void reset() override;
-    void onItemLooked() override;
-    void onItemUsed() override;
-
-    platform::Signal<> signalOnOpened;
-    platform::Signal<> signalOnClosed;
 };
 
 class Item_BedsideTable : public RoomItemBase {

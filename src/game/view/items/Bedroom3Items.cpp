@@ -10,12 +10,7 @@ using namespace Bedroom3Replies;
 
 Item_Bedroom3DoorToLiving::Item_Bedroom3DoorToLiving(platform::Clip* clip) : RoomItemBase(clip, TYPE_DOOR) {
     platform::ArtNeeds::needLabels(*clip, {"opened", "closed"});
-    status(STATUS_OPENED);
-}
-
-void Item_Bedroom3DoorToLiving::reset() {
-    resetBase();
-    status(STATUS_OPENED);
+    startsAs(STATUS_OPENED);
 }
 
 // --- the bed
@@ -55,19 +50,8 @@ void Item_BedsheetCorner2::onItemUsed() {
     }
 }
 
-Item_Doll::Item_Doll(platform::Clip* clip) : RoomItemBase(clip) { hidden(true); }
-
-void Item_Doll::reset() {
-    resetBase();
-    hidden(true);
-}
-
-void Item_Doll::onItemLooked() { signalOnShouldWrite.dispatch("look_doll"); }
-
-void Item_Doll::onItemTaken() {
-    taken(true);
-    signalOnShouldWrite.dispatch("take_doll");
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_DOLL);
+Item_Doll::Item_Doll(platform::Clip* clip) : TakenOnceItem(clip, InventoryData::ITEMID_DOLL, "look_doll", "take_doll") {
+    startsHidden();
 }
 
 // --- the switch, the bathroom door seen from here, the poster

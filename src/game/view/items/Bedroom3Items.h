@@ -7,12 +7,12 @@
 
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 
 // Starts open; the shared door answers open and shut it, and nobody listens.
 class Item_Bedroom3DoorToLiving : public RoomItemBase {
 public:
     explicit Item_Bedroom3DoorToLiving(platform::Clip* clip);
-    void reset() override;
 };
 
 class Item_Pillow : public RoomItemBase {
@@ -51,12 +51,9 @@ public:
 };
 
 // Hidden under the second corner until it is lifted.
-class Item_Doll : public RoomItemBase {
+class Item_Doll : public TakenOnceItem {
 public:
     explicit Item_Doll(platform::Clip* clip);
-    void reset() override;
-    void onItemLooked() override;
-    void onItemTaken() override;
 };
 
 class Item_Bedroom3Switch : public RoomItemBase {

@@ -27,12 +27,7 @@ bool isOtherKey(const std::string& itemId) {
 
 Item_Living4DoorToBathroom::Item_Living4DoorToBathroom(platform::Clip* clip) : RoomItemBase(clip, TYPE_DOOR) {
     platform::ArtNeeds::needLabels(*clip, {"locked", "closed", "opened"});
-    status(STATUS_LOCKED);
-}
-
-void Item_Living4DoorToBathroom::reset() {
-    resetBase();
-    status(STATUS_LOCKED);
+    startsAs(STATUS_LOCKED);
 }
 
 // Only an opening is told: the copy in room_3 stays open once opened.
@@ -129,11 +124,5 @@ void Item_Snake::onItemUsedOnItem(const std::string& itemUsedId) {
 
 // --- the book of fairy tales
 
-Item_Book2::Item_Book2(platform::Clip* clip) : RoomItemBase(clip) {}
-void Item_Book2::onItemLooked() { say(BOOK2_LOOK); }
-
-void Item_Book2::onItemTaken() {
-    taken(true);
-    say(BOOK2_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_BOOK2);
-}
+Item_Book2::Item_Book2(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_BOOK2, BOOK2_LOOK, BOOK2_TAKE) {}

@@ -6,13 +6,13 @@
 
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 #include "view/SavedField.h"
 
 // Locked until the toilet key; then opens and shuts with each use.
 class Item_Living4DoorToBathroom : public RoomItemBase {
 public:
     explicit Item_Living4DoorToBathroom(platform::Clip* clip);
-    void reset() override;
     void onItemUsed() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
 
@@ -50,9 +50,7 @@ public:
     platform::Signal<> signalOnShouldCheckAnimalsTalkedTo;
 };
 
-class Item_Book2 : public RoomItemBase {
+class Item_Book2 : public TakenOnceItem {
 public:
     explicit Item_Book2(platform::Clip* clip);
-    void onItemLooked() override;
-    void onItemTaken() override;
 };

@@ -27,12 +27,7 @@ void Item_WasherScrews::onItemUsedOnItem(const std::string& itemUsedId) {
 
 Item_WasherCover::Item_WasherCover(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"locked", "closed", "opened"});
-    status(STATUS_LOCKED);
-}
-
-void Item_WasherCover::reset() {
-    resetBase();
-    status(STATUS_LOCKED);
+    startsAs(STATUS_LOCKED);
 }
 
 void Item_WasherCover::onItemLooked() { say(PANEL_LOOK); }
@@ -49,12 +44,7 @@ void Item_WasherCover::onItemUsed() {
 
 Item_WasherGears::Item_WasherGears(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"broken", "fixed"});
-    status(STATUS_BROKEN);
-}
-
-void Item_WasherGears::reset() {
-    resetBase();
-    status(STATUS_BROKEN);
+    startsAs(STATUS_BROKEN);
 }
 
 void Item_WasherGears::onItemLooked() { say(status() == STATUS_FIXED ? GEARS_FIXED : GEARS_LOOK_BROKEN); }
@@ -74,12 +64,7 @@ void Item_WasherGears::onItemUsedOnItem(const std::string& itemUsedId) {
 
 Item_WasherPipe::Item_WasherPipe(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"broken", "gum", "fixed"});
-    status(STATUS_BROKEN);
-}
-
-void Item_WasherPipe::reset() {
-    resetBase();
-    status(STATUS_BROKEN);
+    startsAs(STATUS_BROKEN);
 }
 
 void Item_WasherPipe::onItemLooked() {

@@ -24,7 +24,6 @@ public:
 class Item_WasherCover : public RoomItemBase {
 public:
     explicit Item_WasherCover(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
 
@@ -34,7 +33,6 @@ public:
 class Item_WasherGears : public RoomItemBase {
 public:
     explicit Item_WasherGears(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
 
@@ -46,7 +44,6 @@ public:
 class Item_WasherPipe : public RoomItemBase {
 public:
     explicit Item_WasherPipe(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
 

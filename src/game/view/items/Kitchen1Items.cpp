@@ -8,109 +8,39 @@ namespace R = Kitchen1Replies;
 
 // --- fixed things
 
-Kitchen1FixedBase::Kitchen1FixedBase(platform::Clip* clip, const Reply& look, const Reply* use)
-    : RoomItemBase(clip), _look(look), _use(use) {}
-
-void Kitchen1FixedBase::onItemLooked() { say(_look); }
-
-void Kitchen1FixedBase::onItemUsed() {
-    if (_use)
-        say(*_use);
-    else
-        cantUse();
-}
-
-Item_Kitchen1Sunbeam::Item_Kitchen1Sunbeam(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { hidden(true); }
-
-void Item_Kitchen1Sunbeam::reset() {
-    resetBase();
-    hidden(true);
+Item_Kitchen1Sunbeam::Item_Kitchen1Sunbeam(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) {
+    startsHidden();
 }
 
 // --- doors and drawers
 
-Kitchen1HingedBase::Kitchen1HingedBase(platform::Clip* clip, Lines lines) : RoomItemBase(clip), _lines(lines) {
-    platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-    status(STATUS_CLOSED);
-}
-
-void Kitchen1HingedBase::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
-}
-
-void Kitchen1HingedBase::onItemLooked() { say(_lines.look); }
-
-void Kitchen1HingedBase::onItemUsed() {
-    const bool opening = status() == STATUS_CLOSED;
-    say(opening ? _lines.open : _lines.close);
-    status(opening ? STATUS_OPENED : STATUS_CLOSED);
-    moved(opening);
-}
-
-void Kitchen1HingedBase::moved(bool) {}
-
-void Kitchen1DoorBase::moved(bool nowOpen) {
-    if (nowOpen)
-        signalOnDoorOpened.dispatch();
-    else
-        signalOnDoorClosed.dispatch();
-    signalOnShouldSave.dispatch();
-}
-
 Item_CabinetDoor1::Item_CabinetDoor1(platform::Clip* clip)
-    : Kitchen1DoorBase(clip, {R::CABINET_LOOK, R::CABINET_OPEN, R::CABINET_CLOSE}) {}
+    : HingedDoorItem(clip, {R::CABINET_LOOK, R::CABINET_OPEN, R::CABINET_CLOSE}) {}
 
 Item_CabinetDoor2::Item_CabinetDoor2(platform::Clip* clip)
-    : Kitchen1DoorBase(clip, {R::CABINET_LOOK, R::CABINET_OPEN, R::CABINET_CLOSE}) {}
+    : HingedDoorItem(clip, {R::CABINET_LOOK, R::CABINET_OPEN, R::CABINET_CLOSE}) {}
 
 Item_FridgeDoor::Item_FridgeDoor(platform::Clip* clip)
-    : Kitchen1DoorBase(clip, {R::FRIDGE_DOOR_LOOK, R::FRIDGE_DOOR_OPEN, R::FRIDGE_DOOR_CLOSE}) {}
+    : HingedDoorItem(clip, {R::FRIDGE_DOOR_LOOK, R::FRIDGE_DOOR_OPEN, R::FRIDGE_DOOR_CLOSE}) {}
 
-Kitchen1DrawerBase::Kitchen1DrawerBase(platform::Clip* clip)
-    : Kitchen1HingedBase(clip, {R::DRAWER_LOOK, R::DRAWER_OPEN, R::DRAWER_CLOSE}) {}
+Item_KitchenDrawer1::Item_KitchenDrawer1(platform::Clip* clip)
+    : HingedDrawerItem(clip, {R::DRAWER_LOOK, R::DRAWER_OPEN, R::DRAWER_CLOSE}) {}
 
-void Kitchen1DrawerBase::moved(bool nowOpen) {
-    if (nowOpen)
-        signalOnOpened.dispatch();
-    else
-        signalOnClosed.dispatch();
-    signalOnShouldSave.dispatch();
-}
+Item_KitchenDrawer2::Item_KitchenDrawer2(platform::Clip* clip)
+    : HingedDrawerItem(clip, {R::DRAWER_LOOK, R::DRAWER_OPEN, R::DRAWER_CLOSE}) {}
+
+Item_KitchenDrawer3::Item_KitchenDrawer3(platform::Clip* clip)
+    : HingedDrawerItem(clip, {R::DRAWER_LOOK, R::DRAWER_OPEN, R::DRAWER_CLOSE}) {}
 
 Item_OvenDoor::Item_OvenDoor(platform::Clip* clip)
-    : Kitchen1HingedBase(clip, {R::OVEN_DOOR_LOOK, R::OVEN_DOOR_OPEN, R::OVEN_DOOR_CLOSE}) {}
+    : HingedItem(clip, {R::OVEN_DOOR_LOOK, R::OVEN_DOOR_OPEN, R::OVEN_DOOR_CLOSE}) {}
 
-Item_FreezerDoor::Item_FreezerDoor(platform::Clip* clip) : RoomItemBase(clip) {
-    platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-    status(STATUS_CLOSED);
-}
-
-void Item_FreezerDoor::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
-}
-
-void Item_FreezerDoor::onItemLooked() { signalOnShouldWrite.dispatch("look_fridge"); }
-
-void Item_FreezerDoor::onItemUsed() {
-    if (status() == STATUS_CLOSED) {
-        signalOnShouldWrite.dispatch("use_freezerclosed");
-        status(STATUS_OPENED);
-    } else {
-        signalOnShouldWrite.dispatch("use_freezeropened");
-        status(STATUS_CLOSED);
-    }
-}
+Item_FreezerDoor::Item_FreezerDoor(platform::Clip* clip)
+    : HingedItem(clip, {"look_fridge", "use_freezerclosed", "use_freezeropened"}) {}
 
 Item_KitchenFaucet::Item_KitchenFaucet(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"down", "up"});
-    status(STATUS_DOWN);
-}
-
-void Item_KitchenFaucet::reset() {
-    resetBase();
-    status(STATUS_DOWN);
+    startsAs(STATUS_DOWN);
 }
 
 void Item_KitchenFaucet::onItemLooked() { say(R::FAUCET_LOOK); }
@@ -122,50 +52,21 @@ void Item_KitchenFaucet::onItemUsed() {
 
 // --- what the drawers and the fridge hold
 
-Kitchen1TakenOnceBase::Kitchen1TakenOnceBase(platform::Clip* clip, const std::string& itemId, const Reply& look,
-                                             const Reply& take, const Reply* talk)
-    : RoomItemBase(clip), _itemId(itemId), _look(look), _take(take), _talk(talk) {}
-
-void Kitchen1TakenOnceBase::onItemLooked() { say(_look); }
-
-void Kitchen1TakenOnceBase::onItemTaken() {
-    taken(true);
-    say(_take);
-    signalOnPickUpItem.dispatch(_itemId);
-}
-
-void Kitchen1TakenOnceBase::onItemTalkedTo() {
-    if (_talk)
-        say(*_talk);
-    else
-        cantTalk();
-}
-
 Item_Spoon::Item_Spoon(platform::Clip* clip)
-    : Kitchen1TakenOnceBase(clip, InventoryData::ITEMID_SPOON, R::SPOON_LOOK, R::SPOON_TAKE) {
-    hidden(true);
-}
-
-void Item_Spoon::reset() {
-    resetBase();
-    hidden(true);
+    : TakenOnceItem(clip, InventoryData::ITEMID_SPOON, R::SPOON_LOOK, R::SPOON_TAKE) {
+    startsHidden();
 }
 
 Item_Knife::Item_Knife(platform::Clip* clip)
-    : Kitchen1TakenOnceBase(clip, InventoryData::ITEMID_KNIFE, R::KNIFE_LOOK, R::KNIFE_TAKE) {
-    hidden(true);
-}
-
-void Item_Knife::reset() {
-    resetBase();
-    hidden(true);
+    : TakenOnceItem(clip, InventoryData::ITEMID_KNIFE, R::KNIFE_LOOK, R::KNIFE_TAKE) {
+    startsHidden();
 }
 
 Item_Bread::Item_Bread(platform::Clip* clip)
-    : Kitchen1TakenOnceBase(clip, InventoryData::ITEMID_FROZEN_BREAD, R::BREAD_LOOK, R::BREAD_TAKE, &R::BREAD_TALK) {}
+    : TakenOnceItem(clip, InventoryData::ITEMID_FROZEN_BREAD, R::BREAD_LOOK, R::BREAD_TAKE, &R::BREAD_TALK) {}
 
 Item_Coke::Item_Coke(platform::Clip* clip)
-    : Kitchen1TakenOnceBase(clip, InventoryData::ITEMID_COKE, R::COKE_LOOK, R::COKE_TAKE, &R::COKE_TALK) {}
+    : TakenOnceItem(clip, InventoryData::ITEMID_COKE, R::COKE_LOOK, R::COKE_TAKE, &R::COKE_TALK) {}
 
 Item_Cheese::Item_Cheese(platform::Clip* clip) : RoomItemBase(clip) {}
 void Item_Cheese::onItemLooked() { say(R::CHEESE_LOOK); }
@@ -201,12 +102,7 @@ void Item_Icicles::onItemUsedOnItem(const std::string& itemUsedId) {
 
 Item_Plug::Item_Plug(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"unplugged", "adaptor", "plugged"});
-    status(STATUS_UNPLUGGED);
-}
-
-void Item_Plug::reset() {
-    resetBase();
-    status(STATUS_UNPLUGGED);
+    startsAs(STATUS_UNPLUGGED);
 }
 
 void Item_Plug::onItemLooked() {
@@ -254,12 +150,7 @@ void Item_Plug::onItemUsedOnItem(const std::string& itemUsedId) {
 
 Item_Blender::Item_Blender(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"unplugged", "plugged"});
-    status(STATUS_UNPLUGGED);
-}
-
-void Item_Blender::reset() {
-    resetBase();
-    status(STATUS_UNPLUGGED);
+    startsAs(STATUS_UNPLUGGED);
 }
 
 void Item_Blender::onItemLooked() { say(R::BLENDER_LOOK); }
@@ -349,12 +240,7 @@ void Item_KitchenSink::onItemUsedOnItem(const std::string& itemUsedId) {
 
 Item_Matchbox::Item_Matchbox(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"dark", "pickable"});
-    status(STATUS_DARK);
-}
-
-void Item_Matchbox::reset() {
-    resetBase();
-    status(STATUS_DARK);
+    startsAs(STATUS_DARK);
 }
 
 void Item_Matchbox::onItemLooked() {

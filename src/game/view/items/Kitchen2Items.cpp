@@ -65,12 +65,7 @@ void Item_WasherDial::onItemUsed() {
 
 Item_WasherDoor::Item_WasherDoor(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"locked", "closed", "opened", "washing"});
-    status(STATUS_LOCKED);
-}
-
-void Item_WasherDoor::reset() {
-    resetBase();
-    status(STATUS_LOCKED);
+    startsAs(STATUS_LOCKED);
 }
 
 void Item_WasherDoor::onItemLooked() { signalOnShouldWrite.dispatch("look_washerdoor"); }
@@ -93,17 +88,12 @@ void Item_WasherDoor::onItemUsed() {
 Item_WasherContainer::Item_WasherContainer(platform::Clip* clip) : RoomItemBase(clip) {
     // The cycle plays on from its label to the clip's last frame, which bears no label.
     platform::ArtNeeds::needLabels(*clip, {"empty", "champagne", "washingcycle", "champagneshook"}, 5);
-    status(STATUS_EMPTY);
+    startsAs(STATUS_EMPTY);
     clip->signalOnEnterFrame.add(this, &Item_WasherContainer::onFrame);
 }
 
 Item_WasherContainer::~Item_WasherContainer() {
     clip()->signalOnEnterFrame.remove(this, &Item_WasherContainer::onFrame);
-}
-
-void Item_WasherContainer::reset() {
-    resetBase();
-    status(STATUS_EMPTY);
 }
 
 void Item_WasherContainer::onFrame() {
@@ -261,29 +251,14 @@ void Item_Peg::onItemUsedOnItem(const std::string& itemUsedId) {
 
 Item_SideCabinet::Item_SideCabinet(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-    status(STATUS_CLOSED);
-}
-
-void Item_SideCabinet::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
 }
 
 Item_Kitchen2Sunbeam1::Item_Kitchen2Sunbeam1(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) {
     platform::ArtNeeds::needLabels(*clip, {"long", "short"});
-    hidden(true);
-}
-
-void Item_Kitchen2Sunbeam1::reset() {
-    resetBase();
-    hidden(true);
+    startsHidden();
 }
 
 Item_Kitchen2Sunbeam2::Item_Kitchen2Sunbeam2(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) {
-    hidden(true);
-}
-
-void Item_Kitchen2Sunbeam2::reset() {
-    resetBase();
-    hidden(true);
+    startsHidden();
 }

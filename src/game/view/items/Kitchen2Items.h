@@ -43,7 +43,6 @@ public:
 class Item_WasherDoor : public RoomItemBase {
 public:
     explicit Item_WasherDoor(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
 };
@@ -54,7 +53,6 @@ class Item_WasherContainer : public RoomItemBase {
 public:
     explicit Item_WasherContainer(platform::Clip* clip);
     ~Item_WasherContainer() override;
-    void reset() override;
     void onItemLooked() override;
     void onItemTaken() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -128,19 +126,16 @@ public:
 class Item_SideCabinet : public RoomItemBase {
 public:
     explicit Item_SideCabinet(platform::Clip* clip);
-    void reset() override;
 };
 
 // The beam from kitchen_3: "long" across the room, "short" onto the peg's mirror.
 class Item_Kitchen2Sunbeam1 : public RoomItemBase {
 public:
     explicit Item_Kitchen2Sunbeam1(platform::Clip* clip);
-    void reset() override;
 };
 
 // Off the peg's mirror, back towards kitchen_1.
 class Item_Kitchen2Sunbeam2 : public RoomItemBase {
 public:
     explicit Item_Kitchen2Sunbeam2(platform::Clip* clip);
-    void reset() override;
 };

@@ -10,28 +10,14 @@ Item_Kitchen3LigthSwitch::Item_Kitchen3LigthSwitch(platform::Clip* clip) : RoomI
 void Item_Kitchen3LigthSwitch::onItemLooked() { say(SWITCH_LOOK); }
 void Item_Kitchen3LigthSwitch::onItemUsed() { say(SWITCH_USE); }
 
-Item_Kitchen3CabinetDoor::Item_Kitchen3CabinetDoor(platform::Clip* clip) : RoomItemBase(clip) {
-    platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-    status(STATUS_CLOSED);
-}
+Item_Kitchen3CabinetDoor::Item_Kitchen3CabinetDoor(platform::Clip* clip)
+    : HingedItem(clip, {CABINET_DOOR_LOOK, CABINET_OPEN, CABINET_CLOSE}) {}
 
-void Item_Kitchen3CabinetDoor::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
-}
-
-void Item_Kitchen3CabinetDoor::onItemLooked() { say(CABINET_DOOR_LOOK); }
-
-void Item_Kitchen3CabinetDoor::onItemUsed() {
-    if (status() == STATUS_OPENED) {
-        say(CABINET_CLOSE);
-        status(STATUS_CLOSED);
-        signalOnCabinetClosed.dispatch();
-    } else {
-        say(CABINET_OPEN);
-        status(STATUS_OPENED);
+void Item_Kitchen3CabinetDoor::moved(bool nowOpen) {
+    if (nowOpen)
         signalOnCabinetOpened.dispatch();
-    }
+    else
+        signalOnCabinetClosed.dispatch();
 }
 
 Item_Kitchen3Cabinet::Item_Kitchen3Cabinet(platform::Clip* clip) : RoomItemBase(clip) {}
@@ -68,41 +54,21 @@ Item_SideSink::Item_SideSink(platform::Clip* clip) : RoomItemBase(clip) {
 Item_SideKitchenCabinetDoor1::Item_SideKitchenCabinetDoor1(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
     setTappable(false);
-    status(STATUS_CLOSED);
-}
-
-void Item_SideKitchenCabinetDoor1::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
 }
 
 Item_SideKitchenCabinetDoor2::Item_SideKitchenCabinetDoor2(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
     setTappable(false);
-    status(STATUS_CLOSED);
-}
-
-void Item_SideKitchenCabinetDoor2::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
 }
 
 Item_Kitchen3Sunbeam1::Item_Kitchen3Sunbeam1(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) {
     platform::ArtNeeds::needLabels(*clip, {"short", "longer", "long"});
-    hidden(true);
-}
-
-void Item_Kitchen3Sunbeam1::reset() {
-    resetBase();
-    hidden(true);
+    startsHidden();
 }
 
 Item_Kitchen3Sunbeam2::Item_Kitchen3Sunbeam2(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) {
     platform::ArtNeeds::needLabels(*clip, {"short", "long"});
-    hidden(true);
-}
-
-void Item_Kitchen3Sunbeam2::reset() {
-    resetBase();
-    hidden(true);
+    startsHidden();
 }

@@ -5,6 +5,7 @@
 // The copy of kitchen_2's peg is an Item_Peg (Kitchen2Items.h).
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 
 class Item_Kitchen3LigthSwitch : public RoomItemBase {
 public:
@@ -14,15 +15,15 @@ public:
 };
 
 // Open, it stops the sunbeam short of kitchen_2.
-class Item_Kitchen3CabinetDoor : public RoomItemBase {
+class Item_Kitchen3CabinetDoor : public HingedItem {
 public:
     explicit Item_Kitchen3CabinetDoor(platform::Clip* clip);
-    void reset() override;
-    void onItemLooked() override;
-    void onItemUsed() override;
 
     platform::Signal<> signalOnCabinetOpened;
     platform::Signal<> signalOnCabinetClosed;
+
+protected:
+    void moved(bool nowOpen) override;
 };
 
 class Item_Kitchen3Cabinet : public RoomItemBase {
@@ -60,13 +61,11 @@ public:
 class Item_SideKitchenCabinetDoor1 : public RoomItemBase {
 public:
     explicit Item_SideKitchenCabinetDoor1(platform::Clip* clip);
-    void reset() override;
 };
 
 class Item_SideKitchenCabinetDoor2 : public RoomItemBase {
 public:
     explicit Item_SideKitchenCabinetDoor2(platform::Clip* clip);
-    void reset() override;
 };
 
 // From the living room's door: "short" against the open cabinet, "longer"
@@ -74,12 +73,10 @@ public:
 class Item_Kitchen3Sunbeam1 : public RoomItemBase {
 public:
     explicit Item_Kitchen3Sunbeam1(platform::Clip* clip);
-    void reset() override;
 };
 
 // Back from kitchen_2's mirror into kitchen_1: "short" when its cabinet door 1 is open.
 class Item_Kitchen3Sunbeam2 : public RoomItemBase {
 public:
     explicit Item_Kitchen3Sunbeam2(platform::Clip* clip);
-    void reset() override;
 };

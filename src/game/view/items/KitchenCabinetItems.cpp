@@ -6,30 +6,6 @@
 
 namespace R = KitchenCabinetReplies;
 
-// --- the doors
-
-KitchenCabinetDoorBase::KitchenCabinetDoorBase(platform::Clip* clip) : RoomItemBase(clip) {
-    platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-    status(STATUS_CLOSED);
-}
-
-void KitchenCabinetDoorBase::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
-}
-
-void KitchenCabinetDoorBase::onItemLooked() { say(R::DOOR_LOOK); }
-
-void KitchenCabinetDoorBase::onItemUsed() {
-    if (status() == STATUS_OPENED) {
-        say(R::DOOR_CLOSE);
-        status(STATUS_CLOSED);
-    } else {
-        say(R::DOOR_OPEN);
-        status(STATUS_OPENED);
-    }
-}
-
 // --- inside
 
 Item_Plates::Item_Plates(platform::Clip* clip) : RoomItemBase(clip) {
@@ -53,15 +29,9 @@ void Item_MiscJars::onItemLooked() { say(R::JARS_LOOK); }
 void Item_MiscJars::onItemTaken() { say(R::JARS_TAKE); }
 void Item_MiscJars::onItemTalkedTo() { say(R::JARS_TALK); }
 
-Item_BakingSoda::Item_BakingSoda(platform::Clip* clip) : RoomItemBase(clip) {}
-void Item_BakingSoda::onItemLooked() { signalOnShouldWrite.dispatch("look_bakingpowder"); }
+Item_BakingSoda::Item_BakingSoda(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_BAKING_SODA, "look_bakingpowder", "take_bakingpowder") {}
 void Item_BakingSoda::onItemTalkedTo() { signalOnShouldWrite.dispatch("talkto_bakingpowder"); }
-
-void Item_BakingSoda::onItemTaken() {
-    taken(true);
-    signalOnShouldWrite.dispatch("take_bakingpowder");
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_BAKING_SODA);
-}
 
 Item_KitchenCabinetBack::Item_KitchenCabinetBack(platform::Clip* clip) : RoomItemBase(clip) {}
 void Item_KitchenCabinetBack::onItemLooked() { say(R::CUPBOARD_LOOK); }

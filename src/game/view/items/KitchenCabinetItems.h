@@ -5,32 +5,30 @@
 #include <string>
 
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 #include "view/items/KitchenCabinetReplies.h"
 
 // The three doors answer alike: "closed" at the start, opened and shut with each use.
-class KitchenCabinetDoorBase : public RoomItemBase {
-public:
-    void reset() override;
-    void onItemLooked() override;
-    void onItemUsed() override;
 
-protected:
-    explicit KitchenCabinetDoorBase(platform::Clip* clip);
+class Item_KitchenCabinetDoor1 : public HingedItem {
+public:
+    explicit Item_KitchenCabinetDoor1(platform::Clip* clip)
+        : HingedItem(clip, {KitchenCabinetReplies::DOOR_LOOK, KitchenCabinetReplies::DOOR_OPEN,
+                            KitchenCabinetReplies::DOOR_CLOSE}) {}
 };
 
-class Item_KitchenCabinetDoor1 : public KitchenCabinetDoorBase {
+class Item_KitchenCabinetDoor2 : public HingedItem {
 public:
-    explicit Item_KitchenCabinetDoor1(platform::Clip* clip) : KitchenCabinetDoorBase(clip) {}
+    explicit Item_KitchenCabinetDoor2(platform::Clip* clip)
+        : HingedItem(clip, {KitchenCabinetReplies::DOOR_LOOK, KitchenCabinetReplies::DOOR_OPEN,
+                            KitchenCabinetReplies::DOOR_CLOSE}) {}
 };
 
-class Item_KitchenCabinetDoor2 : public KitchenCabinetDoorBase {
+class Item_KitchenCabinetDoor3 : public HingedItem {
 public:
-    explicit Item_KitchenCabinetDoor2(platform::Clip* clip) : KitchenCabinetDoorBase(clip) {}
-};
-
-class Item_KitchenCabinetDoor3 : public KitchenCabinetDoorBase {
-public:
-    explicit Item_KitchenCabinetDoor3(platform::Clip* clip) : KitchenCabinetDoorBase(clip) {}
+    explicit Item_KitchenCabinetDoor3(platform::Clip* clip)
+        : HingedItem(clip, {KitchenCabinetReplies::DOOR_LOOK, KitchenCabinetReplies::DOOR_OPEN,
+                            KitchenCabinetReplies::DOOR_CLOSE}) {}
 };
 
 // One plate can be taken; the stack stays, showing "taken".
@@ -49,11 +47,9 @@ public:
     void onItemTalkedTo() override;
 };
 
-class Item_BakingSoda : public RoomItemBase {
+class Item_BakingSoda : public TakenOnceItem {
 public:
     explicit Item_BakingSoda(platform::Clip* clip);
-    void onItemLooked() override;
-    void onItemTaken() override;
     void onItemTalkedTo() override;
 };
 

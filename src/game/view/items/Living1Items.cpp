@@ -99,12 +99,7 @@ void Item_Clock::onItemLooked() { say(Living1Replies::CLOCK_LOOK); }
 
 Item_ClockDoor::Item_ClockDoor(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {STATUS_LOCKED, STATUS_CLOSED, STATUS_OPENED});
-    status(STATUS_LOCKED);
-}
-
-void Item_ClockDoor::reset() {
-    resetBase();
-    status(STATUS_LOCKED);
+    startsAs(STATUS_LOCKED);
 }
 
 void Item_ClockDoor::onItemLooked() { say(Living1Replies::CLOCK_DOOR_LOOK); }
@@ -145,14 +140,9 @@ void Item_ClockFront::onItemLooked() { signalOnShouldWrite.dispatch("look_clock"
 // --- the hairpin
 
 // The view lets the pin fall, up to the 25th frame.
-Item_Hairpin::Item_Hairpin(platform::Clip* clip) : RoomItemBase(clip) {
+Item_Hairpin::Item_Hairpin(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_HAIRPIN, Living1Replies::HAIRPIN_LOOK, Living1Replies::HAIRPIN_TAKE) {
     platform::ArtNeeds::needLabels(*clip, {"falling", STATUS_FALLEN}, 25);
-}
-void Item_Hairpin::onItemLooked() { say(Living1Replies::HAIRPIN_LOOK); }
-void Item_Hairpin::onItemTaken() {
-    taken(true);
-    say(Living1Replies::HAIRPIN_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_HAIRPIN);
 }
 
 // --- the lens
@@ -228,7 +218,7 @@ void Item_MainDoorKeyhole::onItemUsedOnItem(const std::string&) {
 
 Item_MainDoorLatch::Item_MainDoorLatch(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {STATUS_CLOSED, STATUS_OPENED});
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
     closeTimer.signalOnComplete.add(this, &Item_MainDoorLatch::onCloseTimerComplete);
 }
 
@@ -239,8 +229,7 @@ Item_MainDoorLatch::~Item_MainDoorLatch() {
 // A countdown of the game before must not reach into the new one.
 void Item_MainDoorLatch::reset() {
     closeTimer.reset();
-    resetBase();
-    status(STATUS_CLOSED);
+    RoomItemBase::reset();
 }
 
 // A saved open pet door stays open until it is used: no countdown comes back.
@@ -292,28 +281,11 @@ void Item_MainDoorLockSmith::onItemTalkedTo() {
 
 // --- the peephole
 
-Item_MainDoorPeek::Item_MainDoorPeek(platform::Clip* clip) : RoomItemBase(clip) {
-    platform::ArtNeeds::needLabels(*clip, {STATUS_CLOSED, STATUS_OPENED});
-    status(STATUS_CLOSED);
-}
-
-void Item_MainDoorPeek::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
-}
+Item_MainDoorPeek::Item_MainDoorPeek(platform::Clip* clip)
+    : HingedItem(clip, {"look_peepholeclosed", "use_peepholeclosed", "use_peepholeopened"}) {}
 
 void Item_MainDoorPeek::onItemLooked() {
     signalOnShouldWrite.dispatch(status() == STATUS_CLOSED ? "look_peepholeclosed" : "look_peepholeopened");
-}
-
-void Item_MainDoorPeek::onItemUsed() {
-    if (status() == STATUS_CLOSED) {
-        signalOnShouldWrite.dispatch("use_peepholeclosed");
-        status(STATUS_OPENED);
-    } else {
-        signalOnShouldWrite.dispatch("use_peepholeopened");
-        status(STATUS_CLOSED);
-    }
 }
 
 void Item_MainDoorPeek::onItemTalkedTo() {
@@ -325,20 +297,10 @@ void Item_MainDoorPeek::onItemTalkedTo() {
 
 // --- the loose spine
 
-Item_Spine::Item_Spine(platform::Clip* clip) : RoomItemBase(clip) {}
-void Item_Spine::onItemLooked() { say(Living1Replies::SPINE_LOOK); }
+Item_Spine::Item_Spine(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_SPINE, Living1Replies::SPINE_LOOK, Living1Replies::SPINE_TAKE) {}
 void Item_Spine::onItemUsed() { say(Living1Replies::OUCH); }
-void Item_Spine::onItemTaken() {
-    taken(true);
-    say(Living1Replies::SPINE_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_SPINE);
-}
 
 // --- the sunbeam
 
-Item_SunBeamLiving1::Item_SunBeamLiving1(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { hidden(true); }
-
-void Item_SunBeamLiving1::reset() {
-    resetBase();
-    hidden(true);
-}
+Item_SunBeamLiving1::Item_SunBeamLiving1(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { startsHidden(); }

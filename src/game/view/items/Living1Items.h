@@ -7,6 +7,7 @@
 #include "platform/Signal.h"
 #include "platform/Timer.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 
 // Popped by the loaded straw; gives the spine back.
 class Item_BalloonBlue : public RoomItemBase {
@@ -73,7 +74,6 @@ public:
 class Item_ClockDoor : public RoomItemBase {
 public:
     explicit Item_ClockDoor(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -91,11 +91,9 @@ public:
 
 // Falls from the yellow balloon into the cactus pot; its first frame draws
 // nothing, so only the fallen pin can be reached.
-class Item_Hairpin : public RoomItemBase {
+class Item_Hairpin : public TakenOnceItem {
 public:
     explicit Item_Hairpin(platform::Clip* clip);
-    void onItemLooked() override;
-    void onItemTaken() override;
 };
 
 // The glass of the clock face: pushed, it falls inside the case, where it
@@ -173,27 +171,22 @@ public:
 };
 
 // The peephole, with a cover that slides open and shut.
-class Item_MainDoorPeek : public RoomItemBase {
+class Item_MainDoorPeek : public HingedItem {
 public:
     explicit Item_MainDoorPeek(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
-    void onItemUsed() override;
     void onItemTalkedTo() override;
 };
 
 // The one loose spine of the cactus.
-class Item_Spine : public RoomItemBase {
+class Item_Spine : public TakenOnceItem {
 public:
     explicit Item_Spine(platform::Clip* clip);
-    void onItemLooked() override;
     void onItemUsed() override;
-    void onItemTaken() override;
 };
 
 // This wall's segment of the sunbeam; the light path shows and hides it.
 class Item_SunBeamLiving1 : public RoomItemBase {
 public:
     explicit Item_SunBeamLiving1(platform::Clip* clip);
-    void reset() override;
 };

@@ -11,12 +11,7 @@ using platform::ArtNeeds;
 
 Item_DoorLiving2Bed1::Item_DoorLiving2Bed1(platform::Clip* clip) : RoomItemBase(clip, TYPE_DOOR) {
     ArtNeeds::needLabels(*clip, {"locked", "closed", "opened"});
-    status(STATUS_LOCKED);
-}
-
-void Item_DoorLiving2Bed1::reset() {
-    resetBase();
-    status(STATUS_LOCKED);
+    startsAs(STATUS_LOCKED);
 }
 
 void Item_DoorLiving2Bed1::onItemUsedOnItem(const std::string& itemUsedId) {
@@ -35,13 +30,8 @@ void Item_DoorLiving2Bed1::onItemUsedOnItem(const std::string& itemUsedId) {
 // --- the drawers
 
 Living2DrawerBase::Living2DrawerBase(platform::Clip* clip, const std::string& startStatus)
-    : RoomItemBase(clip, TYPE_DOOR), _startStatus(startStatus) {
-    status(_startStatus);
-}
-
-void Living2DrawerBase::reset() {
-    resetBase();
-    status(_startStatus);
+    : RoomItemBase(clip, TYPE_DOOR) {
+    startsAs(startStatus);
 }
 
 void Living2DrawerBase::lookShutOrOpen() {
@@ -109,36 +99,14 @@ void Item_Living2DrawerBottom::onItemUsedOnItem(const std::string& itemUsedId) {
 
 // --- the keys
 
-Living2KeyBase::Living2KeyBase(platform::Clip* clip, const char* lookKey, const char* takeKey,
-                               const std::string& itemId)
-    : RoomItemBase(clip), _lookKey(lookKey), _takeKey(takeKey), _itemId(itemId) {}
-
-void Living2KeyBase::onItemLooked() { signalOnShouldWrite.dispatch(_lookKey); }
-
-void Living2KeyBase::onItemTaken() {
-    taken(true);
-    signalOnShouldWrite.dispatch(_takeKey);
-    signalOnPickUpItem.dispatch(_itemId);
-}
-
 Item_ClockKey::Item_ClockKey(platform::Clip* clip)
     : Living2KeyBase(clip, "look_clockkey", "take_clockkey", InventoryData::ITEMID_KEY_CLOCK) {
-    hidden(true);
-}
-
-void Item_ClockKey::reset() {
-    resetBase();
-    hidden(true);
+    startsHidden();
 }
 
 Item_KitchenKey::Item_KitchenKey(platform::Clip* clip)
     : Living2KeyBase(clip, "look_kitchenkey", "take_kitchenkey", InventoryData::ITEMID_KEY_KITCHEN) {
-    hidden(true);
-}
-
-void Item_KitchenKey::reset() {
-    resetBase();
-    hidden(true);
+    startsHidden();
 }
 
 // The catalogue has no take line of its own for this key; the kitchen key's names none.
@@ -195,19 +163,11 @@ Item_Living2Clock::Item_Living2Clock(platform::Clip* clip) : RoomItemBase(clip) 
 
 Item_Living2ClockDoor::Item_Living2ClockDoor(platform::Clip* clip) : RoomItemBase(clip) {
     ArtNeeds::needLabels(*clip, {"locked", "opened", "closed"});
-    status(STATUS_LOCKED);
+    startsAs(STATUS_LOCKED);
 }
 
-void Item_Living2ClockDoor::reset() {
-    resetBase();
-    status(STATUS_LOCKED);
-}
-
-Living2HiddenPicture::Living2HiddenPicture(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { hidden(true); }
-
-void Living2HiddenPicture::reset() {
-    resetBase();
-    hidden(true);
+Living2HiddenPicture::Living2HiddenPicture(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) {
+    startsHidden();
 }
 
 ItemLiving2Safe_Slot4::ItemLiving2Safe_Slot4(platform::Clip* clip) : Living2HiddenPicture(clip) {

@@ -7,12 +7,12 @@
 
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 
 // Locked until the room key turns in it; then the shared door answers.
 class Item_DoorLiving2Bed1 : public RoomItemBase {
 public:
     explicit Item_DoorLiving2Bed1(platform::Clip* clip);
-    void reset() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
 };
 
@@ -20,7 +20,6 @@ public:
 // Its signals tell the view to show or hide the key inside.
 class Living2DrawerBase : public RoomItemBase {
 public:
-    void reset() override;
     void onItemTaken() override;
 
     platform::Signal<> signalOnOpened;
@@ -31,9 +30,6 @@ protected:
     void lookShutOrOpen();
     // Shuts an open drawer, opens any other.
     void pull();
-
-private:
-    const std::string _startStatus;
 };
 
 class Item_Living2DrawerTop : public Living2DrawerBase {
@@ -53,32 +49,22 @@ public:
 };
 
 // A key lying on the wall, taken into the bag as itemId.
-class Living2KeyBase : public RoomItemBase {
-public:
-    void onItemLooked() override;
-    void onItemTaken() override;
-
+class Living2KeyBase : public TakenOnceItem {
 protected:
-    Living2KeyBase(platform::Clip* clip, const char* lookKey, const char* takeKey, const std::string& itemId);
-
-private:
-    const char* const _lookKey;
-    const char* const _takeKey;
-    const std::string _itemId;
+    Living2KeyBase(platform::Clip* clip, const char* lookKey, const char* takeKey, const std::string& itemId)
+        : TakenOnceItem(clip, itemId, lookKey, takeKey) {}
 };
 
 // In the top drawer: hidden until it opens.
 class Item_ClockKey : public Living2KeyBase {
 public:
     explicit Item_ClockKey(platform::Clip* clip);
-    void reset() override;
 };
 
 // In the bottom drawer: hidden until it opens.
 class Item_KitchenKey : public Living2KeyBase {
 public:
     explicit Item_KitchenKey(platform::Clip* clip);
-    void reset() override;
 };
 
 // The room key, inside the wall safe: never hidden, the safe front covers it.
@@ -125,7 +111,6 @@ public:
 class Item_Living2ClockDoor : public RoomItemBase {
 public:
     explicit Item_Living2ClockDoor(platform::Clip* clip);
-    void reset() override;
 };
 
 // A picture that takes no taps and starts hidden, shown only by the game page:
@@ -133,7 +118,6 @@ public:
 class Living2HiddenPicture : public RoomItemBase {
 public:
     explicit Living2HiddenPicture(platform::Clip* clip);
-    void reset() override;
 };
 
 // The icicle in the winter slot.

@@ -28,12 +28,7 @@ bool isOtherKey(const std::string& itemId) {
 
 Item_DoorBalcony::Item_DoorBalcony(platform::Clip* clip) : RoomItemBase(clip, TYPE_DOOR) {
     ArtNeeds::needLabels(*clip, {"locked", "closed", "opened"});
-    status(STATUS_LOCKED);
-}
-
-void Item_DoorBalcony::reset() {
-    resetBase();
-    status(STATUS_LOCKED);
+    startsAs(STATUS_LOCKED);
 }
 
 void Item_DoorBalcony::onItemUsed() {
@@ -65,12 +60,7 @@ void Item_DoorBalcony::onItemUsedOnItem(const std::string& itemUsedId) {
 
 Item_BlindsStrap::Item_BlindsStrap(platform::Clip* clip) : RoomItemBase(clip) {
     ArtNeeds::needLabels(*clip, {"closed", "opened", "stuck", "cut"});
-    status(STATUS_CLOSED);
-}
-
-void Item_BlindsStrap::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
 }
 
 void Item_BlindsStrap::onItemLooked() { say(status() == STATUS_CUT ? R::STRAP_LOOK_CUT : R::STRAP_LOOK); }
@@ -111,12 +101,7 @@ void Item_BlindsStrap::onItemUsedOnItem(const std::string& itemUsedId) {
 
 Item_BalconyBlinds::Item_BalconyBlinds(platform::Clip* clip) : RoomItemBase(clip) {
     ArtNeeds::needLabels(*clip, {"closed", "opened", "skull", "stuck"});
-    status(STATUS_CLOSED);
-}
-
-void Item_BalconyBlinds::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
 }
 
 void Item_BalconyBlinds::onItemLooked() {
@@ -144,14 +129,10 @@ void Item_BalconyBlinds::onItemUsedOnItem(const std::string& itemUsedId) {
 
 // --- the spring key
 
-Item_SpringKey::Item_SpringKey(platform::Clip* clip) : RoomItemBase(clip) {
+Item_SpringKey::Item_SpringKey(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_KEY_SPRING, R::SPRING_KEY_LOOK, R::SPRING_KEY_TAKE) {
     ArtNeeds::needLabels(*clip, {"position1", "position2", "position3", "falling", "floor"}, 11);
-    status(STATUS_POSITION1);
-}
-
-void Item_SpringKey::reset() {
-    resetBase();
-    status(STATUS_POSITION1);
+    startsAs(STATUS_POSITION1);
 }
 
 void Item_SpringKey::moveToPosition(unsigned newPos) {
@@ -172,9 +153,7 @@ void Item_SpringKey::onItemLooked() {
 
 void Item_SpringKey::onItemTaken() {
     if (status() != STATUS_FLOOR) return;
-    taken(true);
-    say(R::SPRING_KEY_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_KEY_SPRING);
+    TakenOnceItem::onItemTaken();
     signalOnStrangeKeyPickedUp.dispatch();
 }
 
@@ -308,10 +287,5 @@ Item_Living3Speaker::Item_Living3Speaker(platform::Clip* clip) : RoomItemBase(cl
 
 Item_SunBeamLiving3_1::Item_SunBeamLiving3_1(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) {
     ArtNeeds::needLabels(*clip, {"position1", "position2", "position3", "position4", "position5"});
-    hidden(true);
-}
-
-void Item_SunBeamLiving3_1::reset() {
-    resetBase();
-    hidden(true);
+    startsHidden();
 }

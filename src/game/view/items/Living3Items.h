@@ -11,6 +11,7 @@
 
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 #include "view/SavedField.h"
 #include "view/items/BalconyItems.h"
 
@@ -18,7 +19,6 @@
 class Item_DoorBalcony : public RoomItemBase {
 public:
     explicit Item_DoorBalcony(platform::Clip* clip);
-    void reset() override;
     void onItemUsed() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
 
@@ -30,7 +30,6 @@ public:
 class Item_BlindsStrap : public RoomItemBase {
 public:
     explicit Item_BlindsStrap(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -44,7 +43,6 @@ public:
 class Item_BalconyBlinds : public RoomItemBase {
 public:
     explicit Item_BalconyBlinds(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
 
@@ -53,10 +51,9 @@ public:
 
 // Behind the spring painting: it slides a step with each shift of the
 // painting and falls to the floor at the third. Silent until then.
-class Item_SpringKey : public RoomItemBase {
+class Item_SpringKey : public TakenOnceItem {
 public:
     explicit Item_SpringKey(platform::Clip* clip);
-    void reset() override;
     // The painting's new move count: 1, 2 or 3.
     void moveToPosition(unsigned newPos);
     void onItemLooked() override;
@@ -175,5 +172,4 @@ public:
 class Item_SunBeamLiving3_1 : public RoomItemBase {
 public:
     explicit Item_SunBeamLiving3_1(platform::Clip* clip);
-    void reset() override;
 };

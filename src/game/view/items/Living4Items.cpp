@@ -12,12 +12,7 @@ using platform::ArtNeeds;
 Item_Trophy::Item_Trophy(platform::Clip* clip) : RoomItemBase(clip) {
     ArtNeeds::needLabels(*clip, {"rusty", "shiny", "none"});
     // The art stands the base at its first place: nothing moves it yet.
-    status(STATUS_RUSTY);
-}
-
-void Item_Trophy::reset() {
-    resetBase();
-    status(STATUS_RUSTY);
+    startsAs(STATUS_RUSTY);
 }
 
 void Item_Trophy::restorItemSavedData(const nlohmann::json&) { setOnPosition(); }
@@ -71,15 +66,8 @@ void Item_Trophy::onItemUsedOnItem(const std::string& itemUsedId) {
 
 // --- the book
 
-Item_Book1::Item_Book1(platform::Clip* clip) : RoomItemBase(clip) {}
-
-void Item_Book1::onItemLooked() { say(Living4Replies::BOOK_LOOK); }
-
-void Item_Book1::onItemTaken() {
-    taken(true);
-    say(Living4Replies::BOOK_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_BOOK1);
-}
+Item_Book1::Item_Book1(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_BOOK1, Living4Replies::BOOK_LOOK, Living4Replies::BOOK_TAKE) {}
 
 // --- the speakers
 
@@ -112,12 +100,7 @@ Item_SpeakerRight::Item_SpeakerRight(platform::Clip* clip)
 
 Item_DoorLiving4::Item_DoorLiving4(platform::Clip* clip) : RoomItemBase(clip, TYPE_DOOR) {
     ArtNeeds::needLabels(*clip, {"locked", "closed", "opened"});
-    status(STATUS_LOCKED);
-}
-
-void Item_DoorLiving4::reset() {
-    resetBase();
-    status(STATUS_LOCKED);
+    startsAs(STATUS_LOCKED);
 }
 
 void Item_DoorLiving4::onItemUsedOnItem(const std::string& itemUsedId) {
@@ -142,29 +125,14 @@ Item_Stereo::Item_Stereo(platform::Clip* clip) : RoomItemBase(clip) {}
 void Item_Stereo::onItemLooked() { say(Living4Replies::STEREO_LOOK); }
 void Item_Stereo::onItemUsed() { say(Living4Replies::STEREO_USE); }
 
-Item_Magnet::Item_Magnet(platform::Clip* clip) : RoomItemBase(clip) { hidden(true); }
-
-void Item_Magnet::reset() {
-    resetBase();
-    hidden(true);
-}
-
-void Item_Magnet::onItemLooked() { say(Living4Replies::MAGNET_LOOK); }
-
-void Item_Magnet::onItemTaken() {
-    taken(true);
-    say(Living4Replies::MAGNET_TAKE);
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_MAGNET);
+Item_Magnet::Item_Magnet(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_MAGNET, Living4Replies::MAGNET_LOOK, Living4Replies::MAGNET_TAKE) {
+    startsHidden();
 }
 
 // --- the sunbeam
 
-Living4SunbeamBase::Living4SunbeamBase(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { hidden(true); }
-
-void Living4SunbeamBase::reset() {
-    resetBase();
-    hidden(true);
-}
+Living4SunbeamBase::Living4SunbeamBase(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { startsHidden(); }
 
 Item_Living4Sunbeam1A::Item_Living4Sunbeam1A(platform::Clip* clip) : Living4SunbeamBase(clip) {
     ArtNeeds::needLabels(*clip, {"short", "long"});

@@ -7,6 +7,7 @@
 
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 #include "view/SavedField.h"
 
 // The bowling trophy: its plate "rusty", "shiny" or "none" (taken away) as
@@ -23,8 +24,6 @@ public:
     static constexpr Place PLACE_FIXED{517.2f, 136.75f};
 
     explicit Item_Trophy(platform::Clip* clip);
-    // Back to "rusty" at place 1, without moving the clip: the view does that.
-    void reset() override;
     void restorItemSavedData(const nlohmann::json& newSavedData) override;
 
     void onItemLooked() override;
@@ -49,11 +48,9 @@ private:
     bool _isFixedPosition = false;
 };
 
-class Item_Book1 : public RoomItemBase {
+class Item_Book1 : public TakenOnceItem {
 public:
     explicit Item_Book1(platform::Clip* clip);
-    void onItemLooked() override;
-    void onItemTaken() override;
 };
 
 // A speaker of the stereo: "normal", or "broken" by the mallet, which stays in the bag.
@@ -87,7 +84,6 @@ public:
 class Item_DoorLiving4 : public RoomItemBase {
 public:
     explicit Item_DoorLiving4(platform::Clip* clip);
-    void reset() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
 };
 
@@ -121,19 +117,13 @@ public:
 };
 
 // Out of sight until the right speaker breaks.
-class Item_Magnet : public RoomItemBase {
+class Item_Magnet : public TakenOnceItem {
 public:
     explicit Item_Magnet(platform::Clip* clip);
-    void reset() override;
-    void onItemLooked() override;
-    void onItemTaken() override;
 };
 
 // A segment of the sunbeam: no taps, hidden until the light path shows it.
 class Living4SunbeamBase : public RoomItemBase {
-public:
-    void reset() override;
-
 protected:
     explicit Living4SunbeamBase(platform::Clip* clip);
 };

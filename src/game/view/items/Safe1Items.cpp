@@ -17,7 +17,7 @@ bool isSeasonKey(const std::string& itemId) {
 // A door holds on frames 1 and 10; its closing run ends on its last frame.
 Safe1DoorBase::Safe1DoorBase(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {STATUS_OPENED, LABEL_CLOSING, STATUS_CLOSED}, 10);
-    status(STATUS_OPENED);
+    startsAs(STATUS_OPENED);
 }
 
 Safe1DoorBase::~Safe1DoorBase() = default;
@@ -52,8 +52,7 @@ void Safe1DoorBase::onClosingFrame() {
 void Safe1DoorBase::reset() {
     // A run cut short by a new game must not report an end later on.
     stopWatching();
-    resetBase();
-    status(STATUS_OPENED);
+    RoomItemBase::reset();
 }
 
 // --- locks
@@ -192,9 +191,4 @@ void Item_Safe1FallSlot::onItemUsedOnItem(const std::string& itemUsedId) {
 
 // --- sunlight
 
-Item_Safe1Sunbeam::Item_Safe1Sunbeam(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { hidden(true); }
-
-void Item_Safe1Sunbeam::reset() {
-    resetBase();
-    hidden(true);
-}
+Item_Safe1Sunbeam::Item_Safe1Sunbeam(platform::Clip* clip) : RoomItemBase(clip, TYPE_BACKGROUND) { startsHidden(); }

@@ -153,5 +153,4 @@ public:
 class Item_Safe1Sunbeam : public RoomItemBase {
 public:
     explicit Item_Safe1Sunbeam(platform::Clip* clip);
-    void reset() override;
 };

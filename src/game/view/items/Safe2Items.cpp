@@ -38,12 +38,7 @@ bool Item_Safe2SlotBase::holds(const std::string& itemId) {
 Item_Safe2SlotBase::Item_Safe2SlotBase(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(
         *clip, {"empty", "mirror3", "cockroach", "cheese", "pokerchips", "doll", "dollnude", "scale", "feather"});
-    status(STATUS_EMPTY);
-}
-
-void Item_Safe2SlotBase::reset() {
-    resetBase();
-    status(STATUS_EMPTY);
+    startsAs(STATUS_EMPTY);
 }
 
 void Item_Safe2SlotBase::onItemLooked() {
@@ -136,12 +131,7 @@ void Item_Safe2Button::stopWatching() {
 Item_Safe2CorrectLights::Item_Safe2CorrectLights(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(
         *clip, {"lights0", "lights1", "lights2", "lights3", "lights4", "lights5", "lights6", "lights7"});
-    status(STATUS_LIGHTS_0);
-}
-
-void Item_Safe2CorrectLights::reset() {
-    resetBase();
-    status(STATUS_LIGHTS_0);
+    startsAs(STATUS_LIGHTS_0);
 }
 
 void Item_Safe2CorrectLights::onItemLooked() {
@@ -185,14 +175,8 @@ Item_Safe2Animation::Item_Safe2Animation(platform::Clip* clip) : RoomItemBase(cl
     _buttonCopy = front->child("button");
     platform::ArtNeeds::needLabels(*_lightsCopy, {"lights7"});
     platform::ArtNeeds::needLabels(*_buttonCopy, {"down"});
-    status(STATUS_CLOSED);
-    hidden(true);
-}
-
-void Item_Safe2Animation::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
-    hidden(true);
+    startsAs(STATUS_CLOSED);
+    startsHidden();
 }
 
 void Item_Safe2Animation::setSubMovieStates(const std::array<std::string, 7>& slotStatuses,
@@ -214,12 +198,7 @@ void Item_Safe2Animation::open() {
 
 Item_ChestSecretCompartment::Item_ChestSecretCompartment(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {"closed", "opened"});
-    status(STATUS_CLOSED);
-}
-
-void Item_ChestSecretCompartment::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
+    startsAs(STATUS_CLOSED);
 }
 
 void Item_ChestSecretCompartment::onItemLooked() {

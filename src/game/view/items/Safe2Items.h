@@ -18,7 +18,6 @@ public:
     static const std::array<std::string, 8>& holdable();
     static bool holds(const std::string& itemId);
 
-    void reset() override;
     void onItemLooked() override;
     void onItemTaken() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -128,7 +127,6 @@ private:
 class Item_Safe2CorrectLights : public RoomItemBase {
 public:
     explicit Item_Safe2CorrectLights(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
 };
 
@@ -159,7 +157,6 @@ public:
     inline static const std::string COPY = "s7safe_mc";
 
     explicit Item_Safe2Animation(platform::Clip* clip);
-    void reset() override;
     // The statuses of slots 1 to 7 and the language: kept, then shown by the copies.
     void setSubMovieStates(const std::array<std::string, 7>& slotStatuses, const std::string& language);
     // Plays the opening, which stops on its label "opened", and records "opened".
@@ -181,7 +178,6 @@ private:
 class Item_ChestSecretCompartment : public RoomItemBase {
 public:
     explicit Item_ChestSecretCompartment(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;

@@ -40,28 +40,19 @@ void Item_SingleCard::onItemUsed() {
     }
 }
 
-Item_SummerKey::Item_SummerKey(platform::Clip* clip) : RoomItemBase(clip) { hidden(true); }
-void Item_SummerKey::reset() {
-    resetBase();
-    hidden(true);
+Item_SummerKey::Item_SummerKey(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_KEY_SUMMER, "look_season_key", "take_summerkey") {
+    startsHidden();
 }
-void Item_SummerKey::onItemLooked() { signalOnShouldWrite.dispatch("look_season_key"); }
 void Item_SummerKey::onItemTaken() {
-    taken(true);
-    signalOnShouldWrite.dispatch("take_summerkey");
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_KEY_SUMMER);
+    TakenOnceItem::onItemTaken();
     signalOnStrangeKeyPickedUp.dispatch();
 }
 
 Item_TableBulge::Item_TableBulge(platform::Clip* clip) : RoomItemBase(clip) {
     platform::ArtNeeds::needLabels(*clip, {STATUS_CLOSED, STATUS_OPENED});
-    status(STATUS_CLOSED);
-    hidden(true);
-}
-void Item_TableBulge::reset() {
-    resetBase();
-    status(STATUS_CLOSED);
-    hidden(true);
+    startsAs(STATUS_CLOSED);
+    startsHidden();
 }
 void Item_TableBulge::onItemLooked() {
     signalOnShouldWrite.dispatch(status() == STATUS_CLOSED ? "look_tablecloth" : "look_tableclothopened");
@@ -84,14 +75,7 @@ void Item_TableBulge::onItemUsedOnItem(const std::string& itemUsedId) {
     }
 }
 
-Item_BalconyKey::Item_BalconyKey(platform::Clip* clip) : RoomItemBase(clip) { hidden(true); }
-void Item_BalconyKey::reset() {
-    resetBase();
-    hidden(true);
-}
-void Item_BalconyKey::onItemLooked() { signalOnShouldWrite.dispatch("look_keyundercard"); }
-void Item_BalconyKey::onItemTaken() {
-    taken(true);
-    signalOnShouldWrite.dispatch("take_key");
-    signalOnPickUpItem.dispatch(InventoryData::ITEMID_KEY_BALCONY);
+Item_BalconyKey::Item_BalconyKey(platform::Clip* clip)
+    : TakenOnceItem(clip, InventoryData::ITEMID_KEY_BALCONY, "look_keyundercard", "take_key") {
+    startsHidden();
 }

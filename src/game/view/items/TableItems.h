@@ -6,6 +6,7 @@
 
 #include "platform/Signal.h"
 #include "view/RoomItemBase.h"
+#include "view/RoomItemKit.h"
 
 class Item_ChampagneBottle : public RoomItemBase {
 public:
@@ -41,11 +42,9 @@ public:
 };
 
 // One of the four strange keys; hidden in the cloth until it is cut.
-class Item_SummerKey : public RoomItemBase {
+class Item_SummerKey : public TakenOnceItem {
 public:
     explicit Item_SummerKey(platform::Clip* clip);
-    void reset() override;
-    void onItemLooked() override;
     void onItemTaken() override;
 
     platform::Signal<> signalOnStrangeKeyPickedUp;
@@ -56,7 +55,6 @@ public:
 class Item_TableBulge : public RoomItemBase {
 public:
     explicit Item_TableBulge(platform::Clip* clip);
-    void reset() override;
     void onItemLooked() override;
     void onItemUsed() override;
     void onItemUsedOnItem(const std::string& itemUsedId) override;
@@ -65,10 +63,7 @@ public:
 };
 
 // Under the single card; shown when the card is flipped.
-class Item_BalconyKey : public RoomItemBase {
+class Item_BalconyKey : public TakenOnceItem {
 public:
     explicit Item_BalconyKey(platform::Clip* clip);
-    void reset() override;
-    void onItemLooked() override;
-    void onItemTaken() override;
 };

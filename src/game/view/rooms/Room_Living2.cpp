@@ -38,7 +38,7 @@ Room_Living2::Room_Living2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROO
     moverTable = pushMover<MoverLiving2Tab>("moverTable");
     moverBedroom1 = pushMover<MoverLiving2Bed1>("moverBedroom1");
     moverSafe = pushMover<MoverLiving2Safe>("moverSafe");
-    itemSafeSlot1->hidden(true);
+    itemSafeSlot1->startsHidden();
 
     // The copies of the seasons safe only show what it holds: a season key
     // used on a lock copy would leave the bag while the safe's own lock stayed
@@ -63,7 +63,6 @@ Room_Living2::Room_Living2(platform::Clip* clip) : BaseRoom(clip, RoomsData::ROO
 
 void Room_Living2::reset() {
     resetBase();
-    itemSafeSlot1->hidden(true);
     moverSafe->enable();
 }
 
