@@ -352,9 +352,12 @@ TEST_F(LocalStoreTest, ADamagedFileThatCannotBeSetAsideIsNeverWrittenOver) {
          }},
         {"a thousand asides this second",
          [&] {
-             // Each name the store could take, for this second and the next few.
-             for (int s = 0; s < 4; ++s) {
-                 std::time_t t = std::time(nullptr) + s;
+             // Each name the store could take, for this second and the next few;
+             // on a busy machine the writing itself takes seconds, so the names
+             // run on until they are well ahead of the clock.
+             std::time_t covered = std::time(nullptr) - 1;
+             while (covered < std::time(nullptr) + 3) {
+                 const std::time_t t = ++covered;
                  std::tm tm{};
                  gmtime_r(&t, &tm);
                  char stamp[32];
