@@ -173,8 +173,7 @@ void blendRowOn(RowPath path, std::uint32_t* d, const std::uint32_t* s, int n, s
     }
 }
 
-void fadeRowOn(RowPath path, std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t a,
-               std::uint32_t ground) {
+void fadeRowOn(RowPath path, std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t a, std::uint32_t ground) {
     path = usable(path);
     int i = 0;
 #if defined(ORVENNE_AVX2)

@@ -19,7 +19,6 @@ void fadeRow(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t a, s
 
 // The same rows on a chosen form; a form the processor lacks falls back to the next below.
 void blendRowOn(RowPath path, std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t a);
-void fadeRowOn(RowPath path, std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t a,
-               std::uint32_t ground);
+void fadeRowOn(RowPath path, std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t a, std::uint32_t ground);
 
 }  // namespace frontend

@@ -15,7 +15,8 @@
 // over the whole area first) written only where nothing opaque covers it.
 // A frame composes again only the rectangles that changed (the damage), and
 // a window's own surface is updated only there. The row blending is in
-// PixelRows. A target larger than kLargestSide / kLargestPixels is drawn
+// PixelRows, the frame target in RendererTarget, the layer cache in
+// RendererLayers, the tree walk in Renderer.cpp. A target larger than kLargestSide / kLargestPixels is drawn
 // smaller and stretched.
 #include <SDL_rect.h>
 #include <cairo.h>
