@@ -41,8 +41,8 @@ inline bool contains(const Rect& outer, const Rect& inner) {
 }
 
 // The image at x, y, only where the region says (frame pixels).
-inline void paintThrough(cairo_t* cr, cairo_surface_t* image, int x, int y, const cairo_region_t* region, cairo_operator_t op,
-                  double alpha) {
+inline void paintThrough(cairo_t* cr, cairo_surface_t* image, int x, int y, const cairo_region_t* region,
+                         cairo_operator_t op, double alpha) {
     const int n = cairo_region_num_rectangles(region);
     if (n == 0) return;
     cairo_save(cr);
@@ -165,7 +165,6 @@ inline bool drawsSeveral(const Clip& clip) {
     return n > 1;
 }
 
-
 }  // namespace frontend::render
 
 namespace frontend {
@@ -181,6 +180,5 @@ void Renderer::eachGround(const cairo_region_t* region, F f) const {
     cairo_region_destroy(inside);
     cairo_region_destroy(outside);
 }
-
 
 }  // namespace frontend

@@ -14,10 +14,11 @@
 // squares copied, the rest blended, and the black (or the opaque colour laid
 // over the whole area first) written only where nothing opaque covers it.
 // A frame composes again only the rectangles that changed (the damage), and
-// a window's own surface is updated only there. The row blending is in
-// PixelRows, the frame target in RendererTarget, the layer cache in
-// RendererLayers, the tree walk in Renderer.cpp. A target larger than kLargestSide / kLargestPixels is drawn
-// smaller and stretched.
+// a window's own surface is updated only there. A target larger than
+// kLargestSide / kLargestPixels is drawn smaller and stretched.
+//
+// The row blending is in PixelRows, the frame target in RendererTarget, the
+// layer cache in RendererLayers, the tree walk in Renderer.cpp.
 #include <SDL_rect.h>
 #include <cairo.h>
 

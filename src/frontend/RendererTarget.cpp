@@ -144,7 +144,6 @@ void Renderer::blacken(const cairo_region_t* only) {
     cairo_region_destroy(r);
 }
 
-
 void Renderer::covered(const cairo_region_t* region) {
     if (_stale) cairo_region_subtract(_stale, region);
 }
