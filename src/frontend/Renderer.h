@@ -13,6 +13,12 @@
 // composes its kept image. Layers are composed by rows of pixels: opaque
 // squares copied, the rest blended, and the black (or the opaque colour laid
 // over the whole area first) written only where nothing opaque covers it.
+// A frame composes again only the rectangles that changed (the damage), and
+// a window's own surface is updated only there. A target larger than
+// kLargestSide / kLargestPixels is drawn smaller and stretched.
+//
+// The row blending is in PixelRows, the frame target in RendererTarget, the
+// layer cache in RendererLayers, the tree walk in Renderer.cpp.
 #include <SDL_rect.h>
 #include <cairo.h>
 
@@ -199,7 +205,7 @@ private:
     // The rectangles of the region with what the frame is made of there.
     template <class F>
     void eachGround(const cairo_region_t* region, F f) const;
-    // Before cairo draws into the frame: all of it black.
+    // Before cairo draws straight into the frame: what is still to be made black is.
     void settle(cairo_t* cr);
 
     SDL_Renderer* _renderer;
