@@ -317,11 +317,7 @@ bool Renderer::composeFade(cairo_t* cr, const Clip& clip, float ox, float oy, fl
 }
 
 Rect Renderer::extentOf(const Clip& clip) {
-    Rect r;
-    if (const platform::Frame* f = currentFrame(clip))
-        for (const platform::Shape& s : f->shapes)
-            if (s.alpha > 0) r = unite(r, _painter.shapeExtent(s));
-    if (clip.isTextField()) r = unite(r, _painter.textFieldExtent(clip));
+    Rect r = ownExtentOf(clip);
     for (const auto& c : clip.children()) {
         if (!c->visible() || c->alpha() <= 0 || !c->onTimeline()) continue;
         Rect b = extentOf(*c);
